@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// The one way the program asks and tells the operator something. The program shows these as
+// message boxes; tests answer them from a script and keep every text.
+enum class Ikona { Brak, Blad, Informacja, Pytanie, Ostrzezenie };
+enum class Przyciski { Ok, OkAnuluj, TakNie, TakNieAnuluj };
+enum class Odpowiedz { Ok, Anuluj, Tak, Nie };
+
+inline const QString TytulProgramu = QStringLiteral("Markolin SQL 1.04.04");
+
+struct Komunikat {
+    QString tekst;
+    Ikona ikona = Ikona::Informacja;
+    Przyciski przyciski = Przyciski::Ok;
+    Odpowiedz domyslna = Odpowiedz::Ok;
+    QString tytul = TytulProgramu;
+    // The window that owns the box; none means a box of the whole program.
+    QPointer<QObject> wlasciciel;
+};
+
+class Komunikaty {
+public:
+    virtual ~Komunikaty() = default;
+    virtual Odpowiedz Pokaz(const Komunikat& komunikat) = 0;
+
+    void Blad(const QString& tekst, QObject* wlasciciel = nullptr);
+    void Informacja(const QString& tekst, QObject* wlasciciel = nullptr);
+    // Yes/No question; `domyslnieNie` preselects No where Yes would destroy data.
+    [[nodiscard]] bool PytanieTakNie(const QString& tekst, bool domyslnieNie, QObject* wlasciciel = nullptr);
+};

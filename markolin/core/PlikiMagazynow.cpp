@@ -1,0 +1,42 @@
+#include "core/PlikiMagazynow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+OdczytRekordow CzytajPoczatekPliku(const QString& sciezka, qsizetype rozmiar)
+{
+    QFile plik(sciezka);
+    if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly))
+        return {.etap = OdczytRekordow::Etap::Otwarcie, .kod = KodBleduOtwarcia(sciezka)};
+    QByteArray dane = plik.read(rozmiar);
+    if (dane.size() != rozmiar)
+        return {.etap = OdczytRekordow::Etap::Odczyt,
+                .kod = plik.error() == QFile::NoError ? KodIO::BladOdczytuZDysku : KodIO::BladOdczytu};
+    return {.dane = std::move(dane)};
+}
+
+bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane)
+{
+    QSaveFile plik(sciezka);
+    return plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size() && plik.commit();
+}
+
+void OdkladanieUszkodzonych::Zapamietaj(const QString& sciezka)
+{
+    if (QFileInfo::exists(sciezka))
+        nieczytelne_.insert(sciezka);
+}
+
+bool OdkladanieUszkodzonych::OdlozPrzedZapisem(const QString& sciezka)
+{
+    if (!nieczytelne_.contains(sciezka))
+        return true;
+    QString cel = sciezka + QStringLiteral(".uszkodzony");
+    for (int n = 2; QFileInfo::exists(cel); ++n)
+        cel = sciezka + QStringLiteral(".uszkodzony-%1").arg(n);
+    if (QFileInfo::exists(sciezka) && !QFile::rename(sciezka, cel))
+        return false;
+    nieczytelne_.remove(sciezka);
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/BledyIO.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// Reading a file of fixed-size records: the first `rozmiar` bytes, or the failure with its code.
+struct OdczytRekordow {
+    QByteArray dane;
+    enum class Etap { Gotowe, Otwarcie, Odczyt } etap = Etap::Gotowe;
+    int kod = 0;
+};
+[[nodiscard]] OdczytRekordow CzytajPoczatekPliku(const QString& sciezka, qsizetype rozmiar);
+
+// Whole-file writes: a new file beside the old one, renamed over it only after a complete
+// write, so a crash or a full disk never leaves a truncated store.
+[[nodiscard]] bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane);
+
+// Keeps the store files that could not be read at start. Before such a file is written over,
+// it is set aside as "<name>.uszkodzony" (or "<name>.uszkodzony-2", ...), so nothing the
+// operator had is lost to the defaults.
+class OdkladanieUszkodzonych {
+public:
+    void Zapamietaj(const QString& sciezka);
+    // True when the file is not marked, or was set aside; false when it could not be moved.
+    [[nodiscard]] bool OdlozPrzedZapisem(const QString& sciezka);
+
+private:
+    QSet<QString> nieczytelne_;
+};

@@ -1,0 +1,31 @@
+#include "core/Srodowisko.h"
+
+Srodowisko::Srodowisko(const QString& katalogProgramu, Komunikaty& komunikatyProgramu, QLocale localeProgramu)
+    : katalog(katalogProgramu),
+      dziennik(katalog.Plik(QStringLiteral("Operacje.log"))),
+      komunikaty(komunikatyProgramu),
+      locale(std::move(localeProgramu))
+{
+}
+
+std::optional<QByteArray> Srodowisko::CzytajMagazyn(const QString& sciezka, qsizetype rozmiar, int nrOtwarcia,
+                                                    int nrOdczytu)
+{
+    OdczytRekordow odczyt = CzytajPoczatekPliku(sciezka, rozmiar);
+    if (odczyt.etap == OdczytRekordow::Etap::Gotowe)
+        return std::move(odczyt.dane);
+    uszkodzone_.Zapamietaj(sciezka);
+    const int numer = odczyt.etap == OdczytRekordow::Etap::Otwarcie ? nrOtwarcia : nrOdczytu;
+    PokazBladPliku({.numer = numer, .sciezka = sciezka, .kod = odczyt.kod});
+    return std::nullopt;
+}
+
+bool Srodowisko::ZapiszMagazyn(const QString& sciezka, const QByteArray& dane)
+{
+    return uszkodzone_.OdlozPrzedZapisem(sciezka) && ZapiszPlikAtomowo(sciezka, dane);
+}
+
+void Srodowisko::PokazBladPliku(const BladPliku& blad)
+{
+    komunikaty.Blad(TekstBleduPliku(blad));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCollator>
+#include <QString>
+
+// Texts of the program's files are Windows-1250; in memory they are QString.
+namespace Tekst {
+
+[[nodiscard]] QByteArray Do1250(const QString& tekst);
+[[nodiscard]] QString Z1250(QByteArrayView bajty);
+
+// "Byte order": the order of the Windows-1250 bytes (so "ł" 0xB3 comes before "ą" 0xB9).
+[[nodiscard]] int PorownajBajtowo(const QString& a, const QString& b);
+// "Locale-aware": Polish alphabetical order.
+[[nodiscard]] int PorownajPolsku(const QString& a, const QString& b);
+// Sort key of PorownajPolsku, computed once per entry when a whole table is sorted.
+[[nodiscard]] QCollatorSortKey KluczPolski(const QString& tekst);
+
+// Upper case by the Polish rules ("ą" -> "Ą").
+[[nodiscard]] QString Wielkie(const QString& tekst);
+
+} // namespace Tekst
