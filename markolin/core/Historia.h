@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class Srodowisko;
+class TBazaPLU;
+struct tPLU;
+
+// Printout history: Store1.plu (newest) .. Store51.plu, each a header record followed by one
+// 416-byte record per printed product.
+namespace Historia {
+inline constexpr qsizetype RozmiarRekordu = 416;
+inline constexpr int LiczbaPlikow = 51;
+inline constexpr qsizetype OffsetDanychZKompresji = 158;
+
+[[nodiscard]] QString NazwaPliku(int numer); // "Store<n>.plu"
+[[nodiscard]] QByteArray RekordProduktu(const tPLU& plu);
+[[nodiscard]] tPLU ProduktZRekordu(const QByteArray& rekord);
+[[nodiscard]] QByteArray Naglowek(bool daneZKompresji);
+} // namespace Historia
+
+// Rotates the files (Store51 dropped, StoreN becomes StoreN+1) and writes Store1 with the
+// products printed with exactly one label. Returns false when Store1 could not be written.
+bool ZapiszHistorie(Srodowisko& srodowisko, const TBazaPLU& produkty);
+// Replaces the product table with the file's products and sets ZHistorii.
+// On an unreadable file: box 4 and the table unchanged.
+bool CzytajHistorie(Srodowisko& srodowisko, const QString& sciezka, TBazaPLU& produkty);
+// The header's DaneZKompresji flag for the picker; nullopt (after box 4 or 18) when unreadable.
+[[nodiscard]] std::optional<bool> CzytajNaglowekHistorii(Srodowisko& srodowisko, const QString& sciezka);

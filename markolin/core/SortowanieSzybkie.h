@@ -1,0 +1,38 @@
+#pragma once
+
+#include <utility>
+
+// The tables' quicksort over lo..hi (inclusive): the pivot is a copy of the middle element's key,
+// equal keys stop both scans, and `zamien` swaps two whole entries. Not stable, but
+// deterministic. Recurses into the smaller part only, so the depth stays logarithmic; the
+// result is that of the plain two-sided recursion, since the two parts are disjoint.
+template <typename Klucz, typename Mniejszy, typename Zamien>
+void SortujSzybko(Klucz* klucze, int lo, int hi, Mniejszy mniejszy, Zamien zamien)
+{
+    while (lo < hi) {
+        const Klucz os = klucze[lo + (hi - lo) / 2];
+        int i = lo;
+        int j = hi;
+        do {
+            while (mniejszy(klucze[i], os))
+                ++i;
+            while (mniejszy(os, klucze[j]))
+                --j;
+            if (i <= j) {
+                if (i != j) {
+                    std::swap(klucze[i], klucze[j]);
+                    zamien(i, j);
+                }
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - lo < hi - i) {
+            SortujSzybko(klucze, lo, j, mniejszy, zamien);
+            lo = i;
+        } else {
+            SortujSzybko(klucze, i, hi, mniejszy, zamien);
+            hi = j;
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#include "core/Start.h"
+
+#include "core/TProgram.h"
+#include "core/Tekst.h"
+#include "layouts/PlikiKrojow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void WczytajMagazyny(TProgram& p)
+{
+    Srodowisko& s = p.srodowisko;
+    s.dziennik.Wyczysc();
+    CzytajKroje(s, p.BazaKrojow);
+    p.OpcjeWczytane = CzytajOpcje(s, p.Opcje);
+    CzytajGrupy(s, p.BazaGrup);
+    CzytajRejestr(s, p.BazaRejestru);
+    CzytajDirBaza(p);
+    p.BiezacyPlikZaz.clear();
+}
+
+bool CzytajDirBaza(TProgram& p)
+{
+    Srodowisko& s = p.srodowisko;
+    const QString sciezka = s.katalog.Plik(QStringLiteral("dir_baza.cfg"));
+    QFile plik(sciezka);
+    if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly)) {
+        p.CiagPolaczenia.clear();
+        s.komunikaty.Blad(QStringLiteral("Nie można odczytać danych z pliku \"%1\".\n\rOkreslenie konfiguracji bazy "
+                                         "danych jest niemożliwe.")
+                              .arg(QDir::toNativeSeparators(sciezka)));
+        return false;
+    }
+    QByteArray linia = plik.readLine();
+    while (linia.endsWith('\n') || linia.endsWith('\r'))
+        linia.chop(1);
+    p.CiagPolaczenia = Tekst::Z1250(linia);
+    return true;
+}
+
+std::optional<QString> NazwaSchematu(const QStringList& argumenty)
+{
+    const QString przedrostek = QStringLiteral("RUN=");
+    if (argumenty.isEmpty() || !argumenty.first().startsWith(przedrostek, Qt::CaseSensitive))
+        return std::nullopt;
+    return argumenty.first().mid(przedrostek.size());
+}
+
+std::optional<QString> ZglosSchemat(TProgram& p, const QString& argument, const QString& nazwa)
+{
+    Srodowisko& s = p.srodowisko;
+    // A scheme name never leaves the program directory.
+    const QString plik = nazwa + QStringLiteral(".shm");
+    const QString sciezka = s.katalog.Sciezka() + u'/' + plik;
+    s.dziennik.DopiszLog(argument);
+    s.dziennik.DopiszLog(nazwa);
+    s.dziennik.DopiszLog(QStringLiteral("LOAD:") + sciezka);
+    if (nazwa.contains(u'/') || nazwa.contains(u'\\') || nazwa.contains(QStringLiteral("..")))
+        return std::nullopt;
+    const QString znaleziony = s.katalog.Plik(plik);
+    if (!QFileInfo(znaleziony).isFile())
+        return std::nullopt;
+    return znaleziony;
+}
+
+bool ZakonczProgram(TProgram& p)
+{
+    p.srodowisko.dziennik.DopiszLog(QStringLiteral("ProgramEND"));
+    return ZapiszRejestrPlu(p.srodowisko, p.BazaRejestru);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class TProgram;
+
+// The start and end of the label program that need no window.
+
+// Start steps 1-7: empties the log, then reads the layouts, options, groups, register and
+// connection string (each with its numbered box and defaults when unreadable) and clears the
+// current selection file.
+void WczytajMagazyny(TProgram& program);
+// dir_baza.cfg's first line becomes CiagPolaczenia; when the file cannot be read, the box and
+// an empty string.
+bool CzytajDirBaza(TProgram& program);
+
+// The scheme named by a first argument "RUN=<name>" (exact, case-sensitive); later arguments
+// do not count.
+[[nodiscard]] std::optional<QString> NazwaSchematu(const QStringList& argumenty);
+// Logs the request (the argument, the name, "LOAD:" + path) and returns the scheme file's path
+// when that file exists.
+[[nodiscard]] std::optional<QString> ZglosSchemat(TProgram& program, const QString& argument,
+                                                  const QString& nazwa);
+
+// The end of a run: "ProgramEND", then the register written to Rejestr.plu.
+bool ZakonczProgram(TProgram& program);

@@ -1,0 +1,104 @@
+#include "core/TBazaPLU.h"
+
+#include "core/SortowanieSzybkie.h"
+#include "core/Tekst.h"
+
+#include <QCollator>
+
+int TBazaPLU::Dodaj(const tPLU& plu)
+{
+    Q_ASSERT(!Pelna());
+    wpisy_[size_t(LiczbaPLU)] = plu;
+    return ++LiczbaPLU;
+}
+
+void TBazaPLU::PoliczCenowki()
+{
+    std::int32_t suma = 0;
+    for (int i = 1; i <= LiczbaPLU; ++i)
+        suma += (*this)[i].IloscDoDruku;
+    LiczbaCenowek = suma;
+}
+
+void TBazaPLU::SortujNazwa(bool trybPorownania)
+{
+    SortujWielkimi(&tPLU::Nazwa, trybPorownania ? Porownanie::Bajtowo : Porownanie::Polsku);
+}
+
+void TBazaPLU::SortujGrupa(bool trybPorownania)
+{
+    SortujWielkimi(&tPLU::Grupa, trybPorownania ? Porownanie::Polsku : Porownanie::Bajtowo);
+}
+
+void TBazaPLU::SortujKod()
+{
+    SortujBajtowo(&tPLU::Kod);
+}
+
+void TBazaPLU::SortujKodPaskowy()
+{
+    SortujBajtowo(&tPLU::KodPaskowy);
+}
+
+namespace {
+
+// Each key is computed once, then moves together with its entry.
+template <typename Klucz, typename Wylicz, typename Mniejszy>
+void SortujWedlugKluczy(std::vector<tPLU>& wpisy, int liczba, Wylicz wylicz, Mniejszy mniejszy)
+{
+    std::vector<Klucz> klucze;
+    klucze.reserve(size_t(liczba));
+    for (int i = 0; i < liczba; ++i)
+        klucze.push_back(wylicz(wpisy[size_t(i)]));
+    SortujSzybko(klucze.data(), 0, liczba - 1, mniejszy,
+                 [&](int a, int b) { std::swap(wpisy[size_t(a)], wpisy[size_t(b)]); });
+}
+
+} // namespace
+
+void TBazaPLU::SortujWielkimi(QString tPLU::*pole, Porownanie porownanie)
+{
+    if (porownanie == Porownanie::Polsku)
+        SortujWedlugKluczy<QCollatorSortKey>(
+            wpisy_, LiczbaPLU, [pole](const tPLU& p) { return Tekst::KluczPolski(Tekst::Wielkie(p.*pole)); },
+            [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+    else
+        SortujWedlugKluczy<QByteArray>(
+            wpisy_, LiczbaPLU, [pole](const tPLU& p) { return Tekst::Do1250(Tekst::Wielkie(p.*pole)); },
+            [](const QByteArray& a, const QByteArray& b) { return a < b; });
+}
+
+void TBazaPLU::SortujBajtowo(QString tPLU::*pole)
+{
+    SortujWedlugKluczy<QByteArray>(
+        wpisy_, LiczbaPLU, [pole](const tPLU& p) { return Tekst::Do1250(p.*pole); },
+        [](const QByteArray& a, const QByteArray& b) { return a < b; });
+}
+
+int TBazaPLU::Szukaj(QString tPLU::*pole, const QString& klucz) const
+{
+    const QByteArray szukany = Tekst::Do1250(klucz);
+    int lo = 1;
+    int hi = LiczbaPLU;
+    while (hi >= lo) {
+        const int mid = (lo + hi) / 2;
+        const int wynik = szukany.compare(Tekst::Do1250((*this)[mid].*pole));
+        if (wynik == 0)
+            return mid;
+        if (wynik < 0)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return -1;
+}
+
+int TBazaPLU::SzukajKod(const QString& kod) const
+{
+    return Szukaj(&tPLU::Kod, kod);
+}
+
+int TBazaPLU::SzukajKodPaskowy(const QString& kodPaskowy) const
+{
+    return Szukaj(&tPLU::KodPaskowy, kodPaskowy);
+}

@@ -1,0 +1,75 @@
+#include "core/Zaznaczone.h"
+
+#include "core/RekordBajtow.h"
+#include "core/Srodowisko.h"
+#include "core/TBazaPLU.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString TekstBledu = QStringLiteral("Podczas zapisu wystąpił błąd: \"%1\".");
+
+const QString& KluczProduktu(const tPLU& p, int idZaznaczenia)
+{
+    return idZaznaczenia == 2 ? p.KodPaskowy : p.Kod;
+}
+
+} // namespace
+
+bool ZapiszZaznaczone(Srodowisko& s, const QString& sciezka, const TBazaPLU& produkty, int idZaznaczenia)
+{
+    using namespace Zaznaczone;
+    s.dziennik.DopiszLog(QStringLiteral("Zap.zaz: ") + sciezka);
+    QByteArray dane;
+    for (int i = 1; i <= produkty.LiczbaPLU; ++i) {
+        const tPLU& p = produkty[i];
+        if (!p.Zaznaczony())
+            continue;
+        QByteArray rekord(RozmiarRekordu, '\0');
+        ZapisRekordu r(rekord);
+        r.UstawTekst(0, DlugoscKlucza, KluczProduktu(p, idZaznaczenia));
+        r.UstawInt32(52, p.IloscDoDruku);
+        dane += rekord;
+    }
+    if (!ZapiszPlikAtomowo(sciezka, dane)) {
+        const int kod = QFileInfo(sciezka).dir().exists() ? KodIO::ZabronionyDostep : KodIO::NieZnalezionoSciezki;
+        s.komunikaty.Blad(TekstBledu.arg(kod));
+        return false;
+    }
+    return true;
+}
+
+bool WczytajZaznaczone(Srodowisko& s, const QString& sciezka, TBazaPLU& produkty, int idZaznaczenia)
+{
+    using namespace Zaznaczone;
+    s.dziennik.DopiszLog(QStringLiteral("Zap.zaz: ") + sciezka);
+    const bool poKodzie = idZaznaczenia != 2;
+    if (poKodzie)
+        produkty.SortujKod();
+    else
+        produkty.SortujKodPaskowy();
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        s.komunikaty.Blad(TekstBledu.arg(KodBleduOtwarcia(sciezka)));
+        return false;
+    }
+    for (QByteArray rekord = plik.read(RozmiarRekordu); rekord.size() == RozmiarRekordu;
+         rekord = plik.read(RozmiarRekordu)) {
+        const OdczytRekordu r(rekord);
+        const QString klucz = r.Tekst(0, DlugoscKlucza);
+        const int i = poKodzie ? produkty.SzukajKod(klucz) : produkty.SzukajKodPaskowy(klucz);
+        if (i >= 1)
+            produkty[i].IloscDoDruku = std::uint16_t(r.Int32(52) & 0xFFFF);
+    }
+    return true;
+}
+
+QString NazwaPlikuZaz(const QString& wybrana)
+{
+    const qsizetype kropka = wybrana.lastIndexOf(u'.');
+    const bool maZaz = kropka >= 0 && wybrana.mid(kropka) == QStringLiteral(".zaz");
+    return maZaz ? wybrana : wybrana + QStringLiteral(".zaz");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class Srodowisko;
+class TBazaPLU;
+
+// Selection files (.zaz): one 56-byte record per marked product, its key (string[50], Kod or
+// KodPaskowy by IdZaznaczenia) and its label count.
+namespace Zaznaczone {
+inline constexpr qsizetype RozmiarRekordu = 56;
+inline constexpr int DlugoscKlucza = 50;
+} // namespace Zaznaczone
+
+bool ZapiszZaznaczone(Srodowisko& srodowisko, const QString& sciezka, const TBazaPLU& produkty, int idZaznaczenia);
+// Sorts the table by the key kind (even when the file cannot be opened), then gives the found
+// products the counts of the file; other products keep theirs.
+bool WczytajZaznaczone(Srodowisko& srodowisko, const QString& sciezka, TBazaPLU& produkty, int idZaznaczenia);
+// The save dialog's rule: a name whose extension is not exactly ".zaz" gets ".zaz" appended.
+[[nodiscard]] QString NazwaPlikuZaz(const QString& wybrana);

@@ -1,0 +1,134 @@
+// Byte records, Windows-1250 texts and their orders, I/O error texts, names in the program directory.
+#include "core/BledyIO.h"
+#include "core/KatalogProgramu.h"
+#include "core/RekordBajtow.h"
+#include "core/Tekst.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPodstawy : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tekstZapisanyZZerami();
+    void dlugoscWiekszaNizPoleJestPrzycieta();
+    void liczbyLittleEndian();
+    void porzadekBajtowy_data();
+    void porzadekBajtowy();
+    void porzadekPolski();
+    void wielkieLitery();
+    void opisBleduIO_data();
+    void opisBleduIO();
+    void tekstBleduPliku();
+    void nazwyBezWzgleduNaWielkoscLiter();
+};
+
+void TestPodstawy::tekstZapisanyZZerami()
+{
+    QByteArray bajty(13, '\x55');
+    ZapisRekordu(bajty).UstawTekst(1, 10, QStringLiteral("Łódź"));
+    // Windows-1250: Ł=A3 ó=F3 d ź=9F; the rest of the field is zero, bytes outside untouched.
+    QCOMPARE(bajty, QByteArray::fromHex("55" "04" "a3f3649f" "000000000000" "55"));
+    ZapisRekordu(bajty).UstawTekst(1, 10, QStringLiteral("Przykładowa nazwa"));
+    QCOMPARE(bajty.mid(1, 11), QByteArray("\x0aPrzyk\xb3" "adow"));
+}
+
+void TestPodstawy::dlugoscWiekszaNizPoleJestPrzycieta()
+{
+    QByteArray bajty = QByteArray::fromHex("ff") + QByteArray("abcde") + QByteArray("XYZ");
+    QCOMPARE(OdczytRekordu(bajty).Tekst(0, 5), QStringLiteral("abcde"));
+}
+
+void TestPodstawy::liczbyLittleEndian()
+{
+    QByteArray bajty(16, '\0');
+    ZapisRekordu z(bajty);
+    z.UstawInt32(0, -2);
+    z.UstawUint16(4, 0x1234);
+    z.UstawRzeczywista(8, 1.5);
+    QCOMPARE(bajty.left(6), QByteArray::fromHex("feffffff3412"));
+    QCOMPARE(bajty.mid(8), QByteArray::fromHex("000000000000f83f"));
+    const OdczytRekordu o(bajty);
+    QCOMPARE(o.Int32(0), -2);
+    QCOMPARE(o.Uint16(4), quint16(0x1234));
+    QCOMPARE(o.Rzeczywista(8), 1.5);
+}
+
+void TestPodstawy::porzadekBajtowy_data()
+{
+    QTest::addColumn<QString>("mniejszy");
+    QTest::addColumn<QString>("wiekszy");
+    QTest::newRow("ł before ą (B3 < B9)") << QStringLiteral("ł") << QStringLiteral("ą");
+    QTest::newRow("Z before Ś (5A < 8C)") << QStringLiteral("ZEBRA") << QStringLiteral("ŚLIWKI");
+    QTest::newRow("upper before lower") << QStringLiteral("Zeta") << QStringLiteral("alfa");
+    QTest::newRow("prefix first") << QStringLiteral("AB") << QStringLiteral("ABC");
+}
+
+void TestPodstawy::porzadekBajtowy()
+{
+    QFETCH(QString, mniejszy);
+    QFETCH(QString, wiekszy);
+    QVERIFY(Tekst::PorownajBajtowo(mniejszy, wiekszy) < 0);
+    QVERIFY(Tekst::PorownajBajtowo(wiekszy, mniejszy) > 0);
+    QCOMPARE(Tekst::PorownajBajtowo(mniejszy, mniejszy), 0);
+}
+
+void TestPodstawy::porzadekPolski()
+{
+    QStringList slowa{QStringLiteral("ś"), QStringLiteral("b"), QStringLiteral("ł"), QStringLiteral("z"),
+                      QStringLiteral("ą"), QStringLiteral("l"), QStringLiteral("a")};
+    std::sort(slowa.begin(), slowa.end(), [](const QString& a, const QString& b) { return Tekst::PorownajPolsku(a, b) < 0; });
+    QCOMPARE(slowa.join(u' '), QStringLiteral("a ą b l ł ś z"));
+}
+
+void TestPodstawy::wielkieLitery()
+{
+    QCOMPARE(Tekst::Wielkie(QStringLiteral("zażółć gęślą jaźń")), QStringLiteral("ZAŻÓŁĆ GĘŚLĄ JAŹŃ"));
+}
+
+void TestPodstawy::opisBleduIO_data()
+{
+    QTest::addColumn<uint>("kod");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("0") << 0u << QStringLiteral("Operacja zakończona sukcesem");
+    QTest::newRow("2") << 2u << QStringLiteral("Nie znaleziono pliku");
+    QTest::newRow("18 same as 2") << 18u << QStringLiteral("Nie znaleziono pliku");
+    QTest::newRow("15") << 15u << QStringLiteral("Błędne oznaczenie napędu");
+    QTest::newRow("155 same as 15") << 155u << QStringLiteral("Błędne oznaczenie napędu");
+    QTest::newRow("100") << 100u << QStringLiteral("Błąd odczytu z dysku");
+    QTest::newRow("102 as written") << 102u << QStringLiteral("Nie skojarzono zmiennej plikowej z pliem fizycznym");
+    QTest::newRow("162") << 162u << QStringLiteral("Awaria sprzętu");
+    QTest::newRow("7 undescribed") << 7u << QStringLiteral("Błąd nieopisany");
+    QTest::newRow("159 undescribed") << 159u << QStringLiteral("Błąd nieopisany");
+    QTest::newRow("huge undescribed") << 4000000000u << QStringLiteral("Błąd nieopisany");
+}
+
+void TestPodstawy::opisBleduIO()
+{
+    QFETCH(uint, kod);
+    QFETCH(QString, tekst);
+    QCOMPARE(OpisBleduIO(kod), tekst);
+}
+
+void TestPodstawy::tekstBleduPliku()
+{
+    QCOMPARE(TekstBleduPliku({5, QStringLiteral("/opt/markolin/Opcje.cfg"), 2}),
+             QStringLiteral("(5).Podczas czytania z pliku:\r\n/opt/markolin/Opcje.cfg\r\nwystąpił następujący "
+                            "błąd:\r\n2-Nie znaleziono pliku"));
+}
+
+void TestPodstawy::nazwyBezWzgleduNaWielkoscLiter()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("SQL/wzorce")));
+    QFile plik(dir.path() + QStringLiteral("/SQL/Tow_Naz.sql"));
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    const KatalogProgramu katalog(dir.path());
+    QCOMPARE(katalog.Plik(QStringLiteral("sql\\TOW_naz.sql")), dir.path() + QStringLiteral("/SQL/Tow_Naz.sql"));
+    QCOMPARE(katalog.Plik(QStringLiteral("sql\\Nowy.sql")), dir.path() + QStringLiteral("/SQL/Nowy.sql"));
+    QCOMPARE(katalog.Plik(QStringLiteral("Opcje.cfg")), dir.path() + QStringLiteral("/Opcje.cfg"));
+}
+
+QTEST_GUILESS_MAIN(TestPodstawy)
+#include "tst_podstawy.moc"
