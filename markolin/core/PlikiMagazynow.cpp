@@ -8,12 +8,13 @@ OdczytRekordow CzytajPoczatekPliku(const QString& sciezka, qsizetype rozmiar)
 {
     QFile plik(sciezka);
     if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly))
-        return {.etap = OdczytRekordow::Etap::Otwarcie, .kod = KodBleduOtwarcia(sciezka)};
+        return {.dane = {}, .etap = OdczytRekordow::Etap::Otwarcie, .kod = KodBleduOtwarcia(sciezka)};
     QByteArray dane = plik.read(rozmiar);
     if (dane.size() != rozmiar)
-        return {.etap = OdczytRekordow::Etap::Odczyt,
+        return {.dane = {},
+                .etap = OdczytRekordow::Etap::Odczyt,
                 .kod = plik.error() == QFile::NoError ? KodIO::BladOdczytuZDysku : KodIO::BladOdczytu};
-    return {.dane = std::move(dane)};
+    return {.dane = std::move(dane), .etap = OdczytRekordow::Etap::Gotowe, .kod = 0};
 }
 
 bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane)

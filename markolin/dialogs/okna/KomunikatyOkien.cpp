@@ -1,4 +1,4 @@
-#include "dialogs/KomunikatyOkien.h"
+#include "dialogs/okna/KomunikatyOkien.h"
 
 #include <QMessageBox>
 

@@ -1,0 +1,132 @@
+#include "PolecenieCli.h"
+
+#include "core/Historia.h"
+#include "core/MagazynyJson.h"
+#include "core/PlikiMagazynow.h"
+#include "core/TBazaGrup.h"
+#include "core/TBazaRejestru.h"
+#include "core/TOpcje.h"
+#include "core/Zaznaczone.h"
+#include "layouts/KrojeJson.h"
+#include "layouts/KrojeWbudowane.h"
+#include "layouts/TBazaKrojow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <functional>
+
+namespace {
+
+const QString Uzycie = QStringLiteral("użycie: markolin-cli defaults KATALOG | init KATALOG | dump PLIK");
+
+WynikCli Blad(const QString& tekst)
+{
+    return {.kod = 1, .wyjscie = {}, .blad = tekst};
+}
+
+bool Zapisz(const QString& katalog, const QString& nazwa, const QByteArray& dane, QString& blad)
+{
+    const QString sciezka = katalog + u'/' + nazwa;
+    if (ZapiszPlikAtomowo(sciezka, dane))
+        return true;
+    blad = QStringLiteral("nie można zapisać pliku %1").arg(QDir::toNativeSeparators(sciezka));
+    return false;
+}
+
+QByteArray KrojeFabryczne()
+{
+    TBazaKrojow kroje;
+    UstawKrojeDomyslne(kroje);
+    return kroje.Bajty();
+}
+
+QByteArray OpcjeFabryczne()
+{
+    TOpcje opcje;
+    UstawOpcjeDomyslne(opcje);
+    return opcje.DoBajtow();
+}
+
+WynikCli UtworzPliki(const QString& katalog, bool pelnyKatalog)
+{
+    if (!QDir().mkpath(katalog))
+        return Blad(QStringLiteral("nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(katalog)));
+    QString blad;
+    bool ok = Zapisz(katalog, QStringLiteral("Schematy.cfg"), KrojeFabryczne(), blad)
+              && Zapisz(katalog, QStringLiteral("Opcje.cfg"), OpcjeFabryczne(), blad);
+    if (ok && pelnyKatalog)
+        ok = Zapisz(katalog, QStringLiteral("Grupy.cfg"), TBazaGrup().DoBajtow(), blad)
+             && Zapisz(katalog, QStringLiteral("Rejestr.plu"), TBazaRejestru().DoBajtow(), blad);
+    return ok ? WynikCli{} : Blad(blad);
+}
+
+struct RodzajPliku {
+    qsizetype rozmiar; // at least this many bytes; 0: any size
+    std::function<QJsonObject(const QByteArray&)> naJson;
+};
+
+// The kind of a store file, from its name.
+std::optional<RodzajPliku> Rodzaj(const QString& sciezka)
+{
+    const QString nazwa = QFileInfo(sciezka).fileName().toLower();
+    const QString rozszerzenie = QFileInfo(sciezka).suffix().toLower();
+    if (nazwa == u"opcje.cfg")
+        return RodzajPliku{TOpcje::Rozmiar, [](const QByteArray& b) { return OpcjeNaJson(TOpcje::ZBajtow(b)); }};
+    if (nazwa == u"grupy.cfg")
+        return RodzajPliku{TBazaGrup::Rozmiar, [](const QByteArray& b) { return GrupyNaJson(TBazaGrup::ZBajtow(b)); }};
+    if (nazwa == u"rejestr.plu")
+        return RodzajPliku{TBazaRejestru::Rozmiar,
+                           [](const QByteArray& b) { return RejestrNaJson(TBazaRejestru::ZBajtow(b)); }};
+    if (nazwa == u"schematy.cfg")
+        return RodzajPliku{TBazaKrojow::Rozmiar,
+                           [](const QByteArray& b) { return BazaKrojowNaJson(TBazaKrojow::ZBajtow(b)); }};
+    if (rozszerzenie == u"kri")
+        return RodzajPliku{TKrojCenowki::Rozmiar,
+                           [](const QByteArray& b) { return KrojNaJson(TKrojCenowki::ZBajtow(b)); }};
+    if (rozszerzenie == u"plu")
+        return RodzajPliku{Historia::RozmiarRekordu, HistoriaNaJson};
+    if (rozszerzenie == u"zaz")
+        return RodzajPliku{0, ZaznaczoneNaJson};
+    return std::nullopt;
+}
+
+WynikCli Zrzut(const QString& sciezka)
+{
+    const std::optional<RodzajPliku> rodzaj = Rodzaj(sciezka);
+    if (!rodzaj)
+        return Blad(QStringLiteral("nieznany rodzaj pliku: %1").arg(QDir::toNativeSeparators(sciezka)));
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return Blad(QStringLiteral("nie można otworzyć pliku %1").arg(QDir::toNativeSeparators(sciezka)));
+    const QByteArray dane = plik.readAll();
+    if (dane.size() < rodzaj->rozmiar)
+        return Blad(QStringLiteral("plik %1 jest za krótki: %2 bajtów, potrzeba %3")
+                        .arg(QDir::toNativeSeparators(sciezka))
+                        .arg(dane.size())
+                        .arg(rodzaj->rozmiar));
+    const QByteArray rekord = rodzaj->rozmiar > 0 && rodzaj->rozmiar != Historia::RozmiarRekordu
+                                  ? dane.left(rodzaj->rozmiar)
+                                  : dane;
+    return {.kod = 0,
+            .wyjscie = QString::fromUtf8(QJsonDocument(rodzaj->naJson(rekord)).toJson(QJsonDocument::Indented)),
+            .blad = {}};
+}
+
+} // namespace
+
+WynikCli WykonajPolecenie(const QStringList& argumenty)
+{
+    if (argumenty.size() != 2)
+        return Blad(Uzycie);
+    const QString& polecenie = argumenty[0];
+    if (polecenie == u"defaults")
+        return UtworzPliki(argumenty[1], false);
+    if (polecenie == u"init")
+        return UtworzPliki(argumenty[1], true);
+    if (polecenie == u"dump")
+        return Zrzut(argumenty[1]);
+    return Blad(Uzycie);
+}

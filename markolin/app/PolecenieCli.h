@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// markolin-cli: the label program's stores without windows.
+//   defaults DIR   factory Schematy.cfg and Opcje.cfg, as the program makes them on empty stores
+//   init DIR       a ready program directory: defaults, an empty group table and an empty register
+//   dump FILE      any store file as JSON with its field names
+struct WynikCli {
+    int kod = 0;      // exit code: 0 success
+    QString wyjscie;  // standard output
+    QString blad;     // one line for standard error
+};
+
+[[nodiscard]] WynikCli WykonajPolecenie(const QStringList& argumenty);

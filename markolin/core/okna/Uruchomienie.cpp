@@ -1,0 +1,44 @@
+#include "core/okna/Uruchomienie.h"
+
+#include "core/Komunikaty.h"
+#include "core/Start.h"
+#include "core/TProgram.h"
+#include "core/okna/OknaProgramu.h"
+#include "core/okna/splash.h"
+#include "mainwindow/okna/fMain.h"
+
+Uruchomienie::Uruchomienie(TProgram& program, QStringList argumenty, UruchomSchemat uruchomSchemat)
+    : program_(program), argumenty_(std::move(argumenty)), uruchomSchemat_(std::move(uruchomSchemat))
+{
+}
+
+Uruchomienie::~Uruchomienie() = default;
+
+bool Uruchomienie::Start()
+{
+    splash_ = std::make_unique<TformSplash>(program_.srodowisko.locale);
+    splash_->show();
+    splash_->repaint();
+    okna_ = std::make_unique<OknaProgramu>(program_);
+    // The import's product query takes CiagPolaczenia from the program context when it runs.
+    program_.BazaPLU.LiczbaPLU = 0;
+    StartOknaGlownego();
+    if (program_.KoniecPoSchemacie)
+        return false;
+    okna_->formMain->show();
+    return true;
+}
+
+void Uruchomienie::StartOknaGlownego()
+{
+    program_.KoniecPoSchemacie = false;
+    okna_->formMain->setWindowTitle(TytulProgramu);
+    splash_->ZamknijPo(1);
+    if (const std::optional<QString> nazwa = NazwaSchematu(argumenty_)) {
+        const std::optional<QString> sciezka = ZglosSchemat(program_, argumenty_.first(), *nazwa);
+        if (sciezka && uruchomSchemat_)
+            uruchomSchemat_(program_, *splash_, *sciezka);
+    }
+    if (program_.KoniecPoSchemacie)
+        okna_->formMain->close();
+}

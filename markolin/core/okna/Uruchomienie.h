@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class OknaProgramu;
+class TformSplash;
+class TProgram;
+
+// The start of the label program after its stores are read: the splash, the windows, a scheme
+// run requested with "RUN=<name>", and the main window.
+class Uruchomienie {
+public:
+    // Runs the scheme file at the given path; it may set KoniecPoSchemacie.
+    using UruchomSchemat = std::function<void(TProgram&, TformSplash&, const QString& sciezka)>;
+
+    Uruchomienie(TProgram& program, QStringList argumenty, UruchomSchemat uruchomSchemat = {});
+    ~Uruchomienie();
+
+    // Returns true when the main window is shown and the message loop is to run; false when a
+    // scheme run ended the program.
+    bool Start();
+
+    [[nodiscard]] TformSplash& Splash() const { return *splash_; }
+    [[nodiscard]] OknaProgramu& Okna() const { return *okna_; }
+
+private:
+    void StartOknaGlownego();
+
+    TProgram& program_;
+    QStringList argumenty_;
+    UruchomSchemat uruchomSchemat_;
+    std::unique_ptr<TformSplash> splash_;
+    std::unique_ptr<OknaProgramu> okna_;
+};

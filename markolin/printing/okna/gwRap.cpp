@@ -1,0 +1,6 @@
+#include "printing/okna/gwRap.h"
+
+TfRaport::TfRaport(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+{
+    setObjectName(QStringLiteral("fRaport"));
+}
