@@ -1,0 +1,103 @@
+// The start of the label program with its windows, a scheme request and the end of the run.
+#include "ProgramTestowy.h"
+#include "core/Start.h"
+#include "core/okna/OknaProgramu.h"
+#include "core/okna/Uruchomienie.h"
+#include "core/okna/splash.h"
+#include "mainwindow/okna/fMain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+class TestUruchomienie : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void oknaWKolejnosciIGlowneOkno();
+    void splashZamykaSiePoPierwszymTyknieciu();
+    void schematKonczacyProgram();
+    void brakujacySchematTylkoWDzienniku();
+};
+
+void TestUruchomienie::oknaWKolejnosciIGlowneOkno()
+{
+    ProgramTestowy t;
+    WczytajMagazyny(*t.program);
+    Uruchomienie start(*t.program, {});
+    QVERIFY(start.Start());
+
+    QStringList nazwy;
+    for (const QWidget* okno : start.Okna().Wszystkie())
+        nazwy << okno->objectName();
+    QCOMPARE(nazwy, QStringList({"formMain", "formKrojeCenowek", "formKonfCenowka", "formSchemat", "formGrupy",
+                                 "formKonfig", "formWybPaskowy", "formEdycjaPLU", "formInfo", "fRaport",
+                                 "formWyborHistori", "formWyborKroju", "formSprawdzarka", "formWybDok", "formWybTow",
+                                 "formHint", "formSpisownik"}));
+    QCOMPARE(start.Okna().formMain->windowTitle(), QStringLiteral("Markolin SQL 1.04.04"));
+    QVERIFY(start.Okna().formMain->isVisible());
+    QCOMPARE(t.program->BazaPLU.LiczbaPLU, 0);
+
+    const auto* lZDnia = start.Splash().findChild<QLabel*>(QStringLiteral("lZDnia"));
+    QVERIFY(lZDnia);
+    QCOMPARE(lZDnia->text(), QStringLiteral("z dnia: 18.04.2010"));
+    QCOMPARE(start.Splash().findChild<QLabel*>(QStringLiteral("lWersja"))->text(), QStringLiteral("wer. 1.04.04"));
+    QCOMPARE(start.Splash().size(), QSize(400, 255));
+}
+
+void TestUruchomienie::splashZamykaSiePoPierwszymTyknieciu()
+{
+    TformSplash splash(QLocale(QLocale::Polish));
+    splash.show();
+    splash.ZamknijPo(1);
+    QVERIFY(splash.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 1000);
+
+    // 350 ms is three whole ticks of countdown, so the fourth tick closes it.
+    splash.show();
+    QElapsedTimer zegar;
+    zegar.start();
+    splash.ZamknijPo(350);
+    QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 2000);
+    QVERIFY2(zegar.elapsed() >= 390, qPrintable(QString::number(zegar.elapsed())));
+}
+
+void TestUruchomienie::schematKonczacyProgram()
+{
+    ProgramTestowy t;
+    t.Zapisz(QStringLiteral("Noc.shm"), QByteArray(10, '\0'));
+    WczytajMagazyny(*t.program);
+    QString uruchomiony;
+    Uruchomienie start(*t.program, {QStringLiteral("RUN=Noc"), QStringLiteral("RUN=Inny")},
+                       [&](TProgram& program, TformSplash&, const QString& sciezka) {
+                           uruchomiony = sciezka;
+                           program.KoniecPoSchemacie = true;
+                       });
+    QVERIFY(!start.Start());
+    QCOMPARE(uruchomiony, t.Sciezka(QStringLiteral("Noc.shm")));
+    QVERIFY(!start.Okna().formMain->isVisible());
+    QVERIFY(ZakonczProgram(*t.program));
+
+    const QStringList dziennik = t.Dziennik();
+    QCOMPARE(dziennik.mid(dziennik.size() - 5),
+             QStringList({"RUN=Noc", "Noc", "LOAD:" + t.Sciezka(QStringLiteral("Noc.shm")), "ProgramEND",
+                          "ZapiszRejestrPlu-OK"}));
+    QCOMPARE(QFileInfo(t.Sciezka(QStringLiteral("Rejestr.plu"))).size(), qint64(2'600'008));
+}
+
+void TestUruchomienie::brakujacySchematTylkoWDzienniku()
+{
+    ProgramTestowy t;
+    WczytajMagazyny(*t.program);
+    const qsizetype pudelkaPrzedStartem = t.komunikaty.pokazane.size();
+    bool uruchomiony = false;
+    Uruchomienie start(*t.program, {QStringLiteral("RUN=")},
+                       [&](TProgram&, TformSplash&, const QString&) { uruchomiony = true; });
+    QVERIFY(start.Start());
+    QVERIFY(!uruchomiony);
+    QCOMPARE(t.komunikaty.pokazane.size(), pudelkaPrzedStartem);
+    QCOMPARE(t.Dziennik().mid(t.Dziennik().size() - 3),
+             QStringList({"RUN=", "", "LOAD:" + t.Sciezka(QStringLiteral(".shm"))}));
+}
+
+QTEST_MAIN(TestUruchomienie)
+#include "tst_uruchomienie.moc"
