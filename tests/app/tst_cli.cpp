@@ -1,0 +1,131 @@
+// markolin-cli: factory files exactly as the program writes them, and the JSON dump of stores.
+#include "PolecenieCli.h"
+#include "ProgramTestowy.h"
+#include "core/Historia.h"
+#include "core/Start.h"
+#include "layouts/KrojeWbudowane.h"
+#include "layouts/PlikiKrojow.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+class TestCli : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void defaultsToPlikiProgramu();
+    void initTworzyGotowyKatalog();
+    void zrzutOpcjiIHistorii();
+    void bledy_data();
+    void bledy();
+};
+
+void TestCli::defaultsToPlikiProgramu()
+{
+    ProgramTestowy t;
+    const WynikCli wynik = WykonajPolecenie({QStringLiteral("defaults"), t.katalog.path()});
+    QCOMPARE(wynik.kod, 0);
+    QVERIFY(wynik.blad.isEmpty());
+    QCOMPARE(QDir(t.katalog.path()).entryList(QDir::Files), QStringList({"Opcje.cfg", "Schematy.cfg"}));
+    const QByteArray kroje = t.Czytaj(QStringLiteral("Schematy.cfg"));
+    const QByteArray opcje = t.Czytaj(QStringLiteral("Opcje.cfg"));
+
+    // What the program itself writes from the same empty stores.
+    ProgramTestowy wzor;
+    TBazaKrojow bazaKrojow;
+    UstawKrojeDomyslne(bazaKrojow);
+    QVERIFY(ZapiszKroje(wzor.srodowisko(), bazaKrojow));
+    TOpcje bazaOpcji;
+    UstawOpcjeDomyslne(bazaOpcji);
+    QVERIFY(ZapiszOpcje(wzor.srodowisko(), bazaOpcji));
+    QCOMPARE(kroje, wzor.Czytaj(QStringLiteral("Schematy.cfg")));
+    QCOMPARE(opcje, wzor.Czytaj(QStringLiteral("Opcje.cfg")));
+
+    QCOMPARE(opcje.size(), 1440);
+    QCOMPARE(Int32W(opcje, 448), 1);                 // IdZaznaczenia
+    QCOMPARE(TekstW(opcje, 608), QByteArray("28"));  // PrefKoduZakl
+    QCOMPARE(kroje.size(), 420768);
+    QCOMPARE(TekstW(kroje, 13536 + 1), QByteArray("Domy\x9clna 800x400"));
+}
+
+void TestCli::initTworzyGotowyKatalog()
+{
+    ProgramTestowy t;
+    const QString katalog = t.Sciezka(QStringLiteral("nowy/demo"));
+    QCOMPARE(WykonajPolecenie({QStringLiteral("init"), katalog}).kod, 0);
+    // A program started there reads every store without a box; only the shop database is missing.
+    TProgram program(katalog, t.komunikaty);
+    WczytajMagazyny(program);
+    QCOMPARE(t.komunikaty.pokazane.size(), 1);
+    QVERIFY(t.komunikaty.pokazane[0].tekst.startsWith(QStringLiteral("Nie można odczytać danych z pliku")));
+    QVERIFY(program.OpcjeWczytane);
+    QCOMPARE(program.BazaRejestru.LiczbaPozycji, 0);
+    QCOMPARE(program.BazaGrup.LiczbaGrup, 0);
+}
+
+void TestCli::zrzutOpcjiIHistorii()
+{
+    ProgramTestowy t;
+    QCOMPARE(WykonajPolecenie({QStringLiteral("defaults"), t.katalog.path()}).kod, 0);
+    const WynikCli opcje = WykonajPolecenie({QStringLiteral("dump"), t.Sciezka(QStringLiteral("Opcje.cfg"))});
+    QCOMPARE(opcje.kod, 0);
+    const QJsonObject o = QJsonDocument::fromJson(opcje.wyjscie.toUtf8()).object();
+    QCOMPARE(o[QStringLiteral("PrefKoduZakl")].toString(), QStringLiteral("28"));
+    QCOMPARE(o[QStringLiteral("Kolumny")].toArray()[6].toObject()[QStringLiteral("Tytul")].toString(),
+             QStringLiteral("Kod paskowy"));
+
+    tPLU plu;
+    plu.Nazwa = QStringLiteral("Żółta łódź");
+    plu.Cena1 = 12.34;
+    plu.IloscDoDruku = 1;
+    t.Zapisz(QStringLiteral("Store7.plu"), Historia::Naglowek(false) + Historia::RekordProduktu(plu));
+    const WynikCli historia = WykonajPolecenie({QStringLiteral("dump"), t.Sciezka(QStringLiteral("Store7.plu"))});
+    QCOMPARE(historia.kod, 0);
+    const QJsonArray produkty = QJsonDocument::fromJson(historia.wyjscie.toUtf8()).object()[QStringLiteral("Produkty")].toArray();
+    QCOMPARE(produkty.size(), 1);
+    QCOMPARE(produkty[0].toObject()[QStringLiteral("Nazwa")].toString(), QStringLiteral("Żółta łódź"));
+    QCOMPARE(produkty[0].toObject()[QStringLiteral("Cena1")].toDouble(), 12.34);
+}
+
+void TestCli::bledy_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("nazwaPliku");
+    QTest::addColumn<QByteArray>("zawartosc");
+    QTest::addColumn<QString>("poczatekBledu");
+    QTest::newRow("no command") << QStringList{} << QString() << QByteArray() << QStringLiteral("użycie:");
+    QTest::newRow("unknown command") << QStringList{"print", "x"} << QString() << QByteArray() << QStringLiteral("użycie:");
+    QTest::newRow("unknown kind") << QStringList{"dump"} << QStringLiteral("notatki.txt") << QByteArray("x")
+                                  << QStringLiteral("nieznany rodzaj pliku");
+    QTest::newRow("missing file") << QStringList{"dump"} << QStringLiteral("-Grupy.cfg") << QByteArray()
+                                  << QStringLiteral("nie można otworzyć pliku");
+    QTest::newRow("short options") << QStringList{"dump"} << QStringLiteral("Opcje.cfg") << QByteArray(1439, '\0')
+                                   << QStringLiteral("plik");
+    QTest::newRow("short layout file") << QStringList{"dump"} << QStringLiteral("a.kri") << QByteArray(13535, '\0')
+                                       << QStringLiteral("plik");
+}
+
+void TestCli::bledy()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, nazwaPliku);
+    QFETCH(QByteArray, zawartosc);
+    QFETCH(QString, poczatekBledu);
+    ProgramTestowy t;
+    if (!nazwaPliku.isEmpty()) {
+        if (nazwaPliku.startsWith(u'-'))
+            nazwaPliku = nazwaPliku.mid(1); // named but not written
+        else
+            t.Zapisz(nazwaPliku, zawartosc);
+        argumenty << t.Sciezka(nazwaPliku);
+    }
+    const WynikCli wynik = WykonajPolecenie(argumenty);
+    QCOMPARE(wynik.kod, 1);
+    QVERIFY(wynik.wyjscie.isEmpty());
+    QVERIFY2(wynik.blad.startsWith(poczatekBledu), qPrintable(wynik.blad));
+    QVERIFY(!wynik.blad.contains(u'\n'));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
