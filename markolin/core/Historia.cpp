@@ -16,7 +16,12 @@ QString NazwaPliku(int numer)
 QByteArray RekordProduktu(const tPLU& p)
 {
     QByteArray bajty(RozmiarRekordu, '\0');
-    ZapisRekordu r(bajty);
+    ZapiszProdukt(ZapisRekordu(bajty), p);
+    return bajty;
+}
+
+void ZapiszProdukt(ZapisRekordu r, const tPLU& p)
+{
     r.UstawTekst(0, 50, p.Nazwa);
     r.UstawRzeczywista(56, p.Cena1);
     r.UstawRzeczywista(64, p.Cena2);
@@ -38,12 +43,10 @@ QByteArray RekordProduktu(const tPLU& p)
     r.UstawUint16(210, p.NumerDodatkowy);
     r.UstawTekst(212, 100, p.Opis1);
     r.UstawTekst(313, 100, p.Opis2);
-    return bajty;
 }
 
-tPLU ProduktZRekordu(const QByteArray& bajty)
+tPLU ProduktZRekordu(const OdczytRekordu& r)
 {
-    const OdczytRekordu r(bajty);
     tPLU p;
     p.Nazwa = r.Tekst(0, 50);
     p.Cena1 = r.Rzeczywista(56);
@@ -90,10 +93,19 @@ bool ZapiszHistorie(Srodowisko& s, const TBazaPLU& produkty)
         if (QFile::exists(stary))
             QFile::rename(stary, s.katalog.Plik(NazwaPliku(n + 1)));
     }
-    QByteArray dane = Naglowek(false);
+    int ile = 0;
     for (int i = 1; i <= produkty.LiczbaPLU; ++i)
-        if (produkty[i].IloscDoDruku == 1)
-            dane += RekordProduktu(produkty[i]);
+        ile += produkty[i].IloscDoDruku == 1;
+    QByteArray dane = Naglowek(false);
+    dane.resize(RozmiarRekordu * (ile + 1), '\0');
+    ZapisRekordu zapis(dane);
+    qsizetype offset = RozmiarRekordu;
+    for (int i = 1; i <= produkty.LiczbaPLU; ++i) {
+        if (produkty[i].IloscDoDruku == 1) {
+            ZapiszProdukt(zapis.Czesc(offset, RozmiarRekordu), produkty[i]);
+            offset += RozmiarRekordu;
+        }
+    }
     return ZapiszPlikAtomowo(s.katalog.Plik(NazwaPliku(1)), dane);
 }
 
@@ -106,15 +118,14 @@ bool CzytajHistorie(Srodowisko& s, const QString& sciezka, TBazaPLU& produkty)
         s.PokazBladPliku({.numer = 4, .sciezka = sciezka, .kod = KodBleduOtwarcia(sciezka)});
         return false;
     }
-    plik.read(RozmiarRekordu); // the header
+    // After the header; records beyond the table's capacity have no place and are left out,
+    // and a cut-off last record is not a product.
+    plik.skip(RozmiarRekordu);
+    const QByteArray dane = plik.read(RozmiarRekordu * TBazaPLU::Pojemnosc);
+    const OdczytRekordu rekordy(dane);
     int n = 0;
-    // Records beyond the table's capacity have no place and are left out.
-    while (n < TBazaPLU::Pojemnosc) {
-        const QByteArray rekord = plik.read(RozmiarRekordu);
-        if (rekord.size() < RozmiarRekordu)
-            break; // a cut-off last record is not a product
-        produkty[++n] = ProduktZRekordu(rekord);
-    }
+    for (qsizetype offset = 0; offset + RozmiarRekordu <= dane.size(); offset += RozmiarRekordu)
+        produkty[++n] = ProduktZRekordu(rekordy.Czesc(offset, RozmiarRekordu));
     produkty.LiczbaPLU = n;
     for (int i = n + 1; i <= TBazaPLU::Pojemnosc; ++i) {
         tPLU& p = produkty[i];

@@ -5,7 +5,9 @@
 
 #include <optional>
 
+class OdczytRekordu;
 class Srodowisko;
+class ZapisRekordu;
 class TBazaPLU;
 struct tPLU;
 
@@ -18,7 +20,8 @@ inline constexpr qsizetype OffsetDanychZKompresji = 158;
 
 [[nodiscard]] QString NazwaPliku(int numer); // "Store<n>.plu"
 [[nodiscard]] QByteArray RekordProduktu(const tPLU& plu);
-[[nodiscard]] tPLU ProduktZRekordu(const QByteArray& rekord);
+void ZapiszProdukt(ZapisRekordu rekord, const tPLU& plu);
+[[nodiscard]] tPLU ProduktZRekordu(const OdczytRekordu& rekord);
 [[nodiscard]] QByteArray Naglowek(bool daneZKompresji);
 } // namespace Historia
 

@@ -61,7 +61,7 @@ QJsonObject RejestrNaJson(const TBazaRejestru& rejestr)
     QJsonArray wpisy;
     for (int i = 1; i <= rejestr.LiczbaPozycji; ++i) {
         const TPozycjaRejestru& p = rejestr[i];
-        wpisy.append(QJsonObject{{QStringLiteral("Klucz"), Tekst::Z1250(p.Klucz)},
+        wpisy.append(QJsonObject{{QStringLiteral("Klucz"), Tekst::Z1250(p.Klucz.Widok())},
                                  {QStringLiteral("Cena"), p.Cena},
                                  {QStringLiteral("NumerSprawdzarki"), p.NumerSprawdzarki},
                                  {QStringLiteral("Uzyty"), p.Uzyty}});
@@ -99,7 +99,7 @@ QJsonObject HistoriaNaJson(const QByteArray& plik)
     using Historia::RozmiarRekordu;
     QJsonArray produkty;
     for (qsizetype o = RozmiarRekordu; o + RozmiarRekordu <= plik.size(); o += RozmiarRekordu)
-        produkty.append(ProduktNaJson(Historia::ProduktZRekordu(plik.mid(o, RozmiarRekordu))));
+        produkty.append(ProduktNaJson(Historia::ProduktZRekordu(OdczytRekordu(plik.constData() + o, RozmiarRekordu))));
     const bool zKompresji = plik.size() > Historia::OffsetDanychZKompresji && plik[Historia::OffsetDanychZKompresji] != 0;
     return {{QStringLiteral("DaneZKompresji"), zKompresji}, {QStringLiteral("Produkty"), produkty}};
 }

@@ -15,7 +15,7 @@ double OdczytRekordu::Rzeczywista(qsizetype offset) const
     return std::bit_cast<double>(Liczba<std::uint64_t>(offset));
 }
 
-QByteArray OdczytRekordu::TekstBajty(qsizetype offset, int n) const
+QByteArrayView OdczytRekordu::TekstBajty(qsizetype offset, int n) const
 {
     Q_ASSERT(offset >= 0 && offset + 1 + n <= rozmiar_);
     const int dlugosc = std::min<int>(Bajt(offset), n);
@@ -24,6 +24,7 @@ QByteArray OdczytRekordu::TekstBajty(qsizetype offset, int n) const
 
 QString OdczytRekordu::Tekst(qsizetype offset, int n) const
 {
+    Q_ASSERT(offset >= 0 && offset + 1 + n <= rozmiar_);
     return Tekst::Z1250(TekstBajty(offset, n));
 }
 
@@ -38,18 +39,21 @@ void ZapisRekordu::UstawRzeczywista(qsizetype offset, double v)
     Liczba(offset, std::bit_cast<std::uint64_t>(v));
 }
 
-void ZapisRekordu::UstawTekstBajty(qsizetype offset, int n, const QByteArray& tekst)
+void ZapisRekordu::UstawTekstBajty(qsizetype offset, int n, QByteArrayView tekst)
 {
     Q_ASSERT(offset >= 0 && offset + 1 + n <= rozmiar_);
     const int dlugosc = std::min<int>(int(tekst.size()), n);
     UstawBajt(offset, std::uint8_t(dlugosc));
-    std::memcpy(dane_ + offset + 1, tekst.constData(), size_t(dlugosc));
+    std::memcpy(dane_ + offset + 1, tekst.data(), size_t(dlugosc));
     std::memset(dane_ + offset + 1 + dlugosc, 0, size_t(n - dlugosc));
 }
 
 void ZapisRekordu::UstawTekst(qsizetype offset, int n, const QString& tekst)
 {
-    UstawTekstBajty(offset, n, Tekst::Do1250(tekst));
+    Q_ASSERT(offset >= 0 && offset + 1 + n <= rozmiar_);
+    const qsizetype dlugosc = Tekst::Zapisz1250(tekst, dane_ + offset + 1, n);
+    UstawBajt(offset, std::uint8_t(dlugosc));
+    std::memset(dane_ + offset + 1 + dlugosc, 0, size_t(n - dlugosc));
 }
 
 void ZapisRekordu::Zeruj(qsizetype offset, qsizetype ile)

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] double Rzeczywista(qsizetype offset) const;
     // string[N] at offset: a length byte larger than N is clamped to N, so a damaged
     // length never reads past the field.
-    [[nodiscard]] QByteArray TekstBajty(qsizetype offset, int n) const;
+    [[nodiscard]] QByteArrayView TekstBajty(qsizetype offset, int n) const;
     [[nodiscard]] QString Tekst(qsizetype offset, int n) const;
 
 private:
@@ -56,7 +56,7 @@ public:
     void UstawLogiczna(qsizetype offset, bool v) { UstawBajt(offset, v ? 1 : 0); }
     void UstawRzeczywista(qsizetype offset, double v);
     // Writes string[N]: the text cut to N bytes, the length byte, zeros after the text.
-    void UstawTekstBajty(qsizetype offset, int n, const QByteArray& tekst);
+    void UstawTekstBajty(qsizetype offset, int n, QByteArrayView tekst);
     void UstawTekst(qsizetype offset, int n, const QString& tekst);
     void Zeruj(qsizetype offset, qsizetype ile);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 // The tables' quicksort over lo..hi (inclusive): the pivot is a copy of the middle element's key,
 // equal keys stop both scans, and `zamien` swaps two whole entries. Not stable, but
@@ -35,4 +36,17 @@ void SortujSzybko(Klucz* klucze, int lo, int hi, Mniejszy mniejszy, Zamien zamie
             hi = j;
         }
     }
+}
+
+// Sorts entries 0..liczba-1 of a table by a key computed once per entry; the keys move
+// together with their entries.
+template <typename Klucz, typename Wpis, typename Wylicz, typename Mniejszy>
+void SortujWedlugKluczy(std::vector<Wpis>& wpisy, int liczba, Wylicz wylicz, Mniejszy mniejszy)
+{
+    std::vector<Klucz> klucze;
+    klucze.reserve(size_t(liczba));
+    for (int i = 0; i < liczba; ++i)
+        klucze.push_back(wylicz(wpisy[size_t(i)]));
+    SortujSzybko(klucze.data(), 0, liczba - 1, mniejszy,
+                 [&](int a, int b) { std::swap(wpisy[size_t(a)], wpisy[size_t(b)]); });
 }

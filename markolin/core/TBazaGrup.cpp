@@ -13,17 +13,6 @@ namespace {
 
 constexpr qsizetype RozmiarWpisu = 36;
 
-template <typename Klucz, typename Wylicz, typename Mniejszy>
-void SortujGrupy(std::vector<TGrupa>& wpisy, int liczba, Wylicz wylicz, Mniejszy mniejszy)
-{
-    std::vector<Klucz> klucze;
-    klucze.reserve(size_t(liczba));
-    for (int i = 0; i < liczba; ++i)
-        klucze.push_back(wylicz(wpisy[size_t(i)]));
-    SortujSzybko(klucze.data(), 0, liczba - 1, mniejszy,
-                 [&](int a, int b) { std::swap(wpisy[size_t(a)], wpisy[size_t(b)]); });
-}
-
 } // namespace
 
 void TBazaGrup::Wyczysc()
@@ -38,14 +27,14 @@ void TBazaGrup::Wyczysc()
 
 void TBazaGrup::SortujGrupyNazwa()
 {
-    SortujGrupy<QByteArray>(
+    SortujWedlugKluczy<QByteArray>(
         wpisy_, LiczbaGrup, [](const TGrupa& g) { return Tekst::Do1250(g.NazwaGrupy); },
         [](const QByteArray& a, const QByteArray& b) { return a < b; });
 }
 
 void TBazaGrup::SortujGrupyIlosc()
 {
-    SortujGrupy<std::int32_t>(
+    SortujWedlugKluczy<std::int32_t>(
         wpisy_, LiczbaGrup, [](const TGrupa& g) { return g.LiczbaPLUGrupy; },
         [](std::int32_t a, std::int32_t b) { return a > b; });
 }

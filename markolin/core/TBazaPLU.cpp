@@ -3,7 +3,6 @@
 #include "core/SortowanieSzybkie.h"
 #include "core/Tekst.h"
 
-#include <QCollator>
 
 int TBazaPLU::Dodaj(const tPLU& plu)
 {
@@ -40,28 +39,12 @@ void TBazaPLU::SortujKodPaskowy()
     SortujBajtowo(&tPLU::KodPaskowy);
 }
 
-namespace {
-
-// Each key is computed once, then moves together with its entry.
-template <typename Klucz, typename Wylicz, typename Mniejszy>
-void SortujWedlugKluczy(std::vector<tPLU>& wpisy, int liczba, Wylicz wylicz, Mniejszy mniejszy)
-{
-    std::vector<Klucz> klucze;
-    klucze.reserve(size_t(liczba));
-    for (int i = 0; i < liczba; ++i)
-        klucze.push_back(wylicz(wpisy[size_t(i)]));
-    SortujSzybko(klucze.data(), 0, liczba - 1, mniejszy,
-                 [&](int a, int b) { std::swap(wpisy[size_t(a)], wpisy[size_t(b)]); });
-}
-
-} // namespace
-
 void TBazaPLU::SortujWielkimi(QString tPLU::*pole, Porownanie porownanie)
 {
     if (porownanie == Porownanie::Polsku)
-        SortujWedlugKluczy<QCollatorSortKey>(
-            wpisy_, LiczbaPLU, [pole](const tPLU& p) { return Tekst::KluczPolski(Tekst::Wielkie(p.*pole)); },
-            [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+        SortujWedlugKluczy<QString>(
+            wpisy_, LiczbaPLU, [pole](const tPLU& p) { return Tekst::Wielkie(p.*pole); },
+            [](const QString& a, const QString& b) { return Tekst::PorownajPolsku(a, b) < 0; });
     else
         SortujWedlugKluczy<QByteArray>(
             wpisy_, LiczbaPLU, [pole](const tPLU& p) { return Tekst::Do1250(Tekst::Wielkie(p.*pole)); },

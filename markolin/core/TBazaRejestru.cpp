@@ -31,18 +31,18 @@ void TBazaRejestru::WyczyscRejestr()
     LiczbaPozycji = 0;
 }
 
-QByteArray TBazaRejestru::KluczRejestru(const QString& klucz)
+KluczRejestru TBazaRejestru::Klucz(const QString& klucz)
 {
-    return Tekst::Do1250(klucz).left(DlugoscKlucza);
+    return KluczRejestru(Tekst::Do1250(klucz));
 }
 
-int TBazaRejestru::Szukaj(const QByteArray& klucz) const
+int TBazaRejestru::Szukaj(const KluczRejestru& klucz) const
 {
     int lo = 1;
     int hi = LiczbaPozycji;
     while (hi >= lo) {
         const int mid = (lo + hi) / 2;
-        const int wynik = klucz.compare((*this)[mid].Klucz);
+        const std::strong_ordering wynik = klucz <=> (*this)[mid].Klucz;
         if (wynik == 0)
             return mid;
         if (wynik < 0)
@@ -55,17 +55,17 @@ int TBazaRejestru::Szukaj(const QByteArray& klucz) const
 
 int TBazaRejestru::SzukajWRejestrze(const QString& klucz) const
 {
-    return Szukaj(KluczRejestru(klucz));
+    return Szukaj(Klucz(klucz));
 }
 
 bool TBazaRejestru::DodajDoRejestru(const QString& klucz, double cena)
 {
     if (Pelny())
         return false;
-    const QByteArray nowy = KluczRejestru(klucz);
+    const KluczRejestru nowy = Klucz(klucz);
     const auto poczatek = wpisy_.begin();
     const auto koniec = poczatek + LiczbaPozycji;
-    const auto miejsce = std::upper_bound(poczatek, koniec, nowy, [](const QByteArray& k, const TPozycjaRejestru& p) {
+    const auto miejsce = std::upper_bound(poczatek, koniec, nowy, [](const KluczRejestru& k, const TPozycjaRejestru& p) {
         return k < p.Klucz;
     });
     std::move_backward(miejsce, koniec, koniec + 1);
@@ -106,7 +106,7 @@ TBazaRejestru TBazaRejestru::ZBajtow(const QByteArray& bajty)
     TBazaRejestru rejestr;
     for (int i = 1; i <= Pojemnosc; ++i) {
         const OdczytRekordu w = r.Czesc((i - 1) * RozmiarWpisu, RozmiarWpisu);
-        rejestr[i] = {w.TekstBajty(0, DlugoscKlucza), w.Rzeczywista(24), w.Uint16(32), w.Logiczna(34)};
+        rejestr[i] = {KluczRejestru(w.TekstBajty(0, DlugoscKlucza)), w.Rzeczywista(24), w.Uint16(32), w.Logiczna(34)};
     }
     // A damaged count must not take the register past its entries.
     rejestr.LiczbaPozycji = std::clamp<std::int32_t>(r.Int32(OffsetLiczby), 0, Pojemnosc);
@@ -120,7 +120,7 @@ QByteArray TBazaRejestru::DoBajtow() const
     for (int i = 1; i <= Pojemnosc; ++i) {
         ZapisRekordu w = r.Czesc((i - 1) * RozmiarWpisu, RozmiarWpisu);
         const TPozycjaRejestru& p = (*this)[i];
-        w.UstawTekstBajty(0, DlugoscKlucza, p.Klucz);
+        w.UstawTekstBajty(0, DlugoscKlucza, p.Klucz.Widok());
         w.UstawRzeczywista(24, p.Cena);
         w.UstawUint16(32, p.NumerSprawdzarki);
         w.UstawLogiczna(34, p.Uzyty);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/KluczRejestru.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +14,7 @@ struct TOpcje;
 
 // One remembered product: the price printed last on its label.
 struct TPozycjaRejestru {
-    QByteArray Klucz; // Kod or KodPaskowy in Windows-1250, at most 20 bytes
+    KluczRejestru Klucz; // Kod or KodPaskowy
     double Cena = 0.0;
     std::uint16_t NumerSprawdzarki = 0;
     bool Uzyty = false; // met in the shop database during this run
@@ -23,7 +25,7 @@ struct TPozycjaRejestru {
 class TBazaRejestru {
 public:
     static constexpr int Pojemnosc = 65000;
-    static constexpr int DlugoscKlucza = 20;
+    static constexpr int DlugoscKlucza = KluczRejestru::Pojemnosc;
     static constexpr qsizetype Rozmiar = 2'600'008;
 
     TBazaRejestru() : wpisy_(Pojemnosc) {}
@@ -41,14 +43,14 @@ public:
     bool SprawdzZmiane(int idZaznaczenia, const QString& kod, const QString& kodPaskowy, bool zapisz, double cena);
     void WyczyscUzyte();
 
-    [[nodiscard]] static QByteArray KluczRejestru(const QString& klucz);
+    [[nodiscard]] static KluczRejestru Klucz(const QString& klucz);
     [[nodiscard]] static TBazaRejestru ZBajtow(const QByteArray& bajty);
     [[nodiscard]] QByteArray DoBajtow() const;
 
     std::int32_t LiczbaPozycji = 0;
 
 private:
-    [[nodiscard]] int Szukaj(const QByteArray& klucz) const;
+    [[nodiscard]] int Szukaj(const KluczRejestru& klucz) const;
 
     std::vector<TPozycjaRejestru> wpisy_;
 };

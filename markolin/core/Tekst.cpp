@@ -5,15 +5,38 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <array>
 
 namespace Tekst {
 namespace {
 
-const QTextCodec& Kodek1250()
+// The Windows-1250 code page in both directions, taken once from the system's codec: a
+// conversion through the codec itself opens a converter every time, far too slow for the
+// tens of thousands of texts a store holds.
+struct Tablice1250 {
+    std::array<char16_t, 256> doUnicode{};
+    std::array<char, 0x10000> zUnicode{}; // 0 for characters the code page lacks (and U+0000)
+};
+
+Tablice1250 ZbudujTablice()
 {
-    static const QTextCodec* const kodek = QTextCodec::codecForName("windows-1250");
+    const QTextCodec* kodek = QTextCodec::codecForName("windows-1250");
     Q_ASSERT(kodek);
-    return *kodek;
+    Tablice1250 t;
+    for (int b = 0; b < 256; ++b) {
+        const char bajt = char(b);
+        const QString znak = kodek->toUnicode(&bajt, 1);
+        t.doUnicode[size_t(b)] = znak.size() == 1 ? znak[0].unicode() : char16_t(0xFFFD);
+        if (t.doUnicode[size_t(b)] != 0xFFFD)
+            t.zUnicode[t.doUnicode[size_t(b)]] = bajt;
+    }
+    return t;
+}
+
+const Tablice1250& Tablice()
+{
+    static const Tablice1250 tablice = ZbudujTablice();
+    return tablice;
 }
 
 const QCollator& PolskiCollator()
@@ -39,14 +62,34 @@ QByteArray Do1250(const QString& tekst)
 {
     if (CaleAscii(QStringView(tekst)))
         return tekst.toLatin1();
-    return Kodek1250().fromUnicode(tekst);
+    QByteArray bajty(tekst.size(), Qt::Uninitialized);
+    Zapisz1250(tekst, bajty.data(), bajty.size());
+    return bajty;
+}
+
+qsizetype Zapisz1250(QStringView tekst, char* cel, qsizetype pojemnosc)
+{
+    const Tablice1250& t = Tablice();
+    const qsizetype ile = std::min(tekst.size(), pojemnosc);
+    for (qsizetype i = 0; i < ile; ++i) {
+        const char16_t znak = tekst[i].unicode();
+        const char bajt = t.zUnicode[znak];
+        // What the code page lacks becomes "?", as the system's codec writes it.
+        cel[i] = bajt != 0 || znak == 0 ? bajt : '?';
+    }
+    return ile;
 }
 
 QString Z1250(QByteArrayView bajty)
 {
     if (CaleAscii(bajty))
         return QString::fromLatin1(bajty);
-    return Kodek1250().toUnicode(bajty.data(), int(bajty.size()));
+    const Tablice1250& t = Tablice();
+    QString tekst(bajty.size(), Qt::Uninitialized);
+    QChar* znaki = tekst.data();
+    for (qsizetype i = 0; i < bajty.size(); ++i)
+        znaki[i] = QChar(t.doUnicode[static_cast<unsigned char>(bajty[i])]);
+    return tekst;
 }
 
 int PorownajBajtowo(const QString& a, const QString& b)

@@ -9,6 +9,8 @@ namespace Tekst {
 
 [[nodiscard]] QByteArray Do1250(const QString& tekst);
 [[nodiscard]] QString Z1250(QByteArrayView bajty);
+// Writes at most `pojemnosc` bytes of the text's Windows-1250 form to `cel`; returns how many.
+qsizetype Zapisz1250(QStringView tekst, char* cel, qsizetype pojemnosc);
 
 // "Byte order": the order of the Windows-1250 bytes (so "ł" 0xB3 comes before "ą" 0xB9).
 [[nodiscard]] int PorownajBajtowo(const QString& a, const QString& b);

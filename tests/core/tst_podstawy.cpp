@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 
 class TestPodstawy : public QObject {
     Q_OBJECT
@@ -14,6 +15,7 @@ private Q_SLOTS:
     void tekstZapisanyZZerami();
     void dlugoscWiekszaNizPoleJestPrzycieta();
     void liczbyLittleEndian();
+    void stronaKodowa1250();
     void porzadekBajtowy_data();
     void porzadekBajtowy();
     void porzadekPolski();
@@ -53,6 +55,21 @@ void TestPodstawy::liczbyLittleEndian()
     QCOMPARE(o.Int32(0), -2);
     QCOMPARE(o.Uint16(4), quint16(0x1234));
     QCOMPARE(o.Rzeczywista(8), 1.5);
+}
+
+void TestPodstawy::stronaKodowa1250()
+{
+    // Every byte means what the system's codec says it means, in both directions.
+    const QTextCodec* kodek = QTextCodec::codecForName("windows-1250");
+    QByteArray wszystkie(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        wszystkie[b] = char(b);
+    const QString tekst = Tekst::Z1250(wszystkie);
+    QCOMPARE(tekst, kodek->toUnicode(wszystkie));
+    QCOMPARE(Tekst::Do1250(tekst), kodek->fromUnicode(tekst));
+    QCOMPARE(Tekst::Do1250(QStringLiteral("Żółta łódź")), QByteArray::fromHex("aff3b3746120b3f3649f"));
+    // What the code page lacks becomes "?".
+    QCOMPARE(Tekst::Do1250(QStringLiteral("ą中€")), QByteArray("\xb9?\x80"));
 }
 
 void TestPodstawy::porzadekBajtowy_data()
