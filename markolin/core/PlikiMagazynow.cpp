@@ -8,10 +8,11 @@ OdczytRekordow CzytajPoczatekPliku(const QString& sciezka, qsizetype rozmiar)
 {
     QFile plik(sciezka);
     if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly))
-        return {.etap = OdczytRekordow::Etap::Otwarcie, .kod = KodBleduOtwarcia(sciezka)};
+        return {.dane = {}, .etap = OdczytRekordow::Etap::Otwarcie, .kod = KodBleduOtwarcia(sciezka)};
     QByteArray dane = plik.read(rozmiar);
     if (dane.size() != rozmiar)
-        return {.etap = OdczytRekordow::Etap::Odczyt,
+        return {.dane = {},
+                .etap = OdczytRekordow::Etap::Odczyt,
                 .kod = plik.error() == QFile::NoError ? KodIO::BladOdczytuZDysku : KodIO::BladOdczytu};
     return {.dane = std::move(dane)};
 }
@@ -19,7 +20,9 @@ OdczytRekordow CzytajPoczatekPliku(const QString& sciezka, qsizetype rozmiar)
 bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane)
 {
     QSaveFile plik(sciezka);
-    return plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size() && plik.commit();
+    // commit() does not notice a failed flush of the last buffered bytes (a full disk) and would
+    // rename the short file over the store; flushing first catches it, and the file is dropped.
+    return plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size() && plik.flush() && plik.commit();
 }
 
 void OdkladanieUszkodzonych::Zapamietaj(const QString& sciezka)
