@@ -20,7 +20,9 @@ OdczytRekordow CzytajPoczatekPliku(const QString& sciezka, qsizetype rozmiar)
 bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane)
 {
     QSaveFile plik(sciezka);
-    return plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size() && plik.commit();
+    // commit() does not notice a failed flush of the last buffered bytes (a full disk) and would
+    // rename the short file over the store; flushing first catches it, and the file is dropped.
+    return plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size() && plik.flush() && plik.commit();
 }
 
 void OdkladanieUszkodzonych::Zapamietaj(const QString& sciezka)
