@@ -47,7 +47,7 @@ QByteArray OpcjeFabryczne()
 {
     TOpcje opcje;
     UstawOpcjeDomyslne(opcje);
-    return opcje.DoBajtow();
+    return opcje.Bajty();
 }
 
 WynikCli UtworzPliki(const QString& katalog, bool pelnyKatalog)
@@ -58,8 +58,8 @@ WynikCli UtworzPliki(const QString& katalog, bool pelnyKatalog)
     bool ok = Zapisz(katalog, QStringLiteral("Schematy.cfg"), KrojeFabryczne(), blad)
               && Zapisz(katalog, QStringLiteral("Opcje.cfg"), OpcjeFabryczne(), blad);
     if (ok && pelnyKatalog)
-        ok = Zapisz(katalog, QStringLiteral("Grupy.cfg"), TBazaGrup().DoBajtow(), blad)
-             && Zapisz(katalog, QStringLiteral("Rejestr.plu"), TBazaRejestru().DoBajtow(), blad);
+        ok = Zapisz(katalog, QStringLiteral("Grupy.cfg"), TBazaGrup().Bajty(), blad)
+             && Zapisz(katalog, QStringLiteral("Rejestr.plu"), TBazaRejestru().Bajty(), blad);
     return ok ? WynikCli{} : Blad(blad);
 }
 

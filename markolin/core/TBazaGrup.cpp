@@ -95,7 +95,7 @@ TBazaGrup TBazaGrup::ZBajtow(const QByteArray& bajty)
     return grupy;
 }
 
-QByteArray TBazaGrup::DoBajtow() const
+QByteArray TBazaGrup::Bajty() const
 {
     QByteArray bajty(Rozmiar, '\0');
     ZapisRekordu r(bajty);
@@ -158,7 +158,7 @@ bool CzytajGrupy(Srodowisko& s, TBazaGrup& grupy)
 bool ZapiszGrupy(Srodowisko& s, const TBazaGrup& grupy)
 {
     s.dziennik.DopiszLog(QStringLiteral("ZapiszSchematy"));
-    if (!s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Grupy.cfg")), grupy.DoBajtow()))
+    if (!s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Grupy.cfg")), grupy.Bajty()))
         return false;
     s.dziennik.DopiszLog(QStringLiteral("      ZapiszSchematy-OK"));
     return true;

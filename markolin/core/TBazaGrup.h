@@ -44,7 +44,7 @@ public:
     [[nodiscard]] static QString KluczGrupy(const QString& nazwa);
 
     [[nodiscard]] static TBazaGrup ZBajtow(const QByteArray& bajty);
-    [[nodiscard]] QByteArray DoBajtow() const;
+    [[nodiscard]] QByteArray Bajty() const;
 
     std::int32_t LiczbaGrup = 0;
     // Set once the "too many groups" note was shown; it is shown once per run.

@@ -113,7 +113,7 @@ TBazaRejestru TBazaRejestru::ZBajtow(const QByteArray& bajty)
     return rejestr;
 }
 
-QByteArray TBazaRejestru::DoBajtow() const
+QByteArray TBazaRejestru::Bajty() const
 {
     QByteArray bajty(Rozmiar, '\0');
     ZapisRekordu r(bajty);
@@ -148,7 +148,7 @@ bool CzytajRejestr(Srodowisko& s, TBazaRejestru& rejestr)
 bool ZapiszRejestrPlu(Srodowisko& s, const TBazaRejestru& rejestr)
 {
     s.dziennik.DopiszLogBezKonca(QStringLiteral("ZapiszRejestrPlu-"));
-    if (!s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Rejestr.plu")), rejestr.DoBajtow()))
+    if (!s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Rejestr.plu")), rejestr.Bajty()))
         return false;
     s.dziennik.DopiszLog(QStringLiteral("OK"));
     return true;

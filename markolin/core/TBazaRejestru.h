@@ -45,7 +45,7 @@ public:
 
     [[nodiscard]] static KluczRejestru Klucz(const QString& klucz);
     [[nodiscard]] static TBazaRejestru ZBajtow(const QByteArray& bajty);
-    [[nodiscard]] QByteArray DoBajtow() const;
+    [[nodiscard]] QByteArray Bajty() const;
 
     std::int32_t LiczbaPozycji = 0;
 

@@ -79,7 +79,7 @@ TOpcje TOpcje::ZBajtow(const QByteArray& bajty)
     return o;
 }
 
-QByteArray TOpcje::DoBajtow() const
+QByteArray TOpcje::Bajty() const
 {
     QByteArray bajty = surowe;
     bajty.resize(Rozmiar, '\0');
@@ -143,7 +143,7 @@ bool CzytajOpcje(Srodowisko& s, TOpcje& opcje)
 bool ZapiszOpcje(Srodowisko& s, const TOpcje& opcje)
 {
     s.dziennik.DopiszLogBezKonca(QStringLiteral("ZapiszOpcje-"));
-    if (!s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Opcje.cfg")), opcje.DoBajtow()))
+    if (!s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Opcje.cfg")), opcje.Bajty()))
         return false;
     s.dziennik.DopiszLog(QStringLiteral("OK"));
     return true;

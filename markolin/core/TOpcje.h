@@ -51,7 +51,7 @@ struct TOpcje {
     QByteArray surowe = QByteArray(Rozmiar, '\0');
 
     [[nodiscard]] static TOpcje ZBajtow(const QByteArray& bajty);
-    [[nodiscard]] QByteArray DoBajtow() const;
+    [[nodiscard]] QByteArray Bajty() const;
     [[nodiscard]] const TKolumnaListy& Kolumna(TKolumna k) const { return Kolumny[size_t(k)]; }
 };
 
