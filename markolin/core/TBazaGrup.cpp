@@ -2,7 +2,7 @@
 
 #include "core/Komunikaty.h"
 #include "core/RekordBajtow.h"
-#include "core/SortowanieSzybkie.h"
+#include "core/AlgorytmyTablic.h"
 #include "core/Srodowisko.h"
 #include "core/Tekst.h"
 #include "layouts/TBazaKrojow.h"
@@ -42,19 +42,7 @@ void TBazaGrup::SortujGrupyIlosc()
 int TBazaGrup::SzukajGrupy(const QString& nazwa) const
 {
     const QByteArray szukana = Tekst::Do1250(nazwa);
-    int lo = 1;
-    int hi = LiczbaGrup;
-    while (hi >= lo) {
-        const int mid = (lo + hi) / 2;
-        const int wynik = szukana.compare(Tekst::Do1250((*this)[mid].NazwaGrupy));
-        if (wynik == 0)
-            return mid;
-        if (wynik < 0)
-            hi = mid - 1;
-        else
-            lo = mid + 1;
-    }
-    return -1;
+    return SzukajPolowkowo(LiczbaGrup, [&](int i) { return szukana.compare(Tekst::Do1250((*this)[i].NazwaGrupy)); });
 }
 
 void TBazaGrup::KompaktujGrupy()

@@ -1,6 +1,6 @@
 #include "core/TBazaPLU.h"
 
-#include "core/SortowanieSzybkie.h"
+#include "core/AlgorytmyTablic.h"
 #include "core/Tekst.h"
 
 
@@ -61,19 +61,7 @@ void TBazaPLU::SortujBajtowo(QString tPLU::*pole)
 int TBazaPLU::Szukaj(QString tPLU::*pole, const QString& klucz) const
 {
     const QByteArray szukany = Tekst::Do1250(klucz);
-    int lo = 1;
-    int hi = LiczbaPLU;
-    while (hi >= lo) {
-        const int mid = (lo + hi) / 2;
-        const int wynik = szukany.compare(Tekst::Do1250((*this)[mid].*pole));
-        if (wynik == 0)
-            return mid;
-        if (wynik < 0)
-            hi = mid - 1;
-        else
-            lo = mid + 1;
-    }
-    return -1;
+    return SzukajPolowkowo(LiczbaPLU, [&](int i) { return szukany.compare(Tekst::Do1250((*this)[i].*pole)); });
 }
 
 int TBazaPLU::SzukajKod(const QString& kod) const

@@ -1,5 +1,6 @@
 #include "core/TBazaRejestru.h"
 
+#include "core/AlgorytmyTablic.h"
 #include "core/RekordBajtow.h"
 #include "core/Srodowisko.h"
 #include "core/TBazaPLU.h"
@@ -38,19 +39,7 @@ KluczRejestru TBazaRejestru::Klucz(const QString& klucz)
 
 int TBazaRejestru::Szukaj(const KluczRejestru& klucz) const
 {
-    int lo = 1;
-    int hi = LiczbaPozycji;
-    while (hi >= lo) {
-        const int mid = (lo + hi) / 2;
-        const std::strong_ordering wynik = klucz <=> (*this)[mid].Klucz;
-        if (wynik == 0)
-            return mid;
-        if (wynik < 0)
-            hi = mid - 1;
-        else
-            lo = mid + 1;
-    }
-    return -1;
+    return SzukajPolowkowo(LiczbaPozycji, [&](int i) { return klucz <=> (*this)[i].Klucz; });
 }
 
 int TBazaRejestru::SzukajWRejestrze(const QString& klucz) const

@@ -1,5 +1,8 @@
 #pragma once
 
+// The algorithms of the program's fixed tables: entries 1..n, sorted by a middle-pivot quicksort
+// that swaps whole entries, searched by binary search.
+
 #include <utility>
 #include <vector>
 
@@ -49,4 +52,24 @@ void SortujWedlugKluczy(std::vector<Wpis>& wpisy, int liczba, Wylicz wylicz, Mni
         klucze.push_back(wylicz(wpisy[size_t(i)]));
     SortujSzybko(klucze.data(), 0, liczba - 1, mniejszy,
                  [&](int a, int b) { std::swap(wpisy[size_t(a)], wpisy[size_t(b)]); });
+}
+
+// Binary search over entries 1..liczba. `porownaj(i)` compares the key with entry i (negative:
+// the key is smaller). Returns the index of an equal entry (any one of several), or -1.
+template <typename Porownaj>
+[[nodiscard]] int SzukajPolowkowo(int liczba, Porownaj porownaj)
+{
+    int lo = 1;
+    int hi = liczba;
+    while (hi >= lo) {
+        const int mid = (lo + hi) / 2;
+        const auto wynik = porownaj(mid);
+        if (wynik == 0)
+            return mid;
+        if (wynik < 0)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return -1;
 }
