@@ -2,6 +2,7 @@
 // a simulated collector on the other that checks every byte and answers as each scenario says.
 #include "Nadawca.h"
 #include "SymulowanyKolektor.h"
+#include "WWatku.h"
 
 #include "logika/AdapterIr.h"
 #include "logika/Pakiet.h"
@@ -45,17 +46,6 @@ bool Zgodny(const std::optional<OdebranyPakiet>& pakiet, quint8 sekwencja, const
         return false;
     return pakiet->dlugosc == dane.size() && pakiet->suma == SumaKontrolnaTestu(dane)
         && pakiet->sekwencja == sekwencja && pakiet->dane == dane;
-}
-
-// Runs `zadanie` on a thread of its own, as the tool's worker does.
-template <typename F> std::future<bool> WWatku(F zadanie)
-{
-    auto obietnica = std::make_shared<std::promise<bool>>();
-    std::future<bool> wynik = obietnica->get_future();
-    QThread* watek = QThread::create([obietnica, zadanie] { obietnica->set_value(zadanie()); });
-    QObject::connect(watek, &QThread::finished, watek, &QObject::deleteLater);
-    watek->start();
-    return wynik;
 }
 
 } // namespace
