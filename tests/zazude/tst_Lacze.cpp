@@ -243,26 +243,34 @@ void TestLacza::stoPierwszyNak()
     QCOMPARE(nadawca.Wynik(), 7);
 }
 
-// With the quick collector (ACK 00 to the header) an attempt waits 250 ms; after TMO seconds
-// since the packet's first sending the run ends with 12.
+// With the quick collector (ACK 00 to the header) an attempt waits 250 ms; after T2 + 650 ms the
+// window shows the waiting state, and after TMO seconds since the packet's first sending the run
+// ends with 12.
 void TestLacza::brakOdpowiedziDoTmo()
 {
     SymulowanyKolektor kolektor;
     QVERIFY(kolektor.Gotowy());
-    Nadawca nadawca(kolektor.Sciezka(), "abc", Pkl(227, 1), CzasyTestu());
+    ParametryTransmisji parametry = Pkl(3, 2);
+    parametry.t2 = 0;
+    Nadawca nadawca(kolektor.Sciezka(), "abcdef", parametry, CzasyTestu());
     QVERIFY(kolektor.CzytajPakiet(2000));
     kolektor.Pisz(ACK_00);
+    QVERIFY(Zgodny(kolektor.CzytajPakiet(2000), 2, "abc"));
+    kolektor.Pisz(ACK);
     const std::optional<OdebranyPakiet> pierwszy = kolektor.CzytajPakiet(2000);
-    QVERIFY(Zgodny(pierwszy, 2, "abc"));
+    QVERIFY(Zgodny(pierwszy, 3, "def"));
     const auto start = std::chrono::steady_clock::now();
     const QByteArray reszta = kolektor.CzytajDoCiszy(1000);
     QCOMPARE(nadawca.Wynik(), 12);
     const auto trwalo = std::chrono::duration_cast<std::chrono::milliseconds>(nadawca.koniec - start).count();
-    QVERIFY2(trwalo >= 1000 && trwalo < 1400, qPrintable(QString::number(trwalo)));
-    // Attempts at about 250, 500, 750 and 1000 ms, each the same packet.
-    QVERIFY2(reszta.size() >= 3 * 6 && reszta.size() <= 4 * 6, qPrintable(reszta.toHex(' ')));
+    QVERIFY2(trwalo >= 2000 && trwalo < 2400, qPrintable(QString::number(trwalo)));
+    // Attempts every 250 ms up to 2000 ms, each the same packet.
+    QVERIFY2(reszta.size() >= 7 * 6 && reszta.size() <= 8 * 6, qPrintable(reszta.toHex(' ')));
     QCOMPARE(reszta, pierwszy->bajty.repeated(reszta.size() / 6));
     QCOMPARE(nadawca.obserwator.diagnostyka.licznik_brak_odpowiedzi, reszta.size() / 6 + 1);
+    // The attempts after 650 ms show the waiting state: those at about 750, 1000, ... 2000 ms.
+    QVERIFY2(nadawca.obserwator.oczekiwan >= 4 && nadawca.obserwator.oczekiwan <= 6,
+             qPrintable(QString::number(nadawca.obserwator.oczekiwan)));
 }
 
 void TestLacza::dodatkoweOczekiwanie_data()

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 #include <cstdio>
@@ -67,6 +68,8 @@ TformLoad::TformLoad(std::atomic<bool>& przerwano, QWidget* rodzic) : QWidget(ro
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(style()->standardIcon(QStyle::SP_DriveFDIcon));
     setFixedSize(360, 236);
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
     Zbuduj();
     Pokaz(StanOkna{});
 }
