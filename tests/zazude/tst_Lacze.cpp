@@ -185,7 +185,8 @@ void TestLacza::ponowienie_data()
     QTest::newRow("nieznany bajt") << QByteArray("A") << 500 << 0 << 1;
 }
 
-// A rejected data packet comes again byte for byte, after its pause (250 ms after a NAK, 500 ms after an unknown answer).
+// A rejected data packet comes again byte for byte, after its pause
+// (250 ms after a NAK, 500 ms after an unknown answer).
 void TestLacza::ponowienie()
 {
     QFETCH(QByteArray, odpowiedz);

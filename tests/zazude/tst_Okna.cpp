@@ -47,6 +47,12 @@ void PrzyOknieModalnym(std::function<void(QWidget*)> sprawdz)
     });
 }
 
+QString TytulModalnego()
+{
+    const QWidget* okno = QApplication::activeModalWidget();
+    return okno ? okno->windowTitle() : QString();
+}
+
 } // namespace
 
 class TestOkien : public QObject {
@@ -63,6 +69,7 @@ private slots:
     void koniecNatychmiast();
     void koniecPoOknieWyniku();
     void pomoc();
+    void koniecZamykaInformacje();
 };
 
 void TestOkien::oknoWyniku_data()
@@ -245,6 +252,27 @@ void TestOkien::pomoc()
     QVERIFY(tekst.endsWith(QStringLiteral("ZAZUDE.EXE -p1 -b115200 -iAUTO -eKLAWISZ a\n")));
     QCOMPARE(koniec.count(), 1);
     QCOMPARE(koniec.at(0).at(0).toInt(), 0);
+}
+
+// The end of the run closes the information window before the result window shows.
+void TestOkien::koniecZamykaInformacje()
+{
+    std::atomic<bool> przerwano = false;
+    TformLoad okno(przerwano);
+    QSignalSpy koniec(&okno, &TformLoad::koniec);
+    okno.show();
+    QString otwarte;
+    QString potem;
+    QTimer::singleShot(200, &okno, [&] {
+        otwarte = TytulModalnego();
+        QTimer::singleShot(300, &okno, [&] { potem = TytulModalnego(); });
+        okno.Zakoncz(0, SposobKonca::Odliczanie, 1);
+    });
+    QTest::mouseClick(okno.findChild<QPushButton*>("bInformacje"), Qt::LeftButton);
+    QCOMPARE(otwarte, QStringLiteral("Informacje"));
+    QCOMPARE(potem, QStringLiteral("SUKCES!"));
+    QCOMPARE(koniec.count(), 1);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestOkien)
