@@ -3,11 +3,9 @@
 // Reads layout bytes at the documented offsets without the program's own decoder, so that the
 // tests check the file layout itself.
 
-#include <QByteArray>
-#include <QString>
-#include <QTextCodec>
+#include "BajtyTestowe.h"
+
 #include <QVariant>
-#include <QtEndian>
 
 #include <cstdint>
 #include <map>
@@ -33,7 +31,7 @@ constexpr qsizetype Element(int i)
 
 inline std::int32_t Int32(const QByteArray& b, qsizetype offset)
 {
-    return qFromLittleEndian<std::int32_t>(b.constData() + offset);
+    return Int32W(b, offset);
 }
 
 inline std::uint8_t Bajt(const QByteArray& b, qsizetype offset)
@@ -41,11 +39,9 @@ inline std::uint8_t Bajt(const QByteArray& b, qsizetype offset)
     return std::uint8_t(b.at(offset));
 }
 
-// The text of a string field, as far as its length byte says.
 inline QString Tekst(const QByteArray& b, qsizetype offset)
 {
-    const QByteArray bajty = b.mid(offset + 1, Bajt(b, offset));
-    return QTextCodec::codecForName("windows-1250")->toUnicode(bajty);
+    return TekstW1250(b, offset);
 }
 
 enum class Typ { Int32, Bajt, Tekst };
