@@ -15,6 +15,7 @@
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/PlikiKrojow.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>

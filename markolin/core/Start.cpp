@@ -56,7 +56,7 @@ std::optional<QString> ZglosSchemat(TProgram& p, const QString& argument, const 
     s.dziennik.DopiszLog(argument);
     s.dziennik.DopiszLog(nazwa);
     s.dziennik.DopiszLog(QStringLiteral("LOAD:") + sciezka);
-    if (nazwa.contains(u'/') || nazwa.contains(u'\\') || nazwa.contains(QStringLiteral("..")))
+    if (nazwa.contains(u'/') || nazwa.contains(u'\\'))
         return std::nullopt;
     const QString znaleziony = s.katalog.Plik(plik);
     if (!QFileInfo(znaleziony).isFile())

@@ -104,11 +104,6 @@ int PorownajPolsku(const QString& a, const QString& b)
     return PolskiCollator().compare(a, b);
 }
 
-QCollatorSortKey KluczPolski(const QString& tekst)
-{
-    return PolskiCollator().sortKey(tekst);
-}
-
 QString Wielkie(const QString& tekst)
 {
     return tekst.toUpper();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCollator>
 #include <QString>
 
 // Texts of the program's files are Windows-1250; in memory they are QString.
@@ -16,8 +15,6 @@ qsizetype Zapisz1250(QStringView tekst, char* cel, qsizetype pojemnosc);
 [[nodiscard]] int PorownajBajtowo(const QString& a, const QString& b);
 // "Locale-aware": Polish alphabetical order.
 [[nodiscard]] int PorownajPolsku(const QString& a, const QString& b);
-// Sort key of PorownajPolsku, computed once per entry when a whole table is sorted.
-[[nodiscard]] QCollatorSortKey KluczPolski(const QString& tekst);
 
 // Upper case by the Polish rules ("ą" -> "Ą").
 [[nodiscard]] QString Wielkie(const QString& tekst);

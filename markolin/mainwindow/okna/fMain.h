@@ -10,10 +10,6 @@ class TformMain : public QMainWindow {
 public:
     explicit TformMain(TProgram& program, QWidget* parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     TProgram& program_;
-    bool pokazane_ = false;
 };
