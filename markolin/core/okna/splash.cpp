@@ -34,17 +34,17 @@ TformSplash::TformSplash(const QLocale& locale, QWidget* parent)
     setFixedSize(400, 255);
     setWindowOpacity(200.0 / 255.0);
 
-    QLabel* lWersja = Etykieta(this, "lWersja", {200, 150, 188, 20});
+    QLabel* lWersja = Etykieta(this, "lWersja", {200, 168, 188, 18});
     lWersja->setText(QStringLiteral("wer. 1.04.04"));
     lWersja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lWersja->setFont(QFont(QStringLiteral("Courier New"), 10, QFont::Bold));
 
-    QLabel* lZDnia = Etykieta(this, "lZDnia", {200, 170, 188, 20});
+    QLabel* lZDnia = Etykieta(this, "lZDnia", {200, 184, 188, 18});
     lZDnia->setText(QStringLiteral("z dnia: ") + locale.toString(DataWersji, QLocale::ShortFormat));
     lZDnia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    lStatus = Etykieta(this, "lStatus", {12, 196, 376, 18});
-    lStatusOpis = Etykieta(this, "lStatusOpis", {12, 214, 376, 18});
+    lStatus = Etykieta(this, "lStatus", {12, 204, 376, 18});
+    lStatusOpis = Etykieta(this, "lStatusOpis", {12, 220, 376, 18});
 
     PasekPostepu = new QProgressBar(this);
     PasekPostepu->setObjectName(QStringLiteral("ProgressBar1"));
@@ -87,12 +87,12 @@ void TformSplash::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::white, 2));
     p.setBrush(QColor(255, 255, 255, 40));
-    p.drawRoundedRect(QRect(24, 24, 210, 110), 8, 8);
+    p.drawRoundedRect(QRect(24, 20, 210, 100), 8, 8);
     p.setPen(Qt::white);
     p.setFont(QFont(QStringLiteral("Arial"), 30, QFont::Bold));
-    p.drawText(QRect(24, 30, 200, 60), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("9,99"));
+    p.drawText(QRect(24, 24, 200, 60), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("9,99"));
     p.setFont(QFont(QStringLiteral("Arial"), 11));
-    p.drawText(QRect(36, 92, 190, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("zł / szt"));
+    p.drawText(QRect(36, 84, 190, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("zł / szt"));
     p.setFont(QFont(QStringLiteral("Arial"), 22, QFont::Bold));
-    p.drawText(QRect(200, 90, 188, 50), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Markolin SQL"));
+    p.drawText(QRect(24, 124, 364, 44), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Markolin SQL"));
 }
