@@ -65,7 +65,7 @@ WynikCli UtworzPliki(const QString& katalog, bool pelnyKatalog)
 
 struct RodzajPliku {
     qsizetype rozmiar; // at least this many bytes; 0: any size
-    std::function<QJsonObject(const QByteArray&)> naJson;
+    std::function<QJsonObject(const QByteArray&)> naJson; // takes the whole file
 };
 
 // The kind of a store file, from its name.
@@ -81,11 +81,13 @@ std::optional<RodzajPliku> Rodzaj(const QString& sciezka)
         return RodzajPliku{TBazaRejestru::Rozmiar,
                            [](const QByteArray& b) { return RejestrNaJson(TBazaRejestru::ZBajtow(b)); }};
     if (nazwa == u"schematy.cfg")
-        return RodzajPliku{TBazaKrojow::Rozmiar,
-                           [](const QByteArray& b) { return BazaKrojowNaJson(TBazaKrojow::ZBajtow(b)); }};
+        return RodzajPliku{TBazaKrojow::Rozmiar, [](const QByteArray& b) {
+                               return BazaKrojowNaJson(TBazaKrojow::ZBajtow(b.left(TBazaKrojow::Rozmiar)));
+                           }};
     if (rozszerzenie == u"kri")
-        return RodzajPliku{TKrojCenowki::Rozmiar,
-                           [](const QByteArray& b) { return KrojNaJson(TKrojCenowki::ZBajtow(b)); }};
+        return RodzajPliku{TKrojCenowki::Rozmiar, [](const QByteArray& b) {
+                               return KrojNaJson(TKrojCenowki::ZBajtow(b.left(TKrojCenowki::Rozmiar)));
+                           }};
     if (rozszerzenie == u"plu")
         return RodzajPliku{Historia::RozmiarRekordu, HistoriaNaJson};
     if (rozszerzenie == u"zaz")
@@ -107,11 +109,8 @@ WynikCli Zrzut(const QString& sciezka)
                         .arg(QDir::toNativeSeparators(sciezka))
                         .arg(dane.size())
                         .arg(rodzaj->rozmiar));
-    const QByteArray rekord = rodzaj->rozmiar > 0 && rodzaj->rozmiar != Historia::RozmiarRekordu
-                                  ? dane.left(rodzaj->rozmiar)
-                                  : dane;
     return {.kod = 0,
-            .wyjscie = QString::fromUtf8(QJsonDocument(rodzaj->naJson(rekord)).toJson(QJsonDocument::Indented)),
+            .wyjscie = QString::fromUtf8(QJsonDocument(rodzaj->naJson(dane)).toJson(QJsonDocument::Indented)),
             .blad = {}};
 }
 

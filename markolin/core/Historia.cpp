@@ -145,11 +145,8 @@ bool CzytajHistorie(Srodowisko& s, const QString& sciezka, TBazaPLU& produkty)
 
 std::optional<bool> CzytajNaglowekHistorii(Srodowisko& s, const QString& sciezka)
 {
-    const OdczytRekordow odczyt = CzytajPoczatekPliku(sciezka, Historia::RozmiarRekordu);
-    if (odczyt.etap != OdczytRekordow::Etap::Gotowe) {
-        const int numer = odczyt.etap == OdczytRekordow::Etap::Otwarcie ? 4 : 18;
-        s.PokazBladPliku({.numer = numer, .sciezka = sciezka, .kod = odczyt.kod});
+    const std::optional<QByteArray> naglowek = s.CzytajRekord(sciezka, Historia::RozmiarRekordu, 4, 18);
+    if (!naglowek)
         return std::nullopt;
-    }
-    return odczyt.dane[Historia::OffsetDanychZKompresji] != 0;
+    return (*naglowek)[Historia::OffsetDanychZKompresji] != 0;
 }

@@ -29,6 +29,4 @@ public:
 
     void Blad(const QString& tekst, QObject* wlasciciel = nullptr);
     void Informacja(const QString& tekst, QObject* wlasciciel = nullptr);
-    // Yes/No question; `domyslnieNie` preselects No where Yes would destroy data.
-    [[nodiscard]] bool PytanieTakNie(const QString& tekst, bool domyslnieNie, QObject* wlasciciel = nullptr);
 };

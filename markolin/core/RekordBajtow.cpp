@@ -55,9 +55,3 @@ void ZapisRekordu::UstawTekst(qsizetype offset, int n, const QString& tekst)
     UstawBajt(offset, std::uint8_t(dlugosc));
     std::memset(dane_ + offset + 1 + dlugosc, 0, size_t(n - dlugosc));
 }
-
-void ZapisRekordu::Zeruj(qsizetype offset, qsizetype ile)
-{
-    Q_ASSERT(offset >= 0 && offset + ile <= rozmiar_);
-    std::memset(dane_ + offset, 0, size_t(ile));
-}

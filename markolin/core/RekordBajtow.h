@@ -58,7 +58,6 @@ public:
     // Writes string[N]: the text cut to N bytes, the length byte, zeros after the text.
     void UstawTekstBajty(qsizetype offset, int n, QByteArrayView tekst);
     void UstawTekst(qsizetype offset, int n, const QString& tekst);
-    void Zeruj(qsizetype offset, qsizetype ile);
 
 private:
     template <typename T>

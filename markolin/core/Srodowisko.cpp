@@ -8,16 +8,24 @@ Srodowisko::Srodowisko(const QString& katalogProgramu, Komunikaty& komunikatyPro
 {
 }
 
-std::optional<QByteArray> Srodowisko::CzytajMagazyn(const QString& sciezka, qsizetype rozmiar, int nrOtwarcia,
-                                                    int nrOdczytu)
+std::optional<QByteArray> Srodowisko::CzytajRekord(const QString& sciezka, qsizetype rozmiar, int nrOtwarcia,
+                                                   int nrOdczytu)
 {
     OdczytRekordow odczyt = CzytajPoczatekPliku(sciezka, rozmiar);
     if (odczyt.etap == OdczytRekordow::Etap::Gotowe)
         return std::move(odczyt.dane);
-    uszkodzone_.Zapamietaj(sciezka);
     const int numer = odczyt.etap == OdczytRekordow::Etap::Otwarcie ? nrOtwarcia : nrOdczytu;
     PokazBladPliku({.numer = numer, .sciezka = sciezka, .kod = odczyt.kod});
     return std::nullopt;
+}
+
+std::optional<QByteArray> Srodowisko::CzytajMagazyn(const QString& sciezka, qsizetype rozmiar, int nrOtwarcia,
+                                                    int nrOdczytu)
+{
+    std::optional<QByteArray> dane = CzytajRekord(sciezka, rozmiar, nrOtwarcia, nrOdczytu);
+    if (!dane)
+        uszkodzone_.Zapamietaj(sciezka);
+    return dane;
 }
 
 bool Srodowisko::ZapiszMagazyn(const QString& sciezka, const QByteArray& dane)

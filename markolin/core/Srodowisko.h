@@ -22,9 +22,12 @@ public:
     // chooses the system one.
     QLocale locale;
 
-    // Reads the first `rozmiar` bytes of a store. On failure shows the numbered file error box
-    // (nrOtwarcia when the file cannot be opened, nrOdczytu when it is short or unreadable)
-    // and remembers a file that exists, so that it is set aside before it is written over.
+    // Reads the first `rozmiar` bytes of a file. On failure shows the numbered file error box:
+    // nrOtwarcia when the file cannot be opened, nrOdczytu when it is short or unreadable.
+    [[nodiscard]] std::optional<QByteArray> CzytajRekord(const QString& sciezka, qsizetype rozmiar, int nrOtwarcia,
+                                                         int nrOdczytu);
+    // CzytajRekord for a store: a file that exists but failed is remembered, so that it is set
+    // aside before it is written over.
     [[nodiscard]] std::optional<QByteArray> CzytajMagazyn(const QString& sciezka, qsizetype rozmiar, int nrOtwarcia,
                                                           int nrOdczytu);
     // Writes a whole store atomically, after setting an unreadable old file aside.
