@@ -106,9 +106,8 @@ WynikCli Zrzut(const QString& sciezka)
     const QByteArray dane = plik.readAll();
     if (dane.size() < rodzaj->rozmiar)
         return Blad(QStringLiteral("plik %1 jest za krótki: %2 bajtów, potrzeba %3")
-                        .arg(QDir::toNativeSeparators(sciezka))
-                        .arg(dane.size())
-                        .arg(rodzaj->rozmiar));
+                        .arg(QDir::toNativeSeparators(sciezka), QString::number(dane.size()),
+                             QString::number(rodzaj->rozmiar)));
     return {.kod = 0,
             .wyjscie = QString::fromUtf8(QJsonDocument(rodzaj->naJson(dane)).toJson(QJsonDocument::Indented)),
             .blad = {}};

@@ -62,9 +62,8 @@ int KodBleduOtwarcia(const QString& sciezka)
 
 QString TekstBleduPliku(const BladPliku& blad)
 {
+    // One pass over the markers: a "%4" inside the path must stay as it is.
     return QStringLiteral("(%1).Podczas czytania z pliku:\r\n%2\r\nwystąpił następujący błąd:\r\n%3-%4")
-        .arg(blad.numer)
-        .arg(QDir::toNativeSeparators(blad.sciezka))
-        .arg(blad.kod)
-        .arg(OpisBleduIO(unsigned(blad.kod)));
+        .arg(QString::number(blad.numer), QDir::toNativeSeparators(blad.sciezka), QString::number(blad.kod),
+             OpisBleduIO(unsigned(blad.kod)));
 }

@@ -6,6 +6,7 @@
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/PlikiKrojow.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -104,6 +105,8 @@ void TestCli::bledy_data()
                                    << QStringLiteral("plik");
     QTest::newRow("short layout file") << QStringList{"dump"} << QStringLiteral("a.kri") << QByteArray(13535, '\0')
                                        << QStringLiteral("plik");
+    QTest::newRow("short file, markers in its name")
+        << QStringList{"dump"} << QStringLiteral("a%2b%3.kri") << QByteArray(10, '\0') << QStringLiteral("plik");
 }
 
 void TestCli::bledy()
@@ -125,6 +128,8 @@ void TestCli::bledy()
     QVERIFY(wynik.wyjscie.isEmpty());
     QVERIFY2(wynik.blad.startsWith(poczatekBledu), qPrintable(wynik.blad));
     QVERIFY(!wynik.blad.contains(u'\n'));
+    if (!nazwaPliku.isEmpty())
+        QVERIFY2(wynik.blad.contains(QDir::toNativeSeparators(t.Sciezka(nazwaPliku))), qPrintable(wynik.blad));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
