@@ -104,9 +104,20 @@ int PorownajPolsku(const QString& a, const QString& b)
     return PolskiCollator().compare(a, b);
 }
 
+// Letter for letter, as the system does it on Windows-1250 texts: the full Unicode mapping
+// would turn "ß" into "SS" (a longer key) and "µ" into a Greek letter the code page lacks.
 QString Wielkie(const QString& tekst)
 {
-    return tekst.toUpper();
+    if (CaleAscii(QStringView(tekst)))
+        return tekst.toUpper();
+    const Tablice1250& t = Tablice();
+    QString wynik = tekst;
+    for (QChar& znak : wynik) {
+        const char16_t wielka = znak.toUpper().unicode();
+        if (t.zUnicode[wielka] != 0)
+            znak = QChar(wielka);
+    }
+    return wynik;
 }
 
 } // namespace Tekst

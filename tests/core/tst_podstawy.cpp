@@ -19,6 +19,7 @@ private Q_SLOTS:
     void porzadekBajtowy_data();
     void porzadekBajtowy();
     void porzadekPolski();
+    void wielkieLitery_data();
     void wielkieLitery();
     void opisBleduIO_data();
     void opisBleduIO();
@@ -99,9 +100,25 @@ void TestPodstawy::porzadekPolski()
     QCOMPARE(slowa.join(u' '), QStringLiteral("a ą b l ł ś z"));
 }
 
+// Letter for letter within Windows-1250: a key never grows, and never gains a letter the code page lacks.
+void TestPodstawy::wielkieLitery_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("wielkie");
+    QTest::newRow("polskie") << QStringLiteral("zażółć gęślą jaźń") << QStringLiteral("ZAŻÓŁĆ GĘŚLĄ JAŹŃ");
+    QTest::newRow("ascii") << QStringLiteral("Mleko 3,2%") << QStringLiteral("MLEKO 3,2%");
+    QTest::newRow("inne z 1250") << QStringLiteral("šťžľŕăőű") << QStringLiteral("ŠŤŽĽŔĂŐŰ");
+    QTest::newRow("ß bez wielkiej") << QStringLiteral("weißbier") << QStringLiteral("WEIßBIER");
+    QTest::newRow("µ bez wielkiej w 1250") << QStringLiteral("µg") << QStringLiteral("µG");
+    QTest::newRow("spoza 1250") << QStringLiteral("ÿя") << QStringLiteral("ÿя");
+}
+
 void TestPodstawy::wielkieLitery()
 {
-    QCOMPARE(Tekst::Wielkie(QStringLiteral("zażółć gęślą jaźń")), QStringLiteral("ZAŻÓŁĆ GĘŚLĄ JAŹŃ"));
+    QFETCH(QString, tekst);
+    QFETCH(QString, wielkie);
+    QCOMPARE(Tekst::Wielkie(tekst), wielkie);
+    QCOMPARE(Tekst::Wielkie(tekst).size(), tekst.size());
 }
 
 void TestPodstawy::opisBleduIO_data()
@@ -133,6 +150,10 @@ void TestPodstawy::tekstBleduPliku()
     QCOMPARE(TekstBleduPliku({5, QStringLiteral("/opt/markolin/Opcje.cfg"), 2}),
              QStringLiteral("(5).Podczas czytania z pliku:\r\n/opt/markolin/Opcje.cfg\r\nwystąpił następujący "
                             "błąd:\r\n2-Nie znaleziono pliku"));
+    // Markers inside the path are part of the path.
+    QCOMPARE(TekstBleduPliku({7, QStringLiteral("/opt/a%4b%1/Schematy.cfg"), 100}),
+             QStringLiteral("(7).Podczas czytania z pliku:\r\n/opt/a%4b%1/Schematy.cfg\r\nwystąpił następujący "
+                            "błąd:\r\n100-Błąd odczytu z dysku"));
 }
 
 void TestPodstawy::nazwyBezWzgleduNaWielkoscLiter()
