@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <future>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -63,6 +64,7 @@ private slots:
     void ponowienie_data();
     void ponowienie();
     void stoPierwszyNak();
+    void brakOdpowiedziDoTmo_data();
     void brakOdpowiedziDoTmo();
     void dodatkoweOczekiwanie_data();
     void dodatkoweOczekiwanie();
@@ -244,15 +246,29 @@ void TestLacza::stoPierwszyNak()
     QCOMPARE(nadawca.Wynik(), 7);
 }
 
+void TestLacza::brakOdpowiedziDoTmo_data()
+{
+    QTest::addColumn<int>("t2");
+    QTest::addColumn<int>("minOczekiwan");
+    QTest::addColumn<int>("maxOczekiwan");
+    // The attempts after 650 ms show the waiting state: those at about 750, 1000, ... 2000 ms.
+    QTest::newRow("T2=0") << 0 << 4 << 6;
+    // T2 + 650 must not wrap round to a negative limit.
+    QTest::newRow("T2=2147483647") << std::numeric_limits<int>::max() << 0 << 0;
+}
+
 // With the quick collector (ACK 00 to the header) an attempt waits 250 ms; after T2 + 650 ms the
 // window shows the waiting state, and after TMO seconds since the packet's first sending the run
 // ends with 12.
 void TestLacza::brakOdpowiedziDoTmo()
 {
+    QFETCH(int, t2);
+    QFETCH(int, minOczekiwan);
+    QFETCH(int, maxOczekiwan);
     SymulowanyKolektor kolektor;
     QVERIFY(kolektor.Gotowy());
     ParametryTransmisji parametry = Pkl(3, 2);
-    parametry.t2 = 0;
+    parametry.t2 = t2;
     Nadawca nadawca(kolektor.Sciezka(), "abcdef", parametry, CzasyTestu());
     QVERIFY(kolektor.CzytajPakiet(2000));
     kolektor.Pisz(ACK_00);
@@ -269,8 +285,7 @@ void TestLacza::brakOdpowiedziDoTmo()
     QVERIFY2(reszta.size() >= 7 * 6 && reszta.size() <= 8 * 6, qPrintable(reszta.toHex(' ')));
     QCOMPARE(reszta, pierwszy->bajty.repeated(reszta.size() / 6));
     QCOMPARE(nadawca.obserwator.diagnostyka.licznik_brak_odpowiedzi, reszta.size() / 6 + 1);
-    // The attempts after 650 ms show the waiting state: those at about 750, 1000, ... 2000 ms.
-    QVERIFY2(nadawca.obserwator.oczekiwan >= 4 && nadawca.obserwator.oczekiwan <= 6,
+    QVERIFY2(nadawca.obserwator.oczekiwan >= minOczekiwan && nadawca.obserwator.oczekiwan <= maxOczekiwan,
              qPrintable(QString::number(nadawca.obserwator.oczekiwan)));
 }
 

@@ -73,7 +73,8 @@ WynikPakietu Transmisja::wyslij_pakiet(quint8 sekwencja, QByteArrayView dane)
         }
         diagnostyka_.bajtowOdpowiedzi = 0;
         const milliseconds uplynelo = duration_cast<milliseconds>(Zegar::now() - start);
-        if (uplynelo.count() > parametry_.t2 + czasy_.progOczekiwania && wyslano_ > 0)
+        // In 64 bits: T2 may be as large as an int holds.
+        if (uplynelo.count() > qint64(parametry_.t2) + czasy_.progOczekiwania && wyslano_ > 0)
             obserwator_.pokaz_postep(wyslano_, razem_, true, szybkosc_);
         if (uplynelo.count() > qint64(parametry_.tmo) * 1000)
             return WynikPakietu::PrzekroczonyCzas;
