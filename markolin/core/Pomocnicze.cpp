@@ -79,7 +79,13 @@ double ZaokraglijDoGroszy(double cena)
 
 double CzescGroszowa(double cena)
 {
-    const auto grosze = static_cast<long long>(ZaokraglijDoParzystej(cena * 100.0));
-    const long long zlote = grosze / 100; // towards zero
-    return (cena - double(zlote)) * 100.0;
+    // A price divided by a zero euro rate is infinite: it has no grosze; nor has a double from
+    // 2^52 on, which is always a whole number.
+    if (!std::isfinite(cena) || std::fabs(cena) >= 0x1p52)
+        return 0.0;
+    // Whole grosze, then whole złote towards zero, without leaving doubles: a cast to an integer
+    // type is undefined for values beyond its range.
+    const double grosze = ZaokraglijDoParzystej(cena * 100.0);
+    const double zlote = (grosze - std::fmod(grosze, 100.0)) / 100.0;
+    return (cena - zlote) * 100.0;
 }

@@ -19,7 +19,8 @@
 [[nodiscard]] QString KopiaBezZer(const QString& tekst, int od, int ile);
 // 1-based position of the n-th `znak` in `tekst`, -1 when there are fewer.
 [[nodiscard]] int PozycjaZnaku(QChar znak, const QString& tekst, int n);
-// The grosze of a price times 100: 12.34 gives 34, 5.07 gives 7 (up to floating-point error).
+// The grosze of a price times 100: 12.34 gives 34, 5.07 gives 7 (up to floating-point error);
+// 0 for an infinite or undefined price.
 [[nodiscard]] double CzescGroszowa(double cena);
 // Rounds to the nearest integer, halves to the even neighbour.
 [[nodiscard]] double ZaokraglijDoParzystej(double wartosc);

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 enum class Sort { Nazwa, Grupa, Kod, KodPaskowy };
@@ -355,6 +356,12 @@ void TestProdukty::czescGroszowa_data()
     QTest::newRow("under one zloty") << 0.99 << 99.0;
     QTest::newRow("negative") << -2.5 << -50.0;
     QTest::newRow("zero") << 0.0 << 0.0;
+    // A price 3 divided by a zero euro rate.
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 0.0;
+    QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity() << 0.0;
+    QTest::newRow("undefined") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+    QTest::newRow("beyond 64-bit grosze") << 1e300 << 0.0;
+    QTest::newRow("large with grosze") << 123456789012.25 << 25.0;
 }
 
 void TestProdukty::czescGroszowa()
