@@ -111,20 +111,34 @@ bool ZapiszHistorie(Srodowisko& s, const TBazaPLU& produkty)
 
 bool CzytajHistorie(Srodowisko& s, const QString& sciezka, TBazaPLU& produkty)
 {
-    using namespace Historia;
     s.dziennik.DopiszLog(QStringLiteral("Start-CzytajHistorie"));
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly)) {
         s.PokazBladPliku({.numer = 4, .sciezka = sciezka, .kod = KodBleduOtwarcia(sciezka)});
         return false;
     }
-    // After the header; records beyond the table's capacity have no place and are left out,
+    return CzytajHistorie(s, plik, sciezka, produkty);
+}
+
+bool CzytajHistorie(Srodowisko& s, QIODevice& plik, const QString& sciezka, TBazaPLU& produkty)
+{
+    using namespace Historia;
+    // The whole file is read before the table is touched: a read that fails half-way leaves
+    // the table as it was. Records beyond the table's capacity have no place and are left out,
     // and a cut-off last record is not a product.
-    plik.skip(RozmiarRekordu);
-    const QByteArray dane = plik.read(RozmiarRekordu * TBazaPLU::Pojemnosc);
-    const OdczytRekordu rekordy(dane);
+    const std::optional<QByteArray> naglowek = CzytajReszte(plik, RozmiarRekordu);
+    const std::optional<QByteArray> dane =
+        naglowek && naglowek->size() == RozmiarRekordu ? CzytajReszte(plik, RozmiarRekordu * TBazaPLU::Pojemnosc)
+                                                       : std::nullopt;
+    if (!dane) {
+        const bool krotki = naglowek && naglowek->size() < RozmiarRekordu;
+        s.PokazBladPliku(
+            {.numer = 4, .sciezka = sciezka, .kod = krotki ? KodIO::BladOdczytuZDysku : KodIO::BladOdczytu});
+        return false;
+    }
+    const OdczytRekordu rekordy(*dane);
     int n = 0;
-    for (qsizetype offset = 0; offset + RozmiarRekordu <= dane.size(); offset += RozmiarRekordu)
+    for (qsizetype offset = 0; offset + RozmiarRekordu <= dane->size(); offset += RozmiarRekordu)
         produkty[++n] = ProduktZRekordu(rekordy.Czesc(offset, RozmiarRekordu));
     produkty.LiczbaPLU = n;
     for (int i = n + 1; i <= TBazaPLU::Pojemnosc; ++i) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 class OdczytRekordu;
+class QIODevice;
 class Srodowisko;
 class ZapisRekordu;
 class TBazaPLU;
@@ -29,7 +30,9 @@ void ZapiszProdukt(ZapisRekordu rekord, const tPLU& plu);
 // products printed with exactly one label. Returns false when Store1 could not be written.
 bool ZapiszHistorie(Srodowisko& srodowisko, const TBazaPLU& produkty);
 // Replaces the product table with the file's products and sets ZHistorii.
-// On an unreadable file: box 4 and the table unchanged.
+// On a file that cannot be opened or read to its end: box 4 and the table unchanged.
 bool CzytajHistorie(Srodowisko& srodowisko, const QString& sciezka, TBazaPLU& produkty);
+// The same from an open device (`sciezka` names it in the box); tests give it a failing one.
+bool CzytajHistorie(Srodowisko& srodowisko, QIODevice& plik, const QString& sciezka, TBazaPLU& produkty);
 // The header's DaneZKompresji flag for the picker; nullopt (after box 4 or 18) when unreadable.
 [[nodiscard]] std::optional<bool> CzytajNaglowekHistorii(Srodowisko& srodowisko, const QString& sciezka);

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 OdczytRekordow CzytajPoczatekPliku(const QString& sciezka, qsizetype rozmiar)
 {
     QFile plik(sciezka);
@@ -15,6 +17,21 @@ OdczytRekordow CzytajPoczatekPliku(const QString& sciezka, qsizetype rozmiar)
                 .etap = OdczytRekordow::Etap::Odczyt,
                 .kod = plik.error() == QFile::NoError ? KodIO::BladOdczytuZDysku : KodIO::BladOdczytu};
     return {.dane = std::move(dane), .etap = OdczytRekordow::Etap::Gotowe, .kod = 0};
+}
+
+std::optional<QByteArray> CzytajReszte(QIODevice& plik, qint64 najwiecej)
+{
+    QByteArray dane;
+    char bufor[64 * 1024];
+    while (dane.size() < najwiecej) {
+        const qint64 przeczytano = plik.read(bufor, std::min<qint64>(sizeof bufor, najwiecej - dane.size()));
+        if (przeczytano < 0)
+            return std::nullopt;
+        if (przeczytano == 0)
+            break;
+        dane.append(bufor, przeczytano);
+    }
+    return dane;
 }
 
 bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane)

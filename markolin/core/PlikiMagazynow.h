@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 // Reading a file of fixed-size records: the first `rozmiar` bytes, or the failure with its code.
 struct OdczytRekordow {
     QByteArray dane;
@@ -15,6 +17,10 @@ struct OdczytRekordow {
     int kod = 0;
 };
 [[nodiscard]] OdczytRekordow CzytajPoczatekPliku(const QString& sciezka, qsizetype rozmiar);
+
+// What is left of an open device, at most `najwiecej` bytes; nullopt when a read fails on the
+// way, so that a damaged file is never taken for a shorter one.
+[[nodiscard]] std::optional<QByteArray> CzytajReszte(QIODevice& plik, qint64 najwiecej);
 
 // Whole-file writes: a new file beside the old one, renamed over it only after a complete
 // write, so a crash or a full disk never leaves a truncated store.

@@ -44,10 +44,8 @@ bool ZapiszZaznaczone(Srodowisko& s, const QString& sciezka, const TBazaPLU& pro
 
 bool WczytajZaznaczone(Srodowisko& s, const QString& sciezka, TBazaPLU& produkty, int idZaznaczenia)
 {
-    using namespace Zaznaczone;
     s.dziennik.DopiszLog(QStringLiteral("Zap.zaz: ") + sciezka);
-    const bool poKodzie = idZaznaczenia != 2;
-    if (poKodzie)
+    if (idZaznaczenia != 2)
         produkty.SortujKod();
     else
         produkty.SortujKodPaskowy();
@@ -56,14 +54,31 @@ bool WczytajZaznaczone(Srodowisko& s, const QString& sciezka, TBazaPLU& produkty
         s.komunikaty.Blad(TekstBledu.arg(KodBleduOtwarcia(sciezka)));
         return false;
     }
-    for (QByteArray rekord = plik.read(RozmiarRekordu); rekord.size() == RozmiarRekordu;
-         rekord = plik.read(RozmiarRekordu)) {
-        const OdczytRekordu r(rekord);
+    return WczytajZaznaczone(s, plik, produkty, idZaznaczenia);
+}
+
+bool WczytajZaznaczone(Srodowisko& s, QIODevice& plik, TBazaPLU& produkty, int idZaznaczenia)
+{
+    using namespace Zaznaczone;
+    // The counts are given only once the whole file has been read: a read that fails half-way
+    // changes nothing. A cut-off last record is no record.
+    QList<std::pair<int, std::uint16_t>> ilosci;
+    for (;;) {
+        const std::optional<QByteArray> rekord = CzytajReszte(plik, RozmiarRekordu);
+        if (!rekord) {
+            s.komunikaty.Blad(TekstBledu.arg(KodIO::BladOdczytu));
+            return false;
+        }
+        if (rekord->size() < RozmiarRekordu)
+            break;
+        const OdczytRekordu r(*rekord);
         const QString klucz = r.Tekst(0, DlugoscKlucza);
-        const int i = poKodzie ? produkty.SzukajKod(klucz) : produkty.SzukajKodPaskowy(klucz);
+        const int i = idZaznaczenia != 2 ? produkty.SzukajKod(klucz) : produkty.SzukajKodPaskowy(klucz);
         if (i >= 1)
-            produkty[i].IloscDoDruku = std::uint16_t(r.Int32(52) & 0xFFFF);
+            ilosci.append({i, std::uint16_t(r.Int32(52) & 0xFFFF)});
     }
+    for (const auto& [i, ilosc] : ilosci)
+        produkty[i].IloscDoDruku = ilosc;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QIODevice;
 class Srodowisko;
 class TBazaPLU;
 
@@ -15,6 +16,9 @@ inline constexpr int DlugoscKlucza = 50;
 bool ZapiszZaznaczone(Srodowisko& srodowisko, const QString& sciezka, const TBazaPLU& produkty, int idZaznaczenia);
 // Sorts the table by the key kind (even when the file cannot be opened), then gives the found
 // products the counts of the file; other products keep theirs.
+// A file that cannot be read to its end changes no count.
 bool WczytajZaznaczone(Srodowisko& srodowisko, const QString& sciezka, TBazaPLU& produkty, int idZaznaczenia);
+// The reading of an open file, after the sorting; tests give it a failing device.
+bool WczytajZaznaczone(Srodowisko& srodowisko, QIODevice& plik, TBazaPLU& produkty, int idZaznaczenia);
 // The save dialog's rule: a name whose extension is not exactly ".zaz" gets ".zaz" appended.
 [[nodiscard]] QString NazwaPlikuZaz(const QString& wybrana);

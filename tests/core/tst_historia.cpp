@@ -1,6 +1,7 @@
 // Printout history: StoreN.plu records at their offsets, the rotation of 51 files, loading a
 // history back into the product table, and the header the picker reads.
 #include "ProgramTestowy.h"
+#include "UszkodzonyPlik.h"
 #include "core/Historia.h"
 
 #include <QDir>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void rotacja52Wydrukow();
     void wiecejRekordowNizMiejscWTabeli();
     void brakPlikuZostawiaTabele();
+    void bladOdczytuZostawiaTabele_data();
+    void bladOdczytuZostawiaTabele();
     void naglowek_data();
     void naglowek();
 };
@@ -250,6 +253,40 @@ void TestHistoria::brakPlikuZostawiaTabele()
     QCOMPARE(t.komunikaty.Teksty(), QStringList{TekstBledu(4, sciezka, QStringLiteral("2-Nie znaleziono pliku"))});
     QCOMPARE(tabela.LiczbaPLU, 1);
     QCOMPARE(tabela[1].Nazwa, QStringLiteral("zostaje"));
+    QVERIFY(!tabela.ZHistorii);
+}
+
+void TestHistoria::bladOdczytuZostawiaTabele_data()
+{
+    QTest::addColumn<QByteArray>("plik");
+    QTest::addColumn<qint64>("bladOd"); // the byte at which reading fails; -1: never
+    QTest::addColumn<QString>("kod");
+    QByteArray rekord(Rekord, '\0');
+    UstawTekstW(rekord, 0, "nowy");
+    const QByteArray trzy = Naglowek() + rekord.repeated(3);
+    QTest::newRow("read fails in the second record") << trzy << 2 * Rekord + 100 << QStringLiteral("30-Błąd odczytu");
+    QTest::newRow("read fails in the header") << trzy << qint64(10) << QStringLiteral("30-Błąd odczytu");
+    QTest::newRow("header cut short") << Naglowek().left(200) << qint64(-1)
+                                      << QStringLiteral("100-Błąd odczytu z dysku");
+    QTest::newRow("empty file") << QByteArray() << qint64(-1) << QStringLiteral("100-Błąd odczytu z dysku");
+}
+
+// A file that cannot be read to its end is an error: the table, and ZHistorii, stay as they were.
+void TestHistoria::bladOdczytuZostawiaTabele()
+{
+    QFETCH(QByteArray, plik);
+    QFETCH(qint64, bladOd);
+    QFETCH(QString, kod);
+    ProgramTestowy t;
+    TBazaPLU& tabela = t.program->BazaPLU;
+    tabela.Dodaj(Produkt(QStringLiteral("zostaje"), 2));
+    const QString sciezka = t.Sciezka(QStringLiteral("Store3.plu"));
+    UszkodzonyPlik uszkodzony(plik, bladOd < 0 ? plik.size() + 1 : bladOd);
+    QVERIFY(!CzytajHistorie(t.srodowisko(), uszkodzony, sciezka, tabela));
+    QCOMPARE(t.komunikaty.Teksty(), QStringList{TekstBledu(4, sciezka, kod)});
+    QCOMPARE(tabela.LiczbaPLU, 1);
+    QCOMPARE(tabela[1].Nazwa, QStringLiteral("zostaje"));
+    QCOMPARE(tabela[2].Nazwa, QString());
     QVERIFY(!tabela.ZHistorii);
 }
 

@@ -1,6 +1,7 @@
 // Selection files (.zaz): 56-byte records at their offsets, restoring the counts, the key kinds,
 // the file name rule and the failure box.
 #include "ProgramTestowy.h"
+#include "UszkodzonyPlik.h"
 #include "core/Zaznaczone.h"
 
 #include <QTest>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void nazwaPliku_data();
     void nazwaPliku();
     void bledy();
+    void bladOdczytuNicNieZmienia();
 };
 
 void TestZaznaczone::zapisaneRekordyWOffsetach()
@@ -221,6 +223,21 @@ void TestZaznaczone::bledy()
     QCOMPARE(tabela[1].Kod, QStringLiteral("A"));
     QCOMPARE(int(tabela[1].IloscDoDruku), 2);
     QCOMPARE(t.Dziennik().size(), 2);
+}
+
+// A read that fails half-way through the file gives no count at all, not those read before it.
+void TestZaznaczone::bladOdczytuNicNieZmienia()
+{
+    ProgramTestowy t;
+    TBazaPLU& tabela = t.program->BazaPLU;
+    tabela.Dodaj(Produkt(QStringLiteral("A"), QString(), 2));
+    tabela.Dodaj(Produkt(QStringLiteral("B"), QString(), 0));
+    const QByteArray plik = RekordZaz("A", 7) + RekordZaz("B", 5);
+    UszkodzonyPlik uszkodzony(plik, Rekord + 20);
+    QVERIFY(!WczytajZaznaczone(t.srodowisko(), uszkodzony, tabela, 1));
+    QCOMPARE(t.komunikaty.Teksty(), QStringList{QStringLiteral("Podczas zapisu wystąpił błąd: \"30\".")});
+    QCOMPARE(Ilosc(tabela, QStringLiteral("A")), 2);
+    QCOMPARE(Ilosc(tabela, QStringLiteral("B")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestZaznaczone)
