@@ -13,7 +13,7 @@
 
 namespace {
 
-// The arguments as given: the toolkit takes some "-" arguments for itself, but here they are the tool's.
+// The arguments as given.
 QStringList Argumenty(int argc, char** argv)
 {
     QStringList argumenty;
@@ -27,7 +27,11 @@ QStringList Argumenty(int argc, char** argv)
 int main(int argc, char** argv)
 {
     const QStringList argumenty = Argumenty(argc, argv);
-    QApplication aplikacja(argc, argv);
+    // The toolkit gets the program's name only: "-platform", "-style" and the like are the
+    // tool's own options here ("-p" and "-s"), never the toolkit's.
+    int argcQt = 1;
+    char* argvQt[] = {argv[0], nullptr};
+    QApplication aplikacja(argcQt, argvQt);
     aplikacja.setQuitOnLastWindowClosed(false);
 
     std::atomic<bool> przerwano = false;

@@ -84,6 +84,11 @@ void TestProgramu::bezTransmisji_data()
                                             << QByteArray("Nieznany lub nieprawidłowy parametr\n");
     QTest::newRow("brak portu") << QStringList{"-p/dev/zazude-nie-ma-takiego", "-e0"} << 1 << QByteArray()
                                 << QByteArray("Nie można otworzyć portu COM!\n");
+    // The toolkit's own options are the tool's: "-platform" is the port "latform", "xcb" the file.
+    QTest::newRow("-platform xcb") << QStringList{"-e0", "-p/dev/zazude-nie-ma-takiego", "-platform", "xcb"} << 1
+                                   << QByteArray() << QByteArray("Nie można otworzyć portu COM!\n");
+    QTest::newRow("-style foo") << QStringList{"-e0", "-p/dev/zazude-nie-ma-takiego", "-style", "foo"} << 1
+                                << QByteArray() << QByteArray("Nie można otworzyć portu COM!\n");
 }
 
 void TestProgramu::bezTransmisji()
@@ -98,6 +103,7 @@ void TestProgramu::bezTransmisji()
     QCOMPARE(z.kod, kod);
     QVERIFY2(z.wyjscie.startsWith(wyjscie), z.wyjscie.constData());
     QVERIFY2(bledy.isEmpty() || z.bledy.contains(bledy), z.bledy.constData());
+    QVERIFY2(!z.bledy.contains("style") && !z.bledy.contains("platform"), z.bledy.constData());
 }
 
 void TestProgramu::wysylaPlik()
