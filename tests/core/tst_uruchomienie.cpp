@@ -1,4 +1,5 @@
 // The start of the label program with its windows, a scheme request and the end of the run.
+#include "NapisyWidoczne.h"
 #include "ProgramTestowy.h"
 #include "core/Start.h"
 #include "core/okna/OknaProgramu.h"
@@ -15,6 +16,8 @@ class TestUruchomienie : public QObject {
 private Q_SLOTS:
     void oknaWKolejnosciIGlowneOkno();
     void splashZamykaSiePoPierwszymTyknieciu();
+    void napisySplasha_data();
+    void napisySplasha();
     void schematKonczacyProgram();
     void brakujacySchematTylkoWDzienniku();
 };
@@ -42,6 +45,34 @@ void TestUruchomienie::oknaWKolejnosciIGlowneOkno()
     QCOMPARE(lZDnia->text(), QStringLiteral("z dnia: 18.04.2010"));
     QCOMPARE(start.Splash().findChild<QLabel*>(QStringLiteral("lWersja"))->text(), QStringLiteral("wer. 1.04.04"));
     QCOMPARE(start.Splash().size(), QSize(400, 255));
+}
+
+void TestUruchomienie::napisySplasha_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("opis");
+    QTest::newRow("start") << QString() << QString();
+    QTest::newRow("łączenie") << QStringLiteral("Nawiązywanie połączenia z serwerem SQL.") << QString();
+    QTest::newRow("przygotowanie") << QStringLiteral("Przygotowanie danych przez serwer SQL.") << QString();
+    QTest::newRow("wczytywanie") << QStringLiteral("Sprawdzanie i wczytywanie towarów.")
+                                 << QStringLiteral("30000/1234567");
+    QTest::newRow("schemat") << QStringLiteral("Łączenie z serverem SQL") << QStringLiteral("Wczytywanie danych...");
+}
+
+// The splash and the main window show their texts whole, with the longest status texts of a load.
+void TestUruchomienie::napisySplasha()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, opis);
+    ProgramTestowy t;
+    WczytajMagazyny(*t.program);
+    Uruchomienie start(*t.program, {});
+    QVERIFY(start.Start());
+    start.Splash().lStatus->setText(status);
+    start.Splash().lStatusOpis->setText(opis);
+    start.Splash().show();
+    SPRAWDZ_NAPISY(start.Splash());
+    SPRAWDZ_NAPISY(*start.Okna().formMain);
 }
 
 void TestUruchomienie::splashZamykaSiePoPierwszymTyknieciu()
