@@ -1,0 +1,110 @@
+// The program's message boxes as the operator sees them: Polish buttons, the default button,
+// the answer, and long texts of the program shown whole.
+#include "NapisyWidoczne.h"
+
+#include "core/BledyIO.h"
+#include "dialogs/okna/KomunikatyOkien.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Widok {
+    QStringList przyciski;
+    QString domyslny;
+    QStringList bledyNapisow;
+};
+
+// Shows the box, looks at it, then presses the button named `nacisnij`.
+Widok Pokaz(const Komunikat& komunikat, const QString& nacisnij, Odpowiedz& odpowiedz)
+{
+    Widok widok;
+    QTimer::singleShot(100, [&] {
+        auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!okno)
+            return;
+        widok.bledyNapisow = UcieteNapisy(*okno);
+        QAbstractButton* doNacisniecia = nullptr;
+        for (QAbstractButton* b : okno->buttons()) {
+            widok.przyciski << b->text();
+            if (b->text() == nacisnij)
+                doNacisniecia = b;
+        }
+        widok.przyciski.sort();
+        if (QPushButton* d = okno->defaultButton())
+            widok.domyslny = d->text();
+        if (doNacisniecia)
+            doNacisniecia->click();
+        else
+            okno->reject();
+    });
+    KomunikatyOkien komunikaty;
+    odpowiedz = komunikaty.Pokaz(komunikat);
+    return widok;
+}
+
+} // namespace
+
+class TestKomunikatowOkien : public QObject {
+    Q_OBJECT
+private slots:
+    void przyciskiIOdpowiedzi_data();
+    void przyciskiIOdpowiedzi();
+};
+
+void TestKomunikatowOkien::przyciskiIOdpowiedzi_data()
+{
+    QTest::addColumn<int>("przyciski");
+    QTest::addColumn<int>("domyslna");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QStringList>("nazwy");
+    QTest::addColumn<QString>("domyslny");
+    QTest::addColumn<QString>("nacisnij");
+    QTest::addColumn<int>("odpowiedz");
+    const QString ostrzezenie1600 = QStringLiteral(
+        "Wybrano 1601 cenówek do wydruku. Jest to zbyt wielka ilość jak na pojedynczy wydruk.\r\nW zalezności od "
+        "systemu, drukarki i innych parametrów, mogą wystapić zakłucenia w trakcie wydruku\r\n\r\nWydruk można "
+        "kontynuować, jednak nie jest to zalecane");
+    const QString bladPliku = TekstBleduPliku(
+        {4, QStringLiteral("/home/sklep/markolin/bardzo/dlugi/katalog/z/historia/wydrukow/Store51.plu"), 100});
+    QTest::newRow("OK") << int(Przyciski::Ok) << int(Odpowiedz::Ok) << bladPliku << QStringList{"OK"} << "OK" << "OK"
+                        << int(Odpowiedz::Ok);
+    QTest::newRow("OK i Anuluj, Anuluj domyślny")
+        << int(Przyciski::OkAnuluj) << int(Odpowiedz::Anuluj) << ostrzezenie1600 << QStringList{"Anuluj", "OK"}
+        << "Anuluj" << "OK" << int(Odpowiedz::Ok);
+    QTest::newRow("Tak i Nie, Nie domyślne") << int(Przyciski::TakNie) << int(Odpowiedz::Nie)
+                                             << QStringLiteral("Czy zapisać zmiany?") << QStringList{"Nie", "Tak"}
+                                             << "Nie" << "Tak" << int(Odpowiedz::Tak);
+    QTest::newRow("Tak, Nie i Anuluj") << int(Przyciski::TakNieAnuluj) << int(Odpowiedz::Tak)
+                                       << QStringLiteral("Zapisać?") << QStringList{"Anuluj", "Nie", "Tak"} << "Tak"
+                                       << "Anuluj" << int(Odpowiedz::Anuluj);
+}
+
+void TestKomunikatowOkien::przyciskiIOdpowiedzi()
+{
+    QFETCH(int, przyciski);
+    QFETCH(int, domyslna);
+    QFETCH(QString, tekst);
+    QFETCH(QStringList, nazwy);
+    QFETCH(QString, domyslny);
+    QFETCH(QString, nacisnij);
+    QFETCH(int, odpowiedz);
+    Komunikat k;
+    k.tekst = tekst;
+    k.ikona = Ikona::Pytanie;
+    k.przyciski = Przyciski(przyciski);
+    k.domyslna = Odpowiedz(domyslna);
+    Odpowiedz dana = Odpowiedz::Ok;
+    const Widok widok = Pokaz(k, nacisnij, dana);
+    QCOMPARE(widok.przyciski, nazwy);
+    QCOMPARE(widok.domyslny, domyslny);
+    QCOMPARE(int(dana), odpowiedz);
+    QVERIFY2(widok.bledyNapisow.isEmpty(), qPrintable(widok.bledyNapisow.join(u'\n')));
+}
+
+QTEST_MAIN(TestKomunikatowOkien)
+#include "tst_KomunikatyOkien.moc"
