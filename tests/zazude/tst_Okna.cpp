@@ -1,12 +1,16 @@
 // The windows of the tool, under the offscreen platform.
+#include "NapisyWidoczne.h"
+
 #include "logika/KodyWyniku.h"
 #include "logika/Ustawienia.h"
+#include "logika/WidokOkna.h"
 #include "okna/fInfo.h"
 #include "okna/fLoad.h"
 #include "okna/fWynik.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,12 +57,60 @@ QString TytulModalnego()
     return okno ? okno->windowTitle() : QString();
 }
 
+// The main window in the transfer state with the longest texts it is meant to show: hours of
+// transfer left at a low speed with "DIA", the largest counters, a file of megabytes.
+StanOkna TransmisjaZNajdluzszymiTekstami(bool oczekiwanie)
+{
+    WidokOkna widok(true);
+    widok.pokaz_instrukcje(true);
+    widok.widok_transmisji(0);
+    (void)widok.pokaz_postep(30000, 99999999, false, 9999, 5000);
+    if (oczekiwanie)
+        (void)widok.pokaz_postep(30000, 99999999, true, 9999, 6000);
+    Diagnostyka d;
+    d.licznik_nak = 101;
+    d.licznik_nieznanych = 999;
+    d.licznik_brak_odpowiedzi = 9999;
+    d.licznik_bledow_zapisu = 9999;
+    d.bajtowOdpowiedzi = 2;
+    d.pierwszyBajt = 0x15;
+    d.drugiBajt = 0x0C;
+    (void)widok.pokaz_diagnostyke(d);
+    StanOkna stan = widok.Stan();
+    stan.notaIniZapisany = true;
+    stan.notaIr = true;
+    return stan;
+}
+
+// Keeps what the window did to draw attention, in order.
+class SygnalizatorTestowy final : public Sygnalizator {
+public:
+    explicit SygnalizatorTestowy(QStringList& zapis) : zapis_(zapis) {}
+    void MignijRaz(QWidget& okno) override { zapis_ << "mignij " + okno.objectName(); }
+    void Zagraj(Dzwiek dzwiek) override { zapis_ << (dzwiek == Dzwiek::Blad ? "dźwięk błędu" : "dźwięk informacji"); }
+
+private:
+    QStringList& zapis_;
+};
+
+StanOkna Instrukcje(bool ir)
+{
+    WidokOkna widok;
+    widok.pokaz_instrukcje(ir);
+    return widok.Stan();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(StanOkna)
 
 class TestOkien : public QObject {
     Q_OBJECT
 
 private slots:
+    void napisyOknaGlownego_data();
+    void napisyOknaGlownego();
+    void napisyInformacji();
     void oknoWyniku_data();
     void oknoWyniku();
     void odliczanie();
@@ -72,6 +124,48 @@ private slots:
     void koniecZamykaInformacje();
 };
 
+void TestOkien::napisyOknaGlownego_data()
+{
+    QTest::addColumn<StanOkna>("stan");
+    QTest::newRow("start") << StanOkna{};
+    QTest::newRow("instrukcje z IR") << Instrukcje(true);
+    QTest::newRow("instrukcje bez IR") << Instrukcje(false);
+    QTest::newRow("transmisja") << TransmisjaZNajdluzszymiTekstami(false);
+    QTest::newRow("oczekiwanie") << TransmisjaZNajdluzszymiTekstami(true);
+}
+
+// Every state of the main window shows its texts whole: the notes, the time left with the
+// speed, the diagnostic line with its counters, the animation, the instructions.
+void TestOkien::napisyOknaGlownego()
+{
+    QFETCH(StanOkna, stan);
+    std::atomic<bool> przerwano = false;
+    TformLoad okno(przerwano);
+    okno.Pokaz(stan);
+    okno.show();
+    SPRAWDZ_NAPISY(okno);
+}
+
+// The description keeps its three lines; the painted names of the settings stay inside the
+// frame of the table, right-aligned at the value column.
+void TestOkien::napisyInformacji()
+{
+    TformInfo okno;
+    okno.show();
+    SPRAWDZ_NAPISY(okno);
+    const QRect ramka = okno.findChild<QGroupBox*>("gKonfiguracja")->geometry();
+    const QFontMetrics miary(CzcionkaTabeli());
+    const ustawienia domyslne;
+    for (int nr = 0; nr < ustawienia::Ile; ++nr) {
+        const ustawienie& u = domyslne[nr];
+        const int lewa = TabelaKonfiguracji::WartoscOd - miary.horizontalAdvance(u.nazwa.trimmed() + QStringLiteral(": "));
+        QVERIFY2(lewa > ramka.left() + 2, qPrintable(u.nazwa));
+    }
+    QVERIFY(ramka.contains(QRect(TabelaKonfiguracji::NazwaOd, TabelaKonfiguracji::Gora,
+                                 TabelaKonfiguracji::WartoscDo - TabelaKonfiguracji::NazwaOd,
+                                 ustawienia::Ile * TabelaKonfiguracji::Wiersz)));
+}
+
 void TestOkien::oknoWyniku_data()
 {
     QTest::addColumn<int>("kod");
@@ -81,6 +175,7 @@ void TestOkien::oknoWyniku_data()
     QTest::newRow("12") << 12 << "BŁĄD!" << "Przekroczony czas oczekiwania!";
     QTest::newRow("11") << 11 << "BŁĄD!" << "Nieznany lub nieprawidłowy parametr\nw \"linii komend\"!";
     QTest::newRow("2") << 2 << "BŁĄD!" << "Transmisja przerwana!\n(Naciśnięto ESC na komputerze?)";
+    QTest::newRow("10") << 10 << "BŁĄD!" << "Nieudana inicjalizacja urządzenia IR (doku 80xx/83xx/85xx lub IR7xx)!";
     QTest::newRow("niepoprawny: 99") << 99 << "BŁĄD!" << "Inny błąd???";
     QTest::newRow("niepoprawny: -1") << -1 << "BŁĄD!" << "Inny błąd???";
 }
@@ -94,6 +189,8 @@ void TestOkien::oknoWyniku()
     QCOMPARE(okno.windowTitle(), tytul);
     QCOMPARE(okno.findChild<QLabel*>("lKomunikat")->text(), tekst);
     QCOMPARE(okno.findChild<QPushButton*>("bOk")->text(), QStringLiteral("OK"));
+    okno.show();
+    SPRAWDZ_NAPISY(okno);
 }
 
 // -e3: OK (3), OK (2), OK (1), one second each, then the window closes as if "OK" were pressed.
@@ -202,9 +299,12 @@ void TestOkien::koniecNatychmiast()
 {
     std::atomic<bool> przerwano = false;
     TformLoad okno(przerwano);
+    QStringList sygnaly;
+    okno.UstawSygnalizator(std::make_unique<SygnalizatorTestowy>(sygnaly));
     QSignalSpy koniec(&okno, &TformLoad::koniec);
     okno.show();
     okno.Zakoncz(12, SposobKonca::Natychmiast, 0);
+    QVERIFY(sygnaly.isEmpty());
     QCOMPARE(koniec.count(), 1);
     QCOMPARE(koniec.at(0).at(0).toInt(), 12);
     QVERIFY(!QApplication::activeModalWidget());
@@ -214,6 +314,8 @@ void TestOkien::koniecPoOknieWyniku()
 {
     std::atomic<bool> przerwano = false;
     TformLoad okno(przerwano);
+    QStringList sygnaly;
+    okno.UstawSygnalizator(std::make_unique<SygnalizatorTestowy>(sygnaly));
     QSignalSpy koniec(&okno, &TformLoad::koniec);
     okno.show();
     QString tytul;
@@ -227,6 +329,7 @@ void TestOkien::koniecPoOknieWyniku()
     okno.Zakoncz(4, SposobKonca::Klawisz, 0);
     QCOMPARE(tytul, QStringLiteral("BŁĄD!"));
     QCOMPARE(tekst, QStringLiteral("Kolektor zakończył transmisję!\n(Naciśnięto ESC na kolektorze?)"));
+    QCOMPARE(sygnaly, QStringList({"mignij Load", "dźwięk błędu"}));
     QCOMPARE(koniec.count(), 1);
     QCOMPARE(koniec.at(0).at(0).toInt(), 4);
     QVERIFY(!okno.findChild<QLabel*>("lStatus")->isVisible());
@@ -240,16 +343,24 @@ void TestOkien::pomoc()
     okno.show();
     QString tytul;
     QString tekst;
+    QStringList bledyNapisow;
+    bool zawinieta = true;
     PrzyOknieModalnym([&](QWidget* okienko) {
         auto* pomoc = qobject_cast<QMessageBox*>(okienko);
         QVERIFY(pomoc);
         tytul = pomoc->windowTitle();
         tekst = pomoc->text();
+        bledyNapisow = UcieteNapisy(*pomoc);
+        // The help is a table laid out with tabs: no line of it is wrapped.
+        const auto* etykieta = pomoc->findChild<QLabel*>("qt_msgbox_label");
+        zawinieta = etykieta->heightForWidth(etykieta->width()) > etykieta->heightForWidth(1 << 20);
     });
     okno.PokazPomoc(SposobKonca::Klawisz);
     QCOMPARE(tytul, QStringLiteral("Pomoc"));
     QVERIFY(tekst.startsWith(QStringLiteral("ZAZUDE.EXE [-p<port>] [-b<szybkość>] [-i<tryb>] [-e<czas>] [plik]\n\n")));
     QVERIFY(tekst.endsWith(QStringLiteral("ZAZUDE.EXE -p1 -b115200 -iAUTO -eKLAWISZ a\n")));
+    QVERIFY2(bledyNapisow.isEmpty(), qPrintable(bledyNapisow.join(u'\n')));
+    QVERIFY(!zawinieta);
     QCOMPARE(koniec.count(), 1);
     QCOMPARE(koniec.at(0).at(0).toInt(), 0);
 }
@@ -259,6 +370,8 @@ void TestOkien::koniecZamykaInformacje()
 {
     std::atomic<bool> przerwano = false;
     TformLoad okno(przerwano);
+    QStringList sygnaly;
+    okno.UstawSygnalizator(std::make_unique<SygnalizatorTestowy>(sygnaly));
     QSignalSpy koniec(&okno, &TformLoad::koniec);
     okno.show();
     QString otwarte;
@@ -271,6 +384,7 @@ void TestOkien::koniecZamykaInformacje()
     QTest::mouseClick(okno.findChild<QPushButton*>("bInformacje"), Qt::LeftButton);
     QCOMPARE(otwarte, QStringLiteral("Informacje"));
     QCOMPARE(potem, QStringLiteral("SUKCES!"));
+    QCOMPARE(sygnaly, QStringList({"mignij Load", "dźwięk informacji"}));
     QCOMPARE(koniec.count(), 1);
     QVERIFY(!QApplication::activeModalWidget());
 }

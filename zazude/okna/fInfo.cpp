@@ -1,5 +1,7 @@
 #include "okna/fInfo.h"
 
+#include "okna/JednostkiDialogu.h"
+
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,16 +9,29 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+
+// The window's size in dialog units; the configuration table is painted at fixed pixels below.
+constexpr int Szerokosc = 240;
+constexpr int Wysokosc = 233;
+constexpr int Margines = 7;
+
+} // namespace
+
 TformInfo::TformInfo(QWidget* rodzic) : QDialog(rodzic)
 {
     setObjectName(QStringLiteral("TformInfo"));
     setWindowTitle(QStringLiteral("Informacje"));
     setModal(true);
-    setFixedSize(360, 380);
+    setFont(CzcionkaDialogu());
+    const JednostkiDialogu j(font());
+    const int margines = j.X(Margines);
 
+    // The description keeps its own three lines: it is never wrapped, the window widens for it.
     auto* gOProgramie = new QGroupBox(QStringLiteral("O programie"), this);
     gOProgramie->setObjectName(QStringLiteral("gOProgramie"));
-    gOProgramie->setGeometry(10, 8, 340, 150);
     auto* uklad = new QVBoxLayout(gOProgramie);
     auto* lWersja = new QLabel(QStringLiteral("ZAZUDE.EXE, wersja 3.51 (WIN32-GUI)"), gOProgramie);
     lWersja->setObjectName(QStringLiteral("lWersja"));
@@ -25,20 +40,42 @@ TformInfo::TformInfo(QWidget* rodzic) : QDialog(rodzic)
                                             "w których zainstalowany jest program \"SPISOWNIK\"."),
                              gOProgramie);
     lOpis->setObjectName(QStringLiteral("lOpis"));
-    lOpis->setWordWrap(true);
     uklad->addWidget(lWersja);
     uklad->addWidget(lOpis);
+    uklad->addStretch();
+
+    using namespace TabelaKonfiguracji;
+    const int szerokosc = std::max({j.X(Szerokosc), gOProgramie->minimumSizeHint().width() + 2 * margines,
+                                    WartoscDo + margines});
+    const int grupa = szerokosc - 2 * margines;
+    gOProgramie->setGeometry(margines, margines, grupa, Gora - 2 * margines - j.Y(8));
 
     // The frame of the table only; the rows are painted by the window itself.
     auto* gKonfiguracja = new QGroupBox(QStringLiteral("Konfiguracja"), this);
     gKonfiguracja->setObjectName(QStringLiteral("gKonfiguracja"));
-    gKonfiguracja->setGeometry(10, 166, 340, 160);
+    gKonfiguracja->setGeometry(margines, Gora - j.Y(12), grupa, ustawienia::Ile * Wiersz + j.Y(12) + margines);
 
+    const QRect przycisk = j.Prostokat(0, 0, 50, 14);
+    const int wysokosc = std::max(j.Y(Wysokosc), gKonfiguracja->geometry().bottom() + przycisk.height() + 2 * margines);
+    setFixedSize(szerokosc, wysokosc);
     auto* bOk = new QPushButton(QStringLiteral("OK"), this);
     bOk->setObjectName(QStringLiteral("bOk"));
-    bOk->setGeometry(140, 340, 80, 26);
+    bOk->setGeometry(przycisk.translated((szerokosc - przycisk.width()) / 2, wysokosc - margines - przycisk.height()));
     bOk->setDefault(true);
     connect(bOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QFont CzcionkaTabeli()
+{
+    // Where the dialog font is missing, its metric twin: the names keep to their narrow column.
+#ifdef Q_OS_WIN
+    QFont czcionka(QStringLiteral("MS Shell Dlg"));
+#else
+    QFont czcionka(QStringLiteral("Liberation Sans"));
+#endif
+    czcionka.setPixelSize(12);
+    czcionka.setWeight(QFont::DemiBold);
+    return czcionka;
 }
 
 void TformInfo::UstawUstawienia(const ustawienia& u)
@@ -52,9 +89,7 @@ void TformInfo::paintEvent(QPaintEvent* zdarzenie)
     QDialog::paintEvent(zdarzenie);
     using namespace TabelaKonfiguracji;
     QPainter malarz(this);
-    QFont czcionka(QStringLiteral("MS Shell Dlg"));
-    czcionka.setPixelSize(12);
-    czcionka.setWeight(QFont::DemiBold);
+    const QFont czcionka = CzcionkaTabeli();
     malarz.setFont(czcionka);
     const QFontMetrics miary(czcionka);
     for (int nr = 0; nr < ustawienia::Ile; ++nr) {

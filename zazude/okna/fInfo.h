@@ -27,3 +27,6 @@ inline constexpr int NazwaOd = 20;
 inline constexpr int WartoscOd = 85;
 inline constexpr int WartoscDo = 340;
 } // namespace TabelaKonfiguracji
+
+// The font of the table: 12 pixels, weight 600.
+[[nodiscard]] QFont CzcionkaTabeli();

@@ -3,11 +3,13 @@
 #include "logika/Parametry.h"
 #include "logika/StanOkna.h"
 #include "logika/Ustawienia.h"
+#include "okna/Sygnalizator.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -27,6 +29,8 @@ public:
     void UstawPokazanie(SposobPokazania sposob, bool naWierzchu);
     void PokazPomoc(SposobKonca koniec);
     void Zakoncz(int kod, SposobKonca koniec, int sekundy);
+    // The platform's flash and sounds unless a test gives its own.
+    void UstawSygnalizator(std::unique_ptr<Sygnalizator> sygnalizator);
 
 signals:
     // The run is over; the program ends with `kod`.
@@ -45,6 +49,7 @@ private:
     std::atomic<bool>& przerwano_;
     ustawienia ustawienia_;
     QPointer<TformInfo> info_;
+    std::unique_ptr<Sygnalizator> sygnalizator_;
     QLabel* iStart = nullptr;
     QLabel* iInstrukcja = nullptr;
     QLabel* iTransmisjaL = nullptr;
