@@ -15,7 +15,8 @@ class QPdfWriter;
 inline const QString NazwaPlikuPdf = QStringLiteral("Plik PDF");
 
 // A job written as a PDF file: A4 portrait, 1200 dpi, no margins, so that positions recorded in
-// 0.1 mm land at the same place on the page.
+// 0.1 mm land at the same place on the page. A job given up before its end leaves no file, and
+// a chosen file keeps what it held.
 class DokumentPdf final : public DokumentWydruku {
 public:
     static constexpr int Rozdzielczosc = 1200;

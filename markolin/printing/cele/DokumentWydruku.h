@@ -13,8 +13,8 @@ class QPrinter;
 // One print job's document on a paged device: a printer or a PDF file. The page routine draws on
 // Malarz() in device pixels, scaled by RozmiarStronyPx / RozmiarPapieruMm; coordinates start at
 // the paper's corner. Order of calls: Rozpocznij, then for each page the drawing, with
-// NowaStrona between pages, then Zakoncz. A document given up before a successful Zakoncz
-// leaves nothing behind (derived classes say how).
+// NowaStrona between pages, then Zakoncz. Destroying a document before a successful Zakoncz
+// gives the job up; derived classes say what is left of it.
 class DokumentWydruku {
 public:
     virtual ~DokumentWydruku() = default;

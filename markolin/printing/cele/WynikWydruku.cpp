@@ -29,8 +29,10 @@ WynikWydruku WynikWydruku::BladRozpoczecia(const QString& drukarka)
             QStringLiteral("Nie można rozpocząć wydruku na drukarce \"%1\".").arg(drukarka), {}};
 }
 
-WynikWydruku WynikWydruku::BladZakonczenia(const QString& drukarka)
+WynikWydruku WynikWydruku::BladZakonczenia(const QString& drukarka, const QString& przyczyna)
 {
-    return {StanWydruku::BladDrukarki,
-            QStringLiteral("Drukarka \"%1\" nie przyjęła wydruku.").arg(drukarka), {}};
+    QString opis = QStringLiteral("Drukarka \"%1\" nie przyjęła wydruku.").arg(drukarka);
+    if (!przyczyna.isEmpty())
+        opis += QStringLiteral("\r\n") + przyczyna;
+    return {StanWydruku::BladDrukarki, opis, {}};
 }

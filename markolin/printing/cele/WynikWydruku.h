@@ -24,5 +24,6 @@ struct WynikWydruku {
     [[nodiscard]] static WynikWydruku BrakDrukarki(int indeks);
     [[nodiscard]] static WynikWydruku BladPliku(const QString& sciezka, const QString& przyczyna);
     [[nodiscard]] static WynikWydruku BladRozpoczecia(const QString& drukarka);
-    [[nodiscard]] static WynikWydruku BladZakonczenia(const QString& drukarka);
+    // `przyczyna`: what the print system said, when it said anything.
+    [[nodiscard]] static WynikWydruku BladZakonczenia(const QString& drukarka, const QString& przyczyna = {});
 };
