@@ -1,0 +1,44 @@
+#include "printing/cele/DokumentWydruku.h"
+
+#include <QPagedPaintDevice>
+
+QSize DokumentWydruku::RozmiarStronyPx()
+{
+    return {Urzadzenie().width(), Urzadzenie().height()};
+}
+
+QSize DokumentWydruku::RozmiarPapieruMm()
+{
+    return {Urzadzenie().widthMM(), Urzadzenie().heightMM()};
+}
+
+WynikWydruku DokumentWydruku::Rozpocznij()
+{
+    if (!malarz_.begin(&Urzadzenie()))
+        return NieRozpoczeto();
+    return WynikWydruku::Sukces(SciezkaPdf());
+}
+
+WynikWydruku DokumentWydruku::NowaStrona()
+{
+    if (!malarz_.isActive() || !Urzadzenie().newPage())
+        return NieRozpoczeto();
+    return WynikWydruku::Sukces(SciezkaPdf());
+}
+
+WynikWydruku DokumentWydruku::Zakoncz()
+{
+    if (!malarz_.isActive())
+        return NieRozpoczeto();
+    const bool zakonczyl = malarz_.end();
+    WynikWydruku wynik = PoZakonczeniu(zakonczyl);
+    zakonczony_ = wynik.Udany();
+    return wynik;
+}
+
+bool DokumentWydruku::Porzuc()
+{
+    if (malarz_.isActive())
+        malarz_.end();
+    return !zakonczony_;
+}
