@@ -6,8 +6,8 @@
 // The drawing surface of a page: its size in device pixels, the paper it stands for in
 // millimetres, and the pixels per millimetre that turn recorded 0.1 mm into pixels.
 struct TSkalaStrony {
-    QSize stronaPx;
-    QSizeF papierMm;
+    QSize stronaPx{};
+    QSizeF papierMm{};
     double skalaX = 0;
     double skalaY = 0;
 
