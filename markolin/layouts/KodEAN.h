@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+
+// EAN-13 and EAN-8 symbols drawn as bars, without a barcode library: check digits, the
+// classification that decides whether a code is printed as bars, and the two drawers.
+
+// What RodzajKoduEAN reports; the numbers are the ones the rest of the program compares with.
+namespace RodzajEAN {
+inline constexpr int Zaden = 0;            // anything else, the empty text too
+inline constexpr int Ean13 = 11;           // 13 digits with a correct check digit
+inline constexpr int Ean13ZlaKontrolna = 1; // 13 digits, wrong check digit
+inline constexpr int Ean8 = 22;            // 8 digits with a correct check digit
+inline constexpr int Ean8ZlaKontrolna = 2; // 8 digits, wrong check digit
+} // namespace RodzajEAN
+
+// Both callers paint bars and digits in the element's colour on white.
+struct KoloryKodu {
+    QColor kreski = Qt::black;
+    QColor cyfry = Qt::black;
+    QColor tlo = Qt::white;
+};
+
+// The check digit 0..9 from characters 1..12, or -1 when there are fewer than 12 characters or
+// one of them is not a digit.
+[[nodiscard]] int CyfraKontrolnaEAN13(const QString& kod);
+// The check digit 0..9 from characters 1..7, or -1 as above.
+[[nodiscard]] int CyfraKontrolnaEAN8(const QString& kod);
+// One of the RodzajEAN values. Only a text made of digits alone counts (no blanks).
+[[nodiscard]] int RodzajKoduEAN(const QString& kod);
+
+// The drawers work in device pixels of the painter. Characters 1..13 (EAN-13) or 1..8 (EAN-8)
+// are drawn; extra characters are ignored, and the check digit is not verified (the designer
+// draws a sample with a wrong one).
+//
+// a > 0: a pixels per module, and W becomes 117 a (EAN-13) or 81 a (EAN-8); a = 0: the module
+// is W / 117 (W / 81) pixels, possibly fractional. The symbol, quiet zones included, covers
+// W x h pixels from (x, y) on a background-coloured rectangle; h grows to fit the digits and
+// three modules of bars. A negative x gives the symbol's centre: x becomes -x - W / 2.
+// x and W are written back. A code shorter than the symbol or with a non-digit where a digit
+// is read, and a module that is not positive, draw nothing. The painter is left as it was.
+void RysujKodEAN13(const QString& kod, QPainter& malarz, int& x, int a, int h, int& W, int y,
+                   const KoloryKodu& kolory);
+// As RysujKodEAN13; the digits keep the style (bold, italic ...) of the painter's font.
+void RysujKodEAN8(const QString& kod, QPainter& malarz, int& x, int a, int h, int& W, int y,
+                  const KoloryKodu& kolory);
+
+// `czcionka` at the largest pixel size whose cell (ascent + descent, internal leading
+// included) is at most `wysokosc` pixels on `urzadzenie`: the digits' font of a symbol is
+// given by its cell height, while a Qt pixel size is the em height.
+[[nodiscard]] QFont CzcionkaOWysokosciKomorki(QFont czcionka, int wysokosc, const QPaintDevice* urzadzenie);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "printing/StylWydruku.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+enum class TRodzajKomendy { Tekst, Prostokat, KodPaskowy, Obraz };
+
+// The recorded drawing commands of one print job, its page count and its picture.
+//
+// The composer records commands page by page in 0.1 mm (see LinieWydruku.h for the fields and
+// the line formats); RysujStrone draws one page from them. Every list keeps its lines in
+// recording order, and an index by page number lets a page read only its own lines, so
+// drawing a whole job costs time in proportion to its commands, not to pages x commands.
+class TZapisWydruku {
+public:
+    // A new job: no commands, no picture, one page.
+    void Wyczysc();
+
+    // `wyrownanie`: 1 left, 2 centre, 3 right. `obetnij` cuts the text to the box width,
+    // `wielokropek` ends a cut text with "...", `zawijaj` continues it on a second line.
+    void DodajTekst(int strona, int x, int y, int wysokosc, int szerokosc, std::uint32_t kolor, bool pogrubiona,
+                    bool kursywa, bool podkreslona, bool przekreslona, bool obetnij, bool wielokropek, bool zawijaj,
+                    int wyrownanie, const QString& czcionka, const QString& tekst);
+    // The pen width is in device pixels and is not scaled.
+    void DodajProstokat(int strona, int x1, int y1, int x2, int y2, std::uint32_t kolorPiora, int szerokoscPiora,
+                        TTrybPiora trybPiora, TStylPiora stylPiora, std::uint32_t kolorPedzla, TStylPedzla stylPedzla);
+    // `modul` is in device pixels per module; 0 derives it from the total width `szerokosc`.
+    // Only a valid EAN-13 or EAN-8 is drawn.
+    void DodajKodPaskowy(int strona, int x, int y, int wysokosc, int szerokosc, int modul, std::uint32_t kolor,
+                         const QString& kod);
+    // `naturalny`: the picture at its own pixel size; otherwise stretched into the box.
+    void DodajObraz(int strona, int x, int y, int wysokosc, int szerokosc, bool naturalny);
+
+    [[nodiscard]] int LiczbaStron() const { return liczbaStron_; }
+    // The composer sets it after the last command; less than 1 counts as 1.
+    void UstawLiczbeStron(int liczba);
+
+    // Every line of a kind, in recording order.
+    [[nodiscard]] const QStringList& Linie(TRodzajKomendy rodzaj) const;
+    // The lines of one page, in recording order.
+    [[nodiscard]] QStringList Linie(TRodzajKomendy rodzaj, int strona) const;
+
+    // Reads the job's picture from `plik` when that file exists. A missing file (or an empty
+    // name) keeps the picture read before; a file that is not a readable picture leaves none.
+    // A file with the same path, size and time of change as the last one is not read again.
+    void WczytajObraz(const QString& plik);
+    // Null when there is none.
+    [[nodiscard]] const QImage& Obraz() const { return obraz_; }
+
+private:
+    struct Lista {
+        QStringList linie;
+        QHash<int, QList<qsizetype>> strony; // page number -> positions in `linie`
+    };
+
+    void Dodaj(TRodzajKomendy rodzaj, int strona, const QString& linia);
+
+    std::array<Lista, 4> listy_;
+    int liczbaStron_ = 1;
+    QImage obraz_;
+    QString plikObrazu_;
+    qint64 rozmiarObrazu_ = -1;
+    QDateTime zmianaObrazu_;
+};
