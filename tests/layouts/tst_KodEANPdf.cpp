@@ -111,7 +111,7 @@ QImage Renderuj(const QString& pdf, int strona, int dpi, const QString& katalog)
         UruchomNarzedzie(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
                                                       QStringLiteral("-f"), QString::number(strona), QStringLiteral("-l"),
                                                       QString::number(strona), QStringLiteral("-singlefile"), pdf, prefiks});
-    if (!wynik.zakonczony || wynik.kod != 0)
+    if (!wynik.Udane())
         qWarning("pdftoppm: %d %s", wynik.kod, wynik.bledy.constData());
     QImageReader czytnik(prefiks + QStringLiteral(".pgm"));
     czytnik.setAllocationLimit(512); // MB; a page at 600 dpi is over Qt's usual 128

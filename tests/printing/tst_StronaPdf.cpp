@@ -44,7 +44,7 @@ QString Tekst(const QString& pdf, int strona)
         UruchomNarzedzie(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(strona),
                                                        QStringLiteral("-l"), QString::number(strona),
                                                        QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    return wynik.zakonczony && wynik.kod == 0 ? QString::fromUtf8(wynik.wyjscie) : QString();
+    return wynik.Udane() ? QString::fromUtf8(wynik.wyjscie) : QString();
 }
 
 // The place of a barcode on its page, with 5 mm around it, rendered at 600 dpi: there a
@@ -61,7 +61,7 @@ bool Renderuj(const QString& pdf, const Kod& k, const QString& plik)
          piksele(k.y - 50), QStringLiteral("-W"), piksele(Szerokosc + 100), QStringLiteral("-H"),
          piksele(Wysokosc + 100), QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
          plik});
-    return wynik.zakonczony && wynik.kod == 0;
+    return wynik.Udane();
 }
 
 } // namespace

@@ -3,37 +3,11 @@
 // The outside tools the drawing tests read their output back with (poppler-utils, zbar-tools),
 // started from an argument list, never through a shell.
 
+#include "Narzedzie.h"
+
 #include <QMap>
-#include <QProcess>
 #include <QStringList>
 #include <QXmlStreamReader>
-
-struct WynikNarzedzia {
-    bool zakonczony = false; // started and ended by itself within the time limit
-    int kod = -1;
-    QByteArray wyjscie;
-    QByteArray bledy;
-};
-
-inline WynikNarzedzia UruchomNarzedzie(const QString& program, const QStringList& argumenty,
-                                       int limitMs = 120000)
-{
-    QProcess proces;
-    proces.start(program, argumenty);
-    WynikNarzedzia wynik;
-    if (!proces.waitForStarted())
-        return wynik;
-    if (!proces.waitForFinished(limitMs)) {
-        proces.kill();
-        proces.waitForFinished();
-        return wynik;
-    }
-    wynik.zakonczony = proces.exitStatus() == QProcess::NormalExit;
-    wynik.kod = proces.exitCode();
-    wynik.wyjscie = proces.readAllStandardOutput();
-    wynik.bledy = proces.readAllStandardError();
-    return wynik;
-}
 
 // zbarimg over `pliki`, each image decoded on its own, with only EAN-13 and EAN-8 switched on
 // (so a leading 0 is not reported as UPC-A). For every file: its symbols as "EAN-13:<digits>"
@@ -49,7 +23,7 @@ inline QMap<QString, QStringList> CzytajKodyKreskowe(const QStringList& pliki, Q
                              QStringLiteral("-Sean8.enable")};
     const WynikNarzedzia wynik = UruchomNarzedzie(QStringLiteral("zbarimg"), argumenty + pliki);
     // 0: a symbol in every image, 4: some image without one; anything else is a failure.
-    if (!wynik.zakonczony || (wynik.kod != 0 && wynik.kod != 4)) {
+    if (!wynik.uruchomione || (wynik.kod != 0 && wynik.kod != 4)) {
         if (blad)
             *blad = QStringLiteral("zbarimg: %1 %2").arg(wynik.kod).arg(QString::fromLocal8Bit(wynik.bledy));
         return {};
