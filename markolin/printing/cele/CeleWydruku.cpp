@@ -12,6 +12,17 @@ QStringList CzytajListeDrukarek()
     return lista;
 }
 
+StronaDrukarki CzytajStroneDrukarki(int indeks)
+{
+    const QStringList drukarki = QPrinterInfo::availablePrinterNames();
+    if (indeks == drukarki.size())
+        return {DokumentPdf::StronaPx(), DokumentPdf::PapierMm(), WynikWydruku::Sukces()};
+    if (indeks < 0 || indeks > drukarki.size())
+        return {{}, {}, WynikWydruku::BrakDrukarki(indeks)};
+    DokumentDrukarki drukarka(drukarki[indeks], QString());
+    return {drukarka.RozmiarStronyPx(), drukarka.RozmiarPapieruMm(), WynikWydruku::Sukces()};
+}
+
 OtwarcieWydruku OtworzWydruk(int indeks, const QString& tytul, const KatalogProgramu& katalog, const QDateTime& chwila)
 {
     const QStringList drukarki = QPrinterInfo::availablePrinterNames();

@@ -15,5 +15,14 @@ class KatalogProgramu;
 // (portrait, titled `tytul`), or for "Plik PDF" a new file in Wydruki named after `chwila`, the
 // job's start. An index that names no entry (negative, past the end, a printer removed since)
 // gives BrakDrukarki and no document.
+// The page a job on entry `indeks` gets, found without starting a job: the preview is scaled from
+// it. For an index that names no entry, the reason in `wynik` and empty sizes.
+struct StronaDrukarki {
+    QSize px;
+    QSize mm;
+    WynikWydruku wynik;
+};
+[[nodiscard]] StronaDrukarki CzytajStroneDrukarki(int indeks);
+
 [[nodiscard]] OtwarcieWydruku OtworzWydruk(int indeks, const QString& tytul, const KatalogProgramu& katalog,
                                            const QDateTime& chwila);

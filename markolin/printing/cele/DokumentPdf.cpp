@@ -3,6 +3,7 @@
 #include "core/KatalogProgramu.h"
 #include "core/Komunikaty.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,13 @@ std::unique_ptr<QFile> UtworzPlik(const QString& folder, const QDateTime& chwila
     return nullptr;
 }
 
+// A4 portrait at the PDF's resolution, without margins.
+void UstawStrone(QPdfWriter& pisarz)
+{
+    pisarz.setResolution(DokumentPdf::Rozdzielczosc);
+    pisarz.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+}
+
 } // namespace
 
 DokumentPdf::DokumentPdf(std::unique_ptr<QFileDevice> plik, const QString& tytul)
@@ -45,8 +53,23 @@ DokumentPdf::DokumentPdf(std::unique_ptr<QFileDevice> plik, const QString& tytul
 {
     pisarz_->setTitle(tytul);
     pisarz_->setCreator(TytulProgramu);
-    pisarz_->setResolution(Rozdzielczosc);
-    pisarz_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    UstawStrone(*pisarz_);
+}
+
+QSize DokumentPdf::StronaPx()
+{
+    QBuffer bufor;
+    QPdfWriter pisarz(&bufor);
+    UstawStrone(pisarz);
+    return {pisarz.width(), pisarz.height()};
+}
+
+QSize DokumentPdf::PapierMm()
+{
+    QBuffer bufor;
+    QPdfWriter pisarz(&bufor);
+    UstawStrone(pisarz);
+    return {pisarz.widthMM(), pisarz.heightMM()};
 }
 
 DokumentPdf::~DokumentPdf()

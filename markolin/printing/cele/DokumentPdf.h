@@ -30,6 +30,10 @@ public:
     // The file the operator chose. A file already there is replaced only by a complete document.
     [[nodiscard]] static OtwarcieWydruku OtworzPlik(const QString& sciezka, const QString& tytul);
 
+    // The page every PDF job gets, found without making a file: the preview is scaled from it.
+    [[nodiscard]] static QSize StronaPx();
+    [[nodiscard]] static QSize PapierMm();
+
     ~DokumentPdf() override;
 
     [[nodiscard]] QPagedPaintDevice& Urzadzenie() override;

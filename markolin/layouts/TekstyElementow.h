@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The texts of price elements, the same on a printed label and in the layout preview.
+namespace TekstyElementow {
+
+// A price in the element's number pattern. When the price's grosze are printed by an element
+// of their own, only the whole złote are shown, cut towards zero (12.99 shows 12).
+[[nodiscard]] QString Cena(double cena, const QString& wzorzec, bool groszeOsobno, const QLocale& locale);
+// The grosze of a price, always two digits: 12.99 gives "99", 12.05 gives "05".
+[[nodiscard]] QString Grosze(double cena, const QLocale& locale);
+
+// The unit a unit price or a net content is given in: the product's normative unit, or
+// "(kg/L)" when it has none.
+[[nodiscard]] QString JednostkaNormatywna(const QString& jednostkaCala);
+// The unit price in form `nrFormatu` 0..4 ("12,50", "12,50 zł", "12,50 zł/kg", "12,50 zł za 1: kg",
+// "Cena z 1kg: 12,50 zł"); empty for any other form.
+[[nodiscard]] QString CenaZaJednostke(int nrFormatu, double cena, const QString& jednostka, const QLocale& locale);
+
+} // namespace TekstyElementow

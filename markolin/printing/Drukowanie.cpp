@@ -1,0 +1,181 @@
+#include "printing/Drukowanie.h"
+
+#include "core/Historia.h"
+#include "core/TProgram.h"
+#include "printing/EtykietyWydruku.h"
+#include "printing/TRaport.h"
+
+namespace {
+
+const QString TytulWydruku = QStringLiteral("Zevaredude");
+constexpr int ProgOstrzezenia = 1600;
+
+QString TekstOstrzezenia(int liczba)
+{
+    return QStringLiteral("Wybrano %1 cenówek do wydruku. Jest to zbyt wielka ilość jak na pojedynczy wydruk.\r\n"
+                          "W zalezności od systemu, drukarki i innych parametrów, mogą wystapić zakłucenia w trakcie "
+                          "wydruku\r\n\r\nWydruk można kontynuować, jednak nie jest to zalecane")
+        .arg(liczba);
+}
+
+QString TekstPotwierdzenia(qint64 suma, qint64 kartki, const QString& nazwaKroju)
+{
+    return QStringLiteral("Przygotuj drukarkę do wydrukowania %1 etykiet na %2 kartkach papieru o kroju:\r\n\"%3\".")
+        .arg(QString::number(suma), QString::number(kartki), nazwaKroju);
+}
+
+QString TekstPustejKartki(const TKrojCenowki& kroj)
+{
+    return QStringLiteral("Krój \"%1\" nie może być wydrukowany: na kartce mieści się %2 x %3 etykiet.")
+        .arg(kroj.nazwaKroju, QString::number(kroj.ilePoziomo), QString::number(kroj.ilePionowo));
+}
+
+QString TekstBrakuKroju(int numer)
+{
+    return QStringLiteral("Nie ma kroju cenówek nr %1.").arg(numer);
+}
+
+QString TekstBezKursuEuro(const QString& nazwaKroju)
+{
+    return QStringLiteral("Kurs EURO wynosi 0: cena 3 (w euro) nie zostanie wydrukowana na etykietach kroju \"%1\".")
+        .arg(nazwaKroju);
+}
+
+bool Wybrany(const tPLU& p, int numerKroju)
+{
+    return p.IloscDoDruku >= 1 && (numerKroju == 0 || p.Kroj == numerKroju);
+}
+
+qint64 LiczbaEtykiet(const TBazaPLU& produkty, int numerKroju)
+{
+    qint64 suma = 0;
+    for (int i = 1; i <= produkty.LiczbaPLU; ++i)
+        if (Wybrany(produkty[i], numerKroju))
+            suma += produkty[i].IloscDoDruku;
+    return suma;
+}
+
+bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObject* okno)
+{
+    Komunikat k;
+    k.tekst = tekst;
+    k.ikona = Ikona::Informacja;
+    k.przyciski = Przyciski::OkAnuluj;
+    k.domyslna = domyslna;
+    k.wlasciciel = okno;
+    return s.komunikaty.Pokaz(k) == Odpowiedz::Ok;
+}
+
+// Records every label of the job, sheet after sheet; returns the page count.
+int ZapiszEtykiety(TProgram& p, TRaport& raport, const TKrojCenowki& kroj, int numerKroju, qint64 suma,
+                   const QDateTime& chwila)
+{
+    EtykietyWydruku etykiety(raport.zapis, kroj, p.Opcje, p.srodowisko.locale, chwila);
+    const bool obrazNaStronie = kroj.Element(TRodzajElementu::elLogo).jednoNaStronie;
+    int kolumna = 0;
+    int wiersz = 0;
+    int strona = 1;
+    qint64 pozostalo = suma;
+    if (obrazNaStronie)
+        etykiety.ZapiszObrazStrony(strona);
+    const TBazaPLU& produkty = p.BazaPLU;
+    for (int i = 1; i <= produkty.LiczbaPLU; ++i) {
+        if (!Wybrany(produkty[i], numerKroju))
+            continue;
+        for (int n = 0; n < produkty[i].IloscDoDruku; ++n) {
+            etykiety.Zapisz(produkty[i], strona, kroj.margLewy + kolumna * kroj.szerEtykiety,
+                            kroj.margGorny + wiersz * kroj.wysEtykiety);
+            --pozostalo;
+            if (++kolumna < kroj.ilePoziomo)
+                continue;
+            kolumna = 0;
+            if (++wiersz < kroj.ilePionowo)
+                continue;
+            wiersz = 0;
+            ++strona;
+            if (obrazNaStronie && pozostalo > 0)
+                etykiety.ZapiszObrazStrony(strona);
+        }
+    }
+    // A last sheet that came out exactly full opened no new page.
+    return kolumna == 0 && wiersz == 0 ? strona - 1 : strona;
+}
+
+WynikZadania Nieudane(Srodowisko& s, const QString& tekst)
+{
+    s.komunikaty.Blad(tekst);
+    return WynikZadania::Nieudane;
+}
+
+} // namespace
+
+WynikZadania Drukuj(TProgram& p, TRaport& raport, const TKrojCenowki& kroj, int numerKroju,
+                    const UstawieniaDrukowania& ustawienia)
+{
+    Srodowisko& s = p.srodowisko;
+    s.dziennik.DopiszLog(QStringLiteral("Start-f-Drukuj"));
+    const QDateTime chwila = QDateTime::currentDateTime();
+    raport.oknoDrukarki = kroj.oknoDrukarki;
+    raport.podglad = ustawienia.podglad;
+    raport.pionowo = true;
+    raport.tytul = TytulWydruku;
+
+    const qint64 suma = LiczbaEtykiet(p.BazaPLU, numerKroju);
+    if (suma == 0)
+        return WynikZadania::Pominiete;
+    // A layout with no place for a label cannot be printed: there would be no sheet to count.
+    if (kroj.ilePoziomo <= 0 || kroj.ilePionowo <= 0)
+        return Nieudane(s, TekstPustejKartki(kroj));
+    const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
+    const qint64 kartki = (suma + naKartce - 1) / naKartce;
+    if (ustawienia.pytania
+        && !Potwierdzone(s, TekstPotwierdzenia(suma, kartki, kroj.nazwaKroju), Odpowiedz::Ok, ustawienia.okno))
+        return WynikZadania::Pominiete;
+    if (EtykietyWydruku::PominieCeneWEuro(kroj, p.Opcje))
+        s.komunikaty.Informacja(TekstBezKursuEuro(kroj.nazwaKroju), ustawienia.okno);
+
+    raport.WydrukWToku = true;
+    if (!raport.DokumentStart(p.Opcje.Drukarka, kroj)) {
+        raport.WydrukWToku = false;
+        return raport.anulowano ? WynikZadania::Pominiete : WynikZadania::Nieudane;
+    }
+    raport.zapis.UstawLiczbeStron(ZapiszEtykiety(p, raport, kroj, numerKroju, suma, chwila));
+    raport.WydrukWToku = false;
+    const bool wydrukowano = raport.DokumentStop(kroj);
+    if (!ustawienia.podglad && !wydrukowano)
+        return WynikZadania::Nieudane;
+    if (!ustawienia.podglad)
+        ZapamWydrEx(s, p.BazaRejestru, p.BazaPLU, p.Opcje, numerKroju);
+    s.dziennik.DopiszLog(QStringLiteral("Start-      Drukuj-OK"));
+    return ustawienia.podglad ? WynikZadania::Podglad : WynikZadania::Wydrukowane;
+}
+
+WynikDrukowania DrukujCenowki(TProgram& p, TRaport& raport, const UstawieniaDrukowania& ustawienia)
+{
+    Srodowisko& s = p.srodowisko;
+    // The count is made afresh before the warning, so the warning names the labels of this print.
+    p.BazaPLU.PoliczCenowki();
+    if (ustawienia.pytania && p.BazaPLU.LiczbaCenowek > ProgOstrzezenia
+        && !Potwierdzone(s, TekstOstrzezenia(p.BazaPLU.LiczbaCenowek), Odpowiedz::Anuluj, nullptr))
+        return {};
+
+    WynikDrukowania wynik;
+    const auto dolicz = [&](WynikZadania zadanie) {
+        wynik.wydrukowane += zadanie == WynikZadania::Wydrukowane;
+        wynik.nieudane += zadanie == WynikZadania::Nieudane;
+        wynik.podgladow += zadanie == WynikZadania::Podglad;
+    };
+    if (ustawienia.wgKrojow) {
+        for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n)
+            if (p.BazaKrojow.Aktywny(n))
+                dolicz(Drukuj(p, raport, p.BazaKrojow.Kroj(n), n, ustawienia));
+    } else if (ustawienia.numerKroju < 1 || ustawienia.numerKroju > TBazaKrojow::LiczbaKrojow) {
+        dolicz(Nieudane(s, TekstBrakuKroju(ustawienia.numerKroju)));
+    } else {
+        dolicz(Drukuj(p, raport, p.BazaKrojow.Kroj(ustawienia.numerKroju), 0, ustawienia));
+    }
+    // Only a print that reached the paper becomes a history; a history loaded back never does.
+    if (!ustawienia.podglad && !p.BazaPLU.ZHistorii && wynik.wydrukowane > 0)
+        ZapiszHistorie(s, p.BazaPLU);
+    return wynik;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+class QObject;
+class TProgram;
+class TRaport;
+struct TKrojCenowki;
+
+// Print jobs of price labels: the marked products of the product table placed on sheets in the
+// grid of a layout, each visible element of the layout recorded for every label.
+
+// How one job ended.
+enum class WynikZadania {
+    Pominiete,   // nothing marked for the layout, or the operator cancelled
+    Podglad,     // shown in the preview
+    Wydrukowane, // printed: the products are remembered in the register
+    Nieudane,    // the layout cannot be printed, or the printer failed; the operator was told
+};
+
+struct WynikDrukowania {
+    int wydrukowane = 0;
+    int nieudane = 0;
+    int podgladow = 0;
+};
+
+struct UstawieniaDrukowania {
+    bool podglad = false;
+    // Every layout in use, each with the products of its number (automatic printing); otherwise
+    // every marked product with layout `numerKroju`.
+    bool wgKrojow = true;
+    int numerKroju = 0;
+    // Without the operator (markolin-cli): no warning about a large job, no confirmation.
+    bool pytania = true;
+    // The window that owns the confirmation box.
+    QObject* okno = nullptr;
+};
+
+// The print request of the main window's commands and of the scheme runner. After a real print
+// that printed something the selection becomes the newest history file (not when the table came
+// from a history).
+WynikDrukowania DrukujCenowki(TProgram& program, TRaport& raport, const UstawieniaDrukowania& ustawienia);
+
+// One job with `kroj`: every marked product (numerKroju 0) or those whose layout is numerKroju.
+WynikZadania Drukuj(TProgram& program, TRaport& raport, const TKrojCenowki& kroj, int numerKroju,
+                    const UstawieniaDrukowania& ustawienia);

@@ -1,0 +1,496 @@
+// Composing print jobs: which products, how many labels on how many sheets, where each label
+// lands, what every element shows, and what a print leaves in the register and the history.
+#include "ProgramTestowy.h"
+
+#include "core/Historia.h"
+#include "core/TOpcje.h"
+#include "layouts/KrojeWbudowane.h"
+#include "printing/Drukowanie.h"
+#include "printing/LinieWydruku.h"
+#include "printing/TRaport.h"
+
+#include <QTest>
+
+using enum TRodzajElementu;
+
+namespace {
+
+// What one job recorded, as the recorder saw it at its end.
+struct Zadanie {
+    QString krojNazwa;
+    int drukarka = 0;
+    int strony = 0;
+    QList<TKomendaTekstu> teksty;
+    QList<TKomendaProstokata> ramki;
+    QList<TKomendaKodu> kody;
+    QList<TKomendaObrazu> obrazy;
+};
+
+// A recorder that keeps every job instead of printing it.
+class RaportTestowy final : public TRaport {
+public:
+    bool DokumentStart(int drukarka, const TKrojCenowki&) override
+    {
+        anulowano = odmowaStartu && anulujOkno;
+        if (odmowaStartu)
+            return false;
+        drukarka_ = drukarka;
+        zapis.Wyczysc();
+        return true;
+    }
+    bool DokumentStop(const TKrojCenowki& kroj) override
+    {
+        Zadanie z{kroj.nazwaKroju, drukarka_, zapis.LiczbaStron(), {}, {}, {}, {}};
+        for (const QString& l : zapis.Linie(TRodzajKomendy::Tekst))
+            z.teksty.append(*CzytajKomendeTekstu(l));
+        for (const QString& l : zapis.Linie(TRodzajKomendy::Prostokat))
+            z.ramki.append(*CzytajKomendeProstokata(l));
+        for (const QString& l : zapis.Linie(TRodzajKomendy::KodPaskowy))
+            z.kody.append(*CzytajKomendeKodu(l));
+        for (const QString& l : zapis.Linie(TRodzajKomendy::Obraz))
+            z.obrazy.append(*CzytajKomendeObrazu(l));
+        zadania.append(z);
+        return !podglad && wydrukowano;
+    }
+
+    QList<Zadanie> zadania;
+    bool odmowaStartu = false;
+    bool anulujOkno = false;
+    bool wydrukowano = true;
+
+private:
+    int drukarka_ = 0;
+};
+
+tPLU Produkt(const QString& nazwa, quint16 ilosc, qint8 kroj = 1, double cena = 12.99)
+{
+    tPLU p;
+    p.Nazwa = nazwa;
+    p.Kod = nazwa + QStringLiteral("-kod");
+    p.Cena1 = cena;
+    p.IloscDoDruku = ilosc;
+    p.Kroj = kroj;
+    return p;
+}
+
+// A layout of `kolumny` x `wiersze` labels of 80 x 40 mm from (10 mm, 20 mm) that prints only the
+// elements named, each at its own place.
+TKrojCenowki Kroj(int kolumny, int wiersze, std::initializer_list<TRodzajElementu> widoczne)
+{
+    TKrojCenowki k;
+    k.aktywny = true;
+    k.nazwaKroju = QStringLiteral("Próbny");
+    k.margLewy = 100;
+    k.margGorny = 200;
+    k.szerEtykiety = 800;
+    k.wysEtykiety = 400;
+    k.ilePoziomo = kolumny;
+    k.ilePionowo = wiersze;
+    int y = 0;
+    for (const TRodzajElementu rodzaj : WszystkieRodzaje()) {
+        UstawElementDomyslny(k.Element(rodzaj), 10, y += 10, 500, 30);
+        k.Element(rodzaj).tekst = QString();
+    }
+    for (const TRodzajElementu rodzaj : widoczne)
+        k.Element(rodzaj).widoczny = true;
+    k.Element(elCena1).tekst = QStringLiteral("#,##0.00");
+    return k;
+}
+
+// The texts of one element, label after label.
+QStringList Teksty(const Zadanie& z, const TKrojCenowki& k, TRodzajElementu rodzaj)
+{
+    QStringList teksty;
+    for (const TKomendaTekstu& t : z.teksty)
+        if ((t.y - k.margGorny) % k.wysEtykiety == k.Element(rodzaj).y)
+            teksty << t.tekst;
+    return teksty;
+}
+
+struct Stanowisko {
+    ProgramTestowy t;
+    RaportTestowy raport;
+
+    explicit Stanowisko(const TKrojCenowki& kroj, int numer = 1)
+    {
+        UstawKrojeDomyslne(t.program->BazaKrojow);
+        for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n)
+            t.program->BazaKrojow.Kroj(n).aktywny = false;
+        t.program->BazaKrojow.Kroj(numer) = kroj;
+        UstawOpcjeDomyslne(t.program->Opcje);
+    }
+    TBazaPLU& Produkty() { return t.program->BazaPLU; }
+    WynikDrukowania Drukuj(bool podglad = false, bool wgKrojow = false, int numer = 1)
+    {
+        return DrukujCenowki(*t.program, raport, {.podglad = podglad, .wgKrojow = wgKrojow, .numerKroju = numer});
+    }
+};
+
+} // namespace
+
+class TestDrukowania : public QObject {
+    Q_OBJECT
+private slots:
+    void siatkaKartek_data();
+    void siatkaKartek();
+    void ostrzezenieOWielkimWydruku_data();
+    void ostrzezenieOWielkimWydruku();
+    void wydrukAutomatycznyWgKrojow();
+    void cenyIGrosze();
+    void cenaWEuro_data();
+    void cenaWEuro();
+    void cenaZaJednostkeIGramatura();
+    void kodPaskowy_data();
+    void kodPaskowy();
+    void nazwaBezKoncowychSpacji();
+    void obrazNaKazdejStronie();
+    void podgladNieZmieniaRejestruIHistorii();
+    void wydrukZapamietujeTylkoPojedyncze();
+    void kartkaBezMiejscaOdrzucona();
+    void anulowanieIBladDrukarki();
+};
+
+void TestDrukowania::siatkaKartek_data()
+{
+    QTest::addColumn<QList<int>>("ilosci");
+    QTest::addColumn<int>("strony");
+    QTest::addColumn<QString>("potwierdzenie");
+    QTest::newRow("7 na 2x3: dwie kartki") << QList<int>{7} << 2
+                                           << "Przygotuj drukarkę do wydrukowania 7 etykiet na 2 kartkach papieru o "
+                                              "kroju:\r\n\"Próbny\".";
+    QTest::newRow("6 na 2x3: jedna pełna") << QList<int>{2, 4} << 1
+                                           << "Przygotuj drukarkę do wydrukowania 6 etykiet na 1 kartkach papieru o "
+                                              "kroju:\r\n\"Próbny\".";
+    QTest::newRow("12 na 2x3: dwie pełne") << QList<int>{12} << 2
+                                           << "Przygotuj drukarkę do wydrukowania 12 etykiet na 2 kartkach papieru o "
+                                              "kroju:\r\n\"Próbny\".";
+}
+
+// Labels run along a row, then down the rows, then on to the next sheet; a product's labels
+// follow each other. The frame of each label is one 0.1 mm larger than its pitch.
+void TestDrukowania::siatkaKartek()
+{
+    QFETCH(QList<int>, ilosci);
+    QFETCH(int, strony);
+    QFETCH(QString, potwierdzenie);
+    TKrojCenowki k = Kroj(2, 3, {elNazwa});
+    k.drukujRamki = true;
+    Stanowisko s(k);
+    int suma = 0;
+    for (int i = 0; i < ilosci.size(); ++i) {
+        s.Produkty().Dodaj(Produkt(QStringLiteral("P%1").arg(i), quint16(ilosci[i])));
+        suma += ilosci[i];
+    }
+    QCOMPARE(s.Drukuj().wydrukowane, 1);
+    QCOMPARE(s.t.komunikaty.Teksty(), QStringList{potwierdzenie});
+    QCOMPARE(s.t.komunikaty.pokazane[0].przyciski, Przyciski::OkAnuluj);
+    const Zadanie& z = s.raport.zadania.at(0);
+    QCOMPARE(z.strony, strony);
+    QCOMPARE(z.ramki.size(), suma);
+    for (int n = 0; n < suma; ++n) {
+        const TKomendaProstokata& r = z.ramki[n];
+        const int naKartce = n % 6;
+        QCOMPARE(r.strona, n / 6 + 1);
+        QCOMPARE(r.x1, 100 + (naKartce % 2) * 800);
+        QCOMPARE(r.y1, 200 + (naKartce / 2) * 400);
+        QCOMPARE(r.x2, r.x1 + 801);
+        QCOMPARE(r.y2, r.y1 + 401);
+        QCOMPARE(r.stylPedzla, TStylPedzla::Brak);
+    }
+    // Each product's labels one after another, in table order.
+    QStringList nazwy;
+    for (int i = 0; i < ilosci.size(); ++i)
+        for (int n = 0; n < ilosci[i]; ++n)
+            nazwy << QStringLiteral("P%1").arg(i);
+    QCOMPARE(Teksty(z, k, elNazwa), nazwy);
+}
+
+void TestDrukowania::ostrzezenieOWielkimWydruku_data()
+{
+    QTest::addColumn<int>("etykiet");
+    QTest::addColumn<QList<Odpowiedz>>("odpowiedzi");
+    QTest::addColumn<bool>("ostrzezenie");
+    QTest::addColumn<int>("zadan");
+    QTest::newRow("1600 bez ostrzeżenia") << 1600 << QList<Odpowiedz>{} << false << 1;
+    QTest::newRow("1601, OK drukuje") << 1601 << QList<Odpowiedz>{Odpowiedz::Ok} << true << 1;
+    QTest::newRow("1601, Anuluj nic") << 1601 << QList<Odpowiedz>{Odpowiedz::Anuluj} << true << 0;
+    QTest::newRow("1601, domyślnie Anuluj") << 1601 << QList<Odpowiedz>{} << true << 0;
+}
+
+void TestDrukowania::ostrzezenieOWielkimWydruku()
+{
+    QFETCH(int, etykiet);
+    QFETCH(QList<Odpowiedz>, odpowiedzi);
+    QFETCH(bool, ostrzezenie);
+    QFETCH(int, zadan);
+    Stanowisko s(Kroj(2, 7, {elNazwa}));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), quint16(etykiet - 1)));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("B"), 1));
+    s.Produkty().LiczbaCenowek = 0; // stale: the request counts afresh
+    for (const Odpowiedz o : odpowiedzi)
+        s.t.komunikaty.odpowiedzi.enqueue(o);
+    (void)s.Drukuj();
+    QCOMPARE(s.raport.zadania.size(), zadan);
+    const bool pokazane =
+        !s.t.komunikaty.pokazane.isEmpty() && s.t.komunikaty.pokazane[0].tekst.startsWith(QStringLiteral("Wybrano "));
+    QCOMPARE(pokazane, ostrzezenie);
+    if (ostrzezenie) {
+        const Komunikat& k = s.t.komunikaty.pokazane[0];
+        QVERIFY(k.tekst.startsWith(QStringLiteral("Wybrano %1 cenówek do wydruku. Jest to zbyt").arg(etykiet)));
+        QCOMPARE(k.domyslna, Odpowiedz::Anuluj);
+        QVERIFY(k.wlasciciel.isNull());
+    }
+}
+
+// Each layout in use is a job of its own with the products of its number; a product whose
+// layout is -1 or a slot not in use is printed by none.
+void TestDrukowania::wydrukAutomatycznyWgKrojow()
+{
+    Stanowisko s(Kroj(2, 3, {elNazwa}), 2);
+    TKrojCenowki piaty = Kroj(1, 1, {elNazwa});
+    piaty.nazwaKroju = QStringLiteral("Piąty");
+    s.t.program->BazaKrojow.Kroj(5) = piaty;
+    s.Produkty().Dodaj(Produkt(QStringLiteral("do5"), 1, 5));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("bez grupy"), 1, -1));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("do2"), 2, 2));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("nieużywany"), 1, 7));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("nie drukowana"), 1, 0));
+    const WynikDrukowania w = s.Drukuj(false, true);
+    QCOMPARE(w.wydrukowane, 2);
+    QCOMPARE(s.raport.zadania.size(), 2);
+    QCOMPARE(s.raport.zadania[0].krojNazwa, QStringLiteral("Próbny"));
+    QCOMPARE(Teksty(s.raport.zadania[0], s.t.program->BazaKrojow.Kroj(2), elNazwa), QStringList({"do2", "do2"}));
+    QCOMPARE(s.raport.zadania[1].krojNazwa, QStringLiteral("Piąty"));
+    QCOMPARE(Teksty(s.raport.zadania[1], piaty, elNazwa), QStringList{"do5"});
+    QCOMPARE(s.t.komunikaty.pokazane.size(), 2); // one confirmation per job
+}
+
+// 12.99 with its grosze printed apart: the price shows 12, the grosze 99; without the grosze
+// element the price is whole.
+void TestDrukowania::cenyIGrosze()
+{
+    TKrojCenowki k = Kroj(1, 1, {elCena1, elGrCena1, elCena2});
+    k.Element(elCena2).tekst = QStringLiteral("#,##0.00 zł");
+    Stanowisko s(k);
+    tPLU p = Produkt(QStringLiteral("A"), 1, 1, 12.99);
+    p.Cena2 = 1234.5;
+    s.Produkty().Dodaj(p);
+    p.Cena1 = 12.05;
+    s.Produkty().Dodaj(p);
+    (void)s.Drukuj();
+    const Zadanie& z = s.raport.zadania.at(0);
+    QCOMPARE(Teksty(z, k, elCena1), QStringList({"12,00", "12,00"}));
+    QCOMPARE(Teksty(z, k, elGrCena1), QStringList({"99", "05"}));
+    QCOMPARE(Teksty(z, k, elCena2), QStringList({"1\u00A0234,50 zł", "1\u00A0234,50 zł"}));
+    // Each grosze element is recorded before its price.
+    QVERIFY(z.teksty[0].tekst == QStringLiteral("99") && z.teksty[1].tekst == QStringLiteral("12,00"));
+}
+
+void TestDrukowania::cenaWEuro_data()
+{
+    QTest::addColumn<double>("kurs");
+    QTest::addColumn<QStringList>("cena");
+    QTest::addColumn<QStringList>("grosze");
+    QTest::addColumn<QStringList>("komunikaty");
+    QTest::newRow("kurs 4") << 4.0 << QStringList{"2"} << QStringList{"50"} << QStringList{};
+    QTest::newRow("kurs 0: pominięta")
+        << 0.0 << QStringList{} << QStringList{}
+        << QStringList{"Kurs EURO wynosi 0: cena 3 (w euro) nie zostanie wydrukowana na etykietach kroju \"Próbny\"."};
+}
+
+void TestDrukowania::cenaWEuro()
+{
+    QFETCH(double, kurs);
+    QFETCH(QStringList, cena);
+    QFETCH(QStringList, grosze);
+    QFETCH(QStringList, komunikaty);
+    TKrojCenowki k = Kroj(1, 1, {elCena3, elGrCena3, elCena1});
+    k.Element(elCena3).tekst = QStringLiteral("0");
+    Stanowisko s(k);
+    s.t.program->Opcje.Cena3WEuro = true;
+    s.t.program->Opcje.KursEuro = kurs;
+    tPLU p = Produkt(QStringLiteral("A"), 1, 1, 5.0);
+    p.Cena3 = 10.0;
+    s.Produkty().Dodaj(p);
+    s.t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Ok);
+    QCOMPARE(s.Drukuj().wydrukowane, 1);
+    const Zadanie& z = s.raport.zadania.at(0);
+    QCOMPARE(Teksty(z, k, elCena3), cena);
+    QCOMPARE(Teksty(z, k, elGrCena3), grosze);
+    QCOMPARE(Teksty(z, k, elCena1), QStringList{"5,00"});
+    QCOMPARE(s.t.komunikaty.Teksty().mid(1), komunikaty);
+}
+
+// The unit price only when positive, in the form chosen, with the normative unit or "(kg/L)";
+// the net content only when positive, followed by the unit.
+void TestDrukowania::cenaZaJednostkeIGramatura()
+{
+    TKrojCenowki k = Kroj(1, 1, {elCenaZaKilo, elGramatura});
+    k.Element(elCenaZaKilo).nrFormatu = 2;
+    k.Element(elGramatura).tekst = QStringLiteral("0.000 ");
+    Stanowisko s(k);
+    tPLU p = Produkt(QStringLiteral("A"), 1);
+    p.Cena4 = 25.98;
+    p.Gramatura = 0.5;
+    s.Produkty().Dodaj(p);
+    p.JednostkaCala = QStringLiteral("kg");
+    s.Produkty().Dodaj(p);
+    p.Cena4 = 0;
+    p.Gramatura = 0;
+    s.Produkty().Dodaj(p);
+    (void)s.Drukuj();
+    const Zadanie& z = s.raport.zadania.at(0);
+    QCOMPARE(Teksty(z, k, elCenaZaKilo), QStringList({"25,98 zł/(kg/L)", "25,98 zł/kg"}));
+    QCOMPARE(Teksty(z, k, elGramatura), QStringList({"0,500 (kg/L)", "0,500 kg"}));
+}
+
+void TestDrukowania::kodPaskowy_data()
+{
+    QTest::addColumn<QString>("kodPaskowy");
+    QTest::addColumn<QString>("kreski"); // the code drawn as bars; empty: printed as text
+    QTest::newRow("EAN-13") << "4008118060110" << "4008118060110";
+    QTest::newRow("EAN-13 i spacje") << "4008118060110   " << "4008118060110";
+    QTest::newRow("EAN-8") << "96385074" << "96385074";
+    QTest::newRow("zła cyfra kontrolna") << "4008118060111" << "";
+    QTest::newRow("12 cyfr i spacja") << "400811806011 " << "";
+    QTest::newRow("litery") << "ABC123" << "";
+    QTest::newRow("pusty") << "" << "";
+}
+
+void TestDrukowania::kodPaskowy()
+{
+    QFETCH(QString, kodPaskowy);
+    QFETCH(QString, kreski);
+    TKrojCenowki k = Kroj(1, 1, {elKodPas});
+    TElementKroju& e = k.Element(elKodPas);
+    e.graficznie = true;
+    e.skalaKodu = 4;
+    e.wysokoscKodu = 65;
+    e.kolor = 0x123456;
+    Stanowisko s(k);
+    tPLU p = Produkt(QStringLiteral("A"), 1);
+    p.KodPaskowy = kodPaskowy;
+    s.Produkty().Dodaj(p);
+    (void)s.Drukuj();
+    const Zadanie& z = s.raport.zadania.at(0);
+    if (kreski.isEmpty()) {
+        QVERIFY(z.kody.isEmpty());
+        QCOMPARE(Teksty(z, k, elKodPas), QStringList{kodPaskowy});
+        return;
+    }
+    QVERIFY(z.teksty.isEmpty());
+    QCOMPARE(z.kody.size(), 1);
+    const TKomendaKodu& kod = z.kody[0];
+    QCOMPARE(kod.kod, kreski);
+    QCOMPARE(QList<int>({kod.x, kod.y, kod.wysokosc, kod.szerokosc, kod.modul}),
+             QList<int>({100 + e.x, 200 + e.y, 65, e.dlugosc, 4}));
+    QCOMPARE(kod.kolor, 0x123456u);
+}
+
+void TestDrukowania::nazwaBezKoncowychSpacji()
+{
+    TKrojCenowki k = Kroj(1, 1, {elNazwa, elKod});
+    Stanowisko s(k);
+    for (const QString& nazwa : {QStringLiteral("Mleko   "), QStringLiteral("A    "), QString(), QStringLiteral("  ")})
+        s.Produkty().Dodaj(Produkt(nazwa, 1));
+    (void)s.Drukuj();
+    const Zadanie& z = s.raport.zadania.at(0);
+    QCOMPARE(Teksty(z, k, elNazwa), QStringList({"Mleko", "A ", "", "  "}));
+    // Only the name goes on to a second line; every text is cut to its box, without "...".
+    for (const TKomendaTekstu& t : z.teksty) {
+        QVERIFY(t.obetnij && !t.wielokropek);
+        QCOMPARE(t.zawijaj, (t.y - k.margGorny) % k.wysEtykiety == k.Element(elNazwa).y);
+    }
+}
+
+// A picture once per page, at the element's own place on the page, on every page that has a label.
+void TestDrukowania::obrazNaKazdejStronie()
+{
+    TKrojCenowki k = Kroj(1, 2, {elNazwa});
+    TElementKroju& logo = k.Element(elLogo);
+    logo.jednoNaStronie = true;
+    logo.x = 1500;
+    logo.y = 30;
+    logo.skala1do1 = true;
+    Stanowisko s(k);
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 6));
+    (void)s.Drukuj();
+    const Zadanie& z = s.raport.zadania.at(0);
+    QCOMPARE(z.strony, 3);
+    QCOMPARE(z.obrazy.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(z.obrazy[i], (TKomendaObrazu{i + 1, 1500, 30, logo.wysokosc, logo.dlugosc, true}));
+}
+
+void TestDrukowania::podgladNieZmieniaRejestruIHistorii()
+{
+    Stanowisko s(Kroj(2, 3, {elNazwa}));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 1));
+    const WynikDrukowania w = s.Drukuj(true);
+    QCOMPARE(w.podgladow, 1);
+    QCOMPARE(s.raport.zadania.size(), 1);
+    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
+    QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
+    QVERIFY(s.t.Dziennik().contains(QStringLiteral("Start-      Drukuj-OK")));
+}
+
+// The register learns only the products printed with exactly one label; the whole selection
+// becomes the history, unless the table came from a history.
+void TestDrukowania::wydrukZapamietujeTylkoPojedyncze()
+{
+    Stanowisko s(Kroj(2, 3, {elNazwa}));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("jeden"), 1));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("dwa"), 2));
+    QCOMPARE(s.Drukuj().wydrukowane, 1);
+    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 1);
+    QCOMPARE(s.t.program->BazaRejestru.SzukajWRejestrze(QStringLiteral("jeden-kod")) >= 1, true);
+    QCOMPARE(s.t.Czytaj(Historia::NazwaPliku(1)).size(), 2 * Historia::RozmiarRekordu);
+    QCOMPARE(s.t.Dziennik(), QStringList({"Start-f-Drukuj", "ZapamWydrEx-OK", "Start-      Drukuj-OK",
+                                          "Start-ZapiszHistorie"}));
+
+    s.Produkty().ZHistorii = true;
+    QFile::remove(s.t.Sciezka(Historia::NazwaPliku(1)));
+    QCOMPARE(s.Drukuj().wydrukowane, 1);
+    QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
+}
+
+// A layout with no room for a label is refused with a message before anything is started.
+void TestDrukowania::kartkaBezMiejscaOdrzucona()
+{
+    Stanowisko s(Kroj(0, 3, {elNazwa}));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 1));
+    const WynikDrukowania w = s.Drukuj();
+    QCOMPARE(w.nieudane, 1);
+    QVERIFY(s.raport.zadania.isEmpty());
+    QCOMPARE(s.t.komunikaty.Teksty(),
+             QStringList{"Krój \"Próbny\" nie może być wydrukowany: na kartce mieści się 0 x 3 etykiet."});
+    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
+    QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
+}
+
+// Nothing reaches the register or the history when the job did not reach the paper.
+void TestDrukowania::anulowanieIBladDrukarki()
+{
+    Stanowisko s(Kroj(2, 3, {elNazwa}));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 1));
+    s.t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Anuluj);
+    QCOMPARE(s.Drukuj().wydrukowane, 0);
+    QVERIFY(s.raport.zadania.isEmpty());
+
+    s.raport.odmowaStartu = true;
+    s.raport.anulujOkno = true;
+    const WynikDrukowania anulowany = s.Drukuj();
+    QCOMPARE(anulowany.nieudane + anulowany.wydrukowane, 0);
+
+    s.raport.anulujOkno = false;
+    QCOMPARE(s.Drukuj().nieudane, 1);
+
+    s.raport.odmowaStartu = false;
+    s.raport.wydrukowano = false;
+    QCOMPARE(s.Drukuj().nieudane, 1);
+    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
+    QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
+}
+
+QTEST_GUILESS_MAIN(TestDrukowania)
+#include "tst_Drukowanie.moc"
