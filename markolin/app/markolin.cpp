@@ -1,7 +1,7 @@
 // The label program.
-#include "core/Start.h"
-#include "core/TProgram.h"
-#include "core/okna/Uruchomienie.h"
+#include "program/Start.h"
+#include "program/TProgram.h"
+#include "program/okna/Uruchomienie.h"
 #include "dialogs/okna/KomunikatyOkien.h"
 
 #include <QApplication>

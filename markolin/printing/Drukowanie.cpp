@@ -1,7 +1,11 @@
 #include "printing/Drukowanie.h"
 
 #include "core/Historia.h"
-#include "core/TProgram.h"
+#include "core/Srodowisko.h"
+#include "core/TBazaPLU.h"
+#include "core/TBazaRejestru.h"
+#include "core/TOpcje.h"
+#include "layouts/TBazaKrojow.h"
 #include "printing/EtykietyWydruku.h"
 #include "printing/TRaport.h"
 
@@ -67,10 +71,10 @@ bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObje
 }
 
 // Records every label of the job, sheet after sheet; returns the page count.
-int ZapiszEtykiety(TProgram& p, TRaport& raport, const TKrojCenowki& kroj, int numerKroju, qint64 suma,
+int ZapiszEtykiety(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowki& kroj, int numerKroju, qint64 suma,
                    const QDateTime& chwila)
 {
-    EtykietyWydruku etykiety(raport.zapis, kroj, p.Opcje, p.srodowisko.locale, chwila);
+    EtykietyWydruku etykiety(raport.zapis, kroj, m.opcje, m.srodowisko.locale, chwila);
     const bool obrazNaStronie = kroj.Element(TRodzajElementu::elLogo).jednoNaStronie;
     int kolumna = 0;
     int wiersz = 0;
@@ -78,7 +82,7 @@ int ZapiszEtykiety(TProgram& p, TRaport& raport, const TKrojCenowki& kroj, int n
     qint64 pozostalo = suma;
     if (obrazNaStronie)
         etykiety.ZapiszObrazStrony(strona);
-    const TBazaPLU& produkty = p.BazaPLU;
+    const TBazaPLU& produkty = m.produkty;
     for (int i = 1; i <= produkty.LiczbaPLU; ++i) {
         if (!Wybrany(produkty[i], numerKroju))
             continue;
@@ -109,10 +113,10 @@ WynikZadania Nieudane(Srodowisko& s, const QString& tekst)
 
 } // namespace
 
-WynikZadania Drukuj(TProgram& p, TRaport& raport, const TKrojCenowki& kroj, int numerKroju,
+WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowki& kroj, int numerKroju,
                     const UstawieniaDrukowania& ustawienia)
 {
-    Srodowisko& s = p.srodowisko;
+    Srodowisko& s = m.srodowisko;
     s.dziennik.DopiszLog(QStringLiteral("Start-f-Drukuj"));
     const QDateTime chwila = QDateTime::currentDateTime();
     raport.oknoDrukarki = kroj.oknoDrukarki;
@@ -120,7 +124,7 @@ WynikZadania Drukuj(TProgram& p, TRaport& raport, const TKrojCenowki& kroj, int 
     raport.pionowo = true;
     raport.tytul = TytulWydruku;
 
-    const qint64 suma = LiczbaEtykiet(p.BazaPLU, numerKroju);
+    const qint64 suma = LiczbaEtykiet(m.produkty, numerKroju);
     if (suma == 0)
         return WynikZadania::Pominiete;
     // A layout with no place for a label cannot be printed: there would be no sheet to count.
@@ -131,32 +135,32 @@ WynikZadania Drukuj(TProgram& p, TRaport& raport, const TKrojCenowki& kroj, int 
     if (ustawienia.pytania
         && !Potwierdzone(s, TekstPotwierdzenia(suma, kartki, kroj.nazwaKroju), Odpowiedz::Ok, ustawienia.okno))
         return WynikZadania::Pominiete;
-    if (EtykietyWydruku::PominieCeneWEuro(kroj, p.Opcje))
+    if (EtykietyWydruku::PominieCeneWEuro(kroj, m.opcje))
         s.komunikaty.Informacja(TekstBezKursuEuro(kroj.nazwaKroju), ustawienia.okno);
 
     raport.WydrukWToku = true;
-    if (!raport.DokumentStart(p.Opcje.Drukarka, kroj)) {
+    if (!raport.DokumentStart(m.opcje.Drukarka, kroj)) {
         raport.WydrukWToku = false;
         return raport.anulowano ? WynikZadania::Pominiete : WynikZadania::Nieudane;
     }
-    raport.zapis.UstawLiczbeStron(ZapiszEtykiety(p, raport, kroj, numerKroju, suma, chwila));
+    raport.zapis.UstawLiczbeStron(ZapiszEtykiety(m, raport, kroj, numerKroju, suma, chwila));
     raport.WydrukWToku = false;
     const bool wydrukowano = raport.DokumentStop(kroj);
     if (!ustawienia.podglad && !wydrukowano)
         return WynikZadania::Nieudane;
     if (!ustawienia.podglad)
-        ZapamWydrEx(s, p.BazaRejestru, p.BazaPLU, p.Opcje, numerKroju);
+        ZapamWydrEx(s, m.rejestr, m.produkty, m.opcje, numerKroju);
     s.dziennik.DopiszLog(QStringLiteral("Start-      Drukuj-OK"));
     return ustawienia.podglad ? WynikZadania::Podglad : WynikZadania::Wydrukowane;
 }
 
-WynikDrukowania DrukujCenowki(TProgram& p, TRaport& raport, const UstawieniaDrukowania& ustawienia)
+WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const UstawieniaDrukowania& ustawienia)
 {
-    Srodowisko& s = p.srodowisko;
+    Srodowisko& s = m.srodowisko;
     // The count is made afresh before the warning, so the warning names the labels of this print.
-    p.BazaPLU.PoliczCenowki();
-    if (ustawienia.pytania && p.BazaPLU.LiczbaCenowek > ProgOstrzezenia
-        && !Potwierdzone(s, TekstOstrzezenia(p.BazaPLU.LiczbaCenowek), Odpowiedz::Anuluj, nullptr))
+    m.produkty.PoliczCenowki();
+    if (ustawienia.pytania && m.produkty.LiczbaCenowek > ProgOstrzezenia
+        && !Potwierdzone(s, TekstOstrzezenia(m.produkty.LiczbaCenowek), Odpowiedz::Anuluj, nullptr))
         return {};
 
     WynikDrukowania wynik;
@@ -167,15 +171,15 @@ WynikDrukowania DrukujCenowki(TProgram& p, TRaport& raport, const UstawieniaDruk
     };
     if (ustawienia.wgKrojow) {
         for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n)
-            if (p.BazaKrojow.Aktywny(n))
-                dolicz(Drukuj(p, raport, p.BazaKrojow.Kroj(n), n, ustawienia));
+            if (m.kroje.Aktywny(n))
+                dolicz(Drukuj(m, raport, m.kroje.Kroj(n), n, ustawienia));
     } else if (ustawienia.numerKroju < 1 || ustawienia.numerKroju > TBazaKrojow::LiczbaKrojow) {
         dolicz(Nieudane(s, TekstBrakuKroju(ustawienia.numerKroju)));
     } else {
-        dolicz(Drukuj(p, raport, p.BazaKrojow.Kroj(ustawienia.numerKroju), 0, ustawienia));
+        dolicz(Drukuj(m, raport, m.kroje.Kroj(ustawienia.numerKroju), 0, ustawienia));
     }
     // Only a print that reached the paper becomes a history; a history loaded back never does.
-    if (!ustawienia.podglad && !p.BazaPLU.ZHistorii && wynik.wydrukowane > 0)
-        ZapiszHistorie(s, p.BazaPLU);
+    if (!ustawienia.podglad && !m.produkty.ZHistorii && wynik.wydrukowane > 0)
+        ZapiszHistorie(s, m.produkty);
     return wynik;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 class QObject;
-class TProgram;
+class Srodowisko;
+class TBazaKrojow;
+class TBazaPLU;
+class TBazaRejestru;
 class TRaport;
 struct TKrojCenowki;
+struct TOpcje;
 
 // Print jobs of price labels: the marked products of the product table placed on sheets in the
 // grid of a layout, each visible element of the layout recorded for every label.
@@ -22,6 +26,15 @@ struct WynikDrukowania {
     int podgladow = 0;
 };
 
+// What print jobs read and change, owned by the program context.
+struct MagazynyWydruku {
+    Srodowisko& srodowisko;
+    TBazaPLU& produkty;
+    const TBazaKrojow& kroje;
+    const TOpcje& opcje;
+    TBazaRejestru& rejestr;
+};
+
 struct UstawieniaDrukowania {
     bool podglad = false;
     // Every layout in use, each with the products of its number (automatic printing); otherwise
@@ -37,8 +50,8 @@ struct UstawieniaDrukowania {
 // The print request of the main window's commands and of the scheme runner. After a real print
 // that printed something the selection becomes the newest history file (not when the table came
 // from a history).
-WynikDrukowania DrukujCenowki(TProgram& program, TRaport& raport, const UstawieniaDrukowania& ustawienia);
+WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const UstawieniaDrukowania& ustawienia);
 
 // One job with `kroj`: every marked product (numerKroju 0) or those whose layout is numerKroju.
-WynikZadania Drukuj(TProgram& program, TRaport& raport, const TKrojCenowki& kroj, int numerKroju,
+WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowki& kroj, int numerKroju,
                     const UstawieniaDrukowania& ustawienia);

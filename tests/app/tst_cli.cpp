@@ -2,7 +2,7 @@
 #include "PolecenieCli.h"
 #include "ProgramTestowy.h"
 #include "core/Historia.h"
-#include "core/Start.h"
+#include "program/Start.h"
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/PlikiKrojow.h"
 

@@ -122,7 +122,7 @@ struct Stanowisko {
     TBazaPLU& Produkty() { return t.program->BazaPLU; }
     WynikDrukowania Drukuj(bool podglad = false, bool wgKrojow = false, int numer = 1)
     {
-        return DrukujCenowki(*t.program, raport, {.podglad = podglad, .wgKrojow = wgKrojow, .numerKroju = numer});
+        return DrukujCenowki(t.program->DoWydruku(), raport, {.podglad = podglad, .wgKrojow = wgKrojow, .numerKroju = numer});
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "BajtyTestowe.h"
 #include "KomunikatySkryptowe.h"
-#include "core/TProgram.h"
+#include "program/TProgram.h"
 
 #include <QFile>
 #include <QLocale>

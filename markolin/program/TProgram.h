@@ -6,6 +6,7 @@
 #include "core/TBazaRejestru.h"
 #include "core/TOpcje.h"
 #include "layouts/TBazaKrojow.h"
+#include "printing/Drukowanie.h"
 
 // The program context: owns every store of the label program and the services they use.
 // main() makes one for the program directory; tests make their own on a temporary directory.
@@ -26,4 +27,6 @@ public:
     QString CiagPolaczenia;          // the shop database's connection string from dir_baza.cfg
     bool KoniecPoSchemacie = false;  // a scheme run asked the program to end
     QString BiezacyPlikZaz;          // the selection file last saved or loaded
+
+    [[nodiscard]] MagazynyWydruku DoWydruku() { return {srodowisko, BazaPLU, BazaKrojow, Opcje, BazaRejestru}; }
 };

@@ -1,11 +1,11 @@
-#include "core/okna/Uruchomienie.h"
+#include "program/okna/Uruchomienie.h"
 
 #include "core/Komunikaty.h"
-#include "core/Start.h"
-#include "core/TProgram.h"
-#include "core/okna/OknaProgramu.h"
 #include "core/okna/splash.h"
 #include "mainwindow/okna/fMain.h"
+#include "program/Start.h"
+#include "program/TProgram.h"
+#include "program/okna/OknaProgramu.h"
 
 Uruchomienie::Uruchomienie(TProgram& program, QStringList argumenty, UruchomSchemat uruchomSchemat)
     : program_(program), argumenty_(std::move(argumenty)), uruchomSchemat_(std::move(uruchomSchemat))

@@ -1,9 +1,9 @@
 // The start of the label program with its windows, a scheme request and the end of the run.
 #include "NapisyWidoczne.h"
 #include "ProgramTestowy.h"
-#include "core/Start.h"
-#include "core/okna/OknaProgramu.h"
-#include "core/okna/Uruchomienie.h"
+#include "program/Start.h"
+#include "program/okna/OknaProgramu.h"
+#include "program/okna/Uruchomienie.h"
 #include "core/okna/splash.h"
 #include "mainwindow/okna/fMain.h"
 

@@ -1,4 +1,4 @@
-#include "core/okna/OknaProgramu.h"
+#include "program/okna/OknaProgramu.h"
 
 #include "core/okna/Grupy.h"
 #include "core/okna/fLoadHis.h"

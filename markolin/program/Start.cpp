@@ -1,8 +1,8 @@
-#include "core/Start.h"
+#include "program/Start.h"
 
-#include "core/TProgram.h"
 #include "core/Tekst.h"
 #include "layouts/PlikiKrojow.h"
+#include "program/TProgram.h"
 
 #include <QDir>
 #include <QFile>

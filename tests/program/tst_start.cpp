@@ -2,7 +2,7 @@
 // log lines, a start with every store present, the "RUN=" argument and the register written at
 // the end.
 #include "ProgramTestowy.h"
-#include "core/Start.h"
+#include "program/Start.h"
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/PlikiKrojow.h"
 
