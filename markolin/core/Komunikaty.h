@@ -4,8 +4,9 @@
 #include <QPointer>
 #include <QString>
 
-// The one way the program asks and tells the operator something. The program shows these as
-// message boxes; tests answer them from a script and keep every text.
+// The one way the program asks and tells the operator something, and lets the operator choose a
+// file. The program shows message boxes and file choosers; tests answer them from a script and
+// keep every text.
 enum class Ikona { Brak, Blad, Informacja, Pytanie, Ostrzezenie };
 enum class Przyciski { Ok, OkAnuluj, TakNie, TakNieAnuluj };
 enum class Odpowiedz { Ok, Anuluj, Tak, Nie };
@@ -22,10 +23,22 @@ struct Komunikat {
     QPointer<QObject> wlasciciel;
 };
 
+// A file chooser: where it starts, which files it offers, the name it proposes.
+struct WyborPliku {
+    QString tytul;
+    QString katalog;
+    QString filtr; // "Pliki zaznaczonych PLU (*.zaz)"
+    QString nazwa;
+    QPointer<QObject> wlasciciel;
+};
+
 class Komunikaty {
 public:
     virtual ~Komunikaty() = default;
     virtual Odpowiedz Pokaz(const Komunikat& komunikat) = 0;
+    // The file the operator chose; empty when the chooser was cancelled (always, without windows).
+    virtual QString WybierzPlikDoZapisu(const WyborPliku&) { return {}; }
+    virtual QString WybierzPlikDoOdczytu(const WyborPliku&) { return {}; }
 
     void Blad(const QString& tekst, QObject* wlasciciel = nullptr);
     void Informacja(const QString& tekst, QObject* wlasciciel = nullptr);

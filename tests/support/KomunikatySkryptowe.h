@@ -5,8 +5,8 @@
 #include <QList>
 #include <QQueue>
 
-// Message boxes for tests: every box is kept, and answered from the script in order; when the
-// script is empty, the box's default button answers.
+// Message boxes and file choosers for tests: every box is kept, and answered from the script in
+// order; when the script is empty, the box's default button answers.
 class KomunikatySkryptowe final : public Komunikaty {
 public:
     Odpowiedz Pokaz(const Komunikat& komunikat) override
@@ -14,6 +14,10 @@ public:
         pokazane.append(komunikat);
         return odpowiedzi.isEmpty() ? komunikat.domyslna : odpowiedzi.dequeue();
     }
+
+    // Each chooser takes the next path of `pliki`; none left: cancelled.
+    QString WybierzPlikDoZapisu(const WyborPliku& wybor) override { return Wybierz(wybor); }
+    QString WybierzPlikDoOdczytu(const WyborPliku& wybor) override { return Wybierz(wybor); }
 
     [[nodiscard]] QStringList Teksty() const
     {
@@ -25,4 +29,13 @@ public:
 
     QList<Komunikat> pokazane;
     QQueue<Odpowiedz> odpowiedzi;
+    QList<WyborPliku> wybory;
+    QQueue<QString> pliki;
+
+private:
+    QString Wybierz(const WyborPliku& wybor)
+    {
+        wybory.append(wybor);
+        return pliki.isEmpty() ? QString() : pliki.dequeue();
+    }
 };

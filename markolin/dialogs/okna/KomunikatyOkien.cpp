@@ -1,6 +1,7 @@
 #include "dialogs/okna/KomunikatyOkien.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -99,4 +100,17 @@ Odpowiedz KomunikatyOkien::Pokaz(const Komunikat& komunikat)
                          : komunikat.przyciski == Przyciski::TakNie ? QMessageBox::No
                                                                       : QMessageBox::Cancel);
     return OdpowiedzOkna(okno.exec());
+}
+
+QString KomunikatyOkien::WybierzPlikDoZapisu(const WyborPliku& wybor)
+{
+    const QString start = wybor.nazwa.isEmpty() ? wybor.katalog : wybor.katalog + u'/' + wybor.nazwa;
+    return QFileDialog::getSaveFileName(qobject_cast<QWidget*>(wybor.wlasciciel.data()), wybor.tytul, start,
+                                        wybor.filtr);
+}
+
+QString KomunikatyOkien::WybierzPlikDoOdczytu(const WyborPliku& wybor)
+{
+    return QFileDialog::getOpenFileName(qobject_cast<QWidget*>(wybor.wlasciciel.data()), wybor.tytul, wybor.katalog,
+                                        wybor.filtr);
 }
