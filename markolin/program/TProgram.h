@@ -7,6 +7,7 @@
 #include "core/TOpcje.h"
 #include "layouts/TBazaKrojow.h"
 #include "printing/Drukowanie.h"
+#include "printing/TRaport.h"
 
 // The program context: owns every store of the label program and the services they use.
 // main() makes one for the program directory; tests make their own on a temporary directory.
@@ -27,6 +28,8 @@ public:
     QString CiagPolaczenia;          // the shop database's connection string from dir_baza.cfg
     bool KoniecPoSchemacie = false;  // a scheme run asked the program to end
     QString BiezacyPlikZaz;          // the selection file last saved or loaded
+    // The program's page recorder, given by the window set once it is made (the preview is a window).
+    TRaport* Raport = nullptr;
 
     [[nodiscard]] MagazynyWydruku DoWydruku() { return {srodowisko, BazaPLU, BazaKrojow, Opcje, BazaRejestru}; }
 };

@@ -13,13 +13,15 @@
 #include "mainwindow/okna/fInfo.h"
 #include "mainwindow/okna/fMain.h"
 #include "printing/okna/gwRap.h"
+#include "program/TProgram.h"
 #include "schemes/okna/fSchematy.h"
 #include "shopdb/okna/fKonfImp.h"
 #include "shopdb/okna/fWybKod.h"
 #include "shopdb/okna/fWybTow.h"
 
 OknaProgramu::OknaProgramu(TProgram& p)
-    : formMain(std::make_unique<TformMain>(p)),
+    : program_(p),
+      formMain(std::make_unique<TformMain>(p)),
       formKrojeCenowek(std::make_unique<TformKrojeCenowek>(p)),
       formKonfCenowka(std::make_unique<TformKonfCenowka>(p)),
       formSchemat(std::make_unique<TformSchemat>(p)),
@@ -37,9 +39,13 @@ OknaProgramu::OknaProgramu(TProgram& p)
       formHint(std::make_unique<TformHint>(p)),
       formSpisownik(std::make_unique<TformSpisownik>(p))
 {
+    p.Raport = fRaport.get();
 }
 
-OknaProgramu::~OknaProgramu() = default;
+OknaProgramu::~OknaProgramu()
+{
+    program_.Raport = nullptr;
+}
 
 std::vector<QWidget*> OknaProgramu::Wszystkie() const
 {

@@ -27,6 +27,8 @@ class TformSpisownik;
 // Every window of the program, created once at start in this order (later ones use earlier
 // ones) and kept until the end.
 class OknaProgramu {
+    TProgram& program_; // gets the page recorder, and loses it when the windows go
+
 public:
     explicit OknaProgramu(TProgram& program);
     ~OknaProgramu();
