@@ -35,9 +35,9 @@ inline InfoPdf CzytajInfoPdf(const QString& pdf)
     return info;
 }
 
-// The box of a word on a page as pdftotext -bbox gives it, in points from the top-left corner;
-// empty when the word is not there.
-inline QRectF RamkaSlowa(const QString& pdf, int strona, const QString& slowo)
+// The words of a page as pdftotext -bbox gives them, each with its box in points from the
+// top-left corner, in reading order.
+inline QList<std::pair<QString, QRectF>> SlowaStrony(const QString& pdf, int strona)
 {
     const QString nr = QString::number(strona);
     const WynikNarzedzia wynik = UruchomNarzedzie(
@@ -45,11 +45,19 @@ inline QRectF RamkaSlowa(const QString& pdf, int strona, const QString& slowo)
                                       QStringLiteral("-")});
     const QRegularExpression wzor(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (const auto& m : wzor.globalMatch(QString::fromUtf8(wynik.wyjscie))) {
-        if (m.captured(5) == slowo)
-            return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-    }
+    QList<std::pair<QString, QRectF>> slowa;
+    for (const auto& m : wzor.globalMatch(QString::fromUtf8(wynik.wyjscie)))
+        slowa.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    return slowa;
+}
+
+// The box of a word on a page; empty when the word is not there.
+inline QRectF RamkaSlowa(const QString& pdf, int strona, const QString& slowo)
+{
+    for (const auto& [tekst, ramka] : SlowaStrony(pdf, strona))
+        if (tekst == slowo)
+            return ramka;
     return {};
 }
 
