@@ -17,6 +17,8 @@ private slots:
     void initTestCase();
     void tekstyWKomorkach();
     void kodyKreskowe();
+    void brakiKrojuNiePrzerywajaWydruku_data();
+    void brakiKrojuNiePrzerywajaWydruku();
 
 private:
     ProgramTestowy t_;
@@ -71,6 +73,39 @@ void TestZadaniaPdf::kodyKreskowe()
     for (int i = 0; i < Produktow; ++i)
         QVERIFY2(kody[i] == OczekiwaneKody(i),
                  qPrintable(QStringLiteral("etykieta %1: %2").arg(i).arg(kody[i].join(u' '))));
+}
+
+void TestZadaniaPdf::brakiKrojuNiePrzerywajaWydruku_data()
+{
+    QTest::addColumn<QByteArray>("obraz"); // the picture file's bytes; empty: no such file
+    QTest::addColumn<QString>("komunikat");
+    QTest::newRow("brak pliku obrazu") << QByteArray() << "Nie znaleziono pliku obrazu \"%1\": wydrukowano etykiety bez niego.";
+    QTest::newRow("plik nie jest obrazem")
+        << QByteArray("to nie jest obraz") << "Plik \"%1\" nie jest obrazem, który można odczytać: wydrukowano etykiety bez niego.";
+}
+
+// A picture that cannot be read and a font that is not installed: the job is printed all the
+// same, with its texts, and the operator learns why the picture is missing.
+void TestZadaniaPdf::brakiKrojuNiePrzerywajaWydruku()
+{
+    QFETCH(QByteArray, obraz);
+    QFETCH(QString, komunikat);
+    ProgramTestowy t;
+    Przygotuj(*t.program, int(CzytajListeDrukarek().size()) - 1);
+    TKrojCenowki& kroj = t.program->BazaKrojow.Kroj(1);
+    const QString plikObrazu = t.Sciezka(QStringLiteral("logo.bmp"));
+    if (!obraz.isEmpty())
+        t.Zapisz(QStringLiteral("logo.bmp"), obraz);
+    TElementKroju& logo = kroj.Element(TRodzajElementu::elLogo);
+    logo.widoczny = true;
+    logo.tekst = plikObrazu;
+    logo.dlugosc = 100;
+    logo.wysokosc = 100;
+    kroj.Element(TRodzajElementu::elNazwa).czcionka = QStringLiteral("Czcionka Której Nie Ma");
+    RaportDrukarki raport(t.srodowisko());
+    QCOMPARE(DrukujCenowki(t.program->DoWydruku(), raport, {.wgKrojow = true, .pytania = false}).wydrukowane, 1);
+    QCOMPARE(t.komunikaty.Teksty(), QStringList{komunikat.arg(plikObrazu)});
+    QVERIFY(!RamkaSlowa(raport.PlikiPdf().first(), 1, QStringLiteral("Towar00")).isEmpty());
 }
 
 QTEST_MAIN(TestZadaniaPdf)
