@@ -92,6 +92,19 @@ inline double NaPikseleRenderu(int dziesiateMm, int dpi)
     return dziesiateMm / 254.0 * dpi;
 }
 
+// Where the dark pixels of `obszar` lie, against a rectangle expected at `mm10` (0.1 mm): a
+// description of the difference when a side is off by more than 1.5 pixels, empty when all fit.
+inline QString RoznicaProstokata(const QImage& obraz, const QRect& obszar, const QRectF& mm10, int dpi)
+{
+    const QRect ramka = CiemnyObszar(obraz, obszar);
+    const bool zgodny = qAbs(ramka.left() - NaPikseleRenderu(int(mm10.left()), dpi)) <= 1.5
+                        && qAbs(ramka.top() - NaPikseleRenderu(int(mm10.top()), dpi)) <= 1.5
+                        && qAbs(ramka.right() + 1 - NaPikseleRenderu(int(mm10.right()), dpi)) <= 1.5
+                        && qAbs(ramka.bottom() + 1 - NaPikseleRenderu(int(mm10.bottom()), dpi)) <= 1.5;
+    return zgodny ? QString()
+                  : QStringLiteral("dark %1,%2 - %3,%4").arg(ramka.left()).arg(ramka.top()).arg(ramka.right()).arg(ramka.bottom());
+}
+
 // 0.1 mm to points.
 inline double NaPunkty(int dziesiateMm)
 {
