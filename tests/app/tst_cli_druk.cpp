@@ -56,6 +56,13 @@ public:
         t.Zapisz(QStringLiteral("Store7.plu"), historia);
     }
 
+    void UstawDrukarke(int indeks)
+    {
+        TOpcje opcje = TOpcje::ZBajtow(t.Czytaj(QStringLiteral("Opcje.cfg")));
+        opcje.Drukarka = indeks;
+        t.Zapisz(QStringLiteral("Opcje.cfg"), opcje.Bajty());
+    }
+
     void ZmienKroj(int n, const std::function<void(TKrojCenowki&)>& zmiana)
     {
         TBazaKrojow kroje = TBazaKrojow::ZBajtow(t.Czytaj(QStringLiteral("Schematy.cfg")).left(TBazaKrojow::Rozmiar));
@@ -150,23 +157,30 @@ void TestDrukuCli::jednymKrojem()
 void TestDrukuCli::odmowy_data()
 {
     QTest::addColumn<QStringList>("wybor");
+    QTest::addColumn<int>("drukarka"); // the option's printer index; -1: "Plik PDF"
     QTest::addColumn<QString>("blad");
-    QTest::newRow("krój bez kolumn") << QStringList{"--layout", "3"}
+    QTest::newRow("krój bez kolumn") << QStringList{"--layout", "3"} << -1
                                      << "markolin-cli: Krój \"Lista duża\" nie może być wydrukowany: na kartce mieści "
                                         "się 0 x 7 etykiet.";
-    QTest::newRow("krój nieużywany") << QStringList{"--layout", "17"} << "markolin-cli: krój nr 17 nie jest używany";
-    QTest::newRow("bez wyboru kroju") << QStringList{}
+    QTest::newRow("krój nieużywany") << QStringList{"--layout", "17"} << -1 << "markolin-cli: krój nr 17 nie jest używany";
+    QTest::newRow("bez wyboru kroju") << QStringList{} << -1
                                       << "markolin-cli: użycie: markolin-cli print --history PLIK (--auto | --layout N)";
-    QTest::newRow("numer nie liczbą") << QStringList{"--layout", "x"}
+    QTest::newRow("numer nie liczbą") << QStringList{"--layout", "x"} << -1
                                       << "markolin-cli: użycie: markolin-cli print --history PLIK (--auto | --layout N)";
+    QTest::newRow("drukarki nie ma") << QStringList{"--layout", "1"} << 99
+                                     << "markolin-cli: Wybrana drukarka (nr 100) nie jest dostępna. Wybierz drukarkę w "
+                                        "konfiguracji.";
 }
 
 // Refused with one clear line and a non-zero exit; nothing printed, nothing remembered.
 void TestDrukuCli::odmowy()
 {
     QFETCH(QStringList, wybor);
+    QFETCH(int, drukarka);
     QFETCH(QString, blad);
     KatalogDruku k;
+    if (drukarka >= 0)
+        k.UstawDrukarke(drukarka);
     k.ZmienKroj(3, [](TKrojCenowki& kroj) { kroj.ilePoziomo = 0; });
     const QByteArray rejestr = k.t.Czytaj(QStringLiteral("Rejestr.plu"));
     const Uruchomienie u = k.Drukuj(wybor);
