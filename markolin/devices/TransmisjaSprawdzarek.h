@@ -55,6 +55,8 @@ public:
     // WczytajKonfig), for the choice of the one to reset.
     [[nodiscard]] bool WczytajKonfig();
     [[nodiscard]] QStringList NumerySprawdzarek() const;
+    // The lines of Konfig.txt, one per checker.
+    [[nodiscard]] const QStringList& Konfig() const { return konfig_; }
     // Prepares the reset of the checker of line `nr`: all its slots cleared, every product of the
     // table loaded. Returns its number.
     int PrzygotujReset(int nr);

@@ -1,69 +1,12 @@
 // The price checkers: Konfig.txt, the prepared files with their names in code page 852 and
 // prices in grosze, the slots given up, Raport.txt, and whole transmissions run through stand-in
 // tools written into the program directory, which leave the report a real tool would.
-#include "ProgramTestowy.h"
-
-#include "devices/TransmisjaSprawdzarek.h"
+#include "SprawdzarkiTestowe.h"
 
 #include <QDir>
 #include <QTest>
 
 using namespace Sprawdzarki;
-
-namespace {
-
-// Keeps what the window would show.
-class WidokTestowy final : public WidokTransmisji {
-public:
-    void Pokaz(const StanTransmisji& stan) override { stany << stan; }
-    void DodajKrok(const QString& linia) override { kroki << linia; }
-    void ZakonczKrok(const QString& linia) override { kroki.last() = linia; }
-
-    QList<StanTransmisji> stany;
-    QStringList kroki;
-};
-
-tPLU Produkt(const QString& nazwa, double cena, quint16 ilosc, quint16 numer)
-{
-    tPLU p;
-    p.Nazwa = nazwa;
-    p.Kod = nazwa;
-    p.KodPaskowy = QStringLiteral("590%1").arg(numer, 10, 10, QChar(u'0'));
-    p.Cena1 = cena;
-    p.IloscDoDruku = ilosc;
-    p.NumerDodatkowy = numer;
-    return p;
-}
-
-struct Stanowisko {
-    ProgramTestowy t;
-    WidokTestowy widok;
-
-    Stanowisko()
-    {
-        QDir(t.katalog.path()).mkdir(QStringLiteral("sys600")); // found whatever its case
-        t.Zapisz(QStringLiteral("sys600/Konfig.txt"), "$1\tCOM1:9600:N\ta\tb\tc\td\te\tf\t500\r\n$2\tCOM2:19200:\r\n");
-    }
-    [[nodiscard]] QString Plik(const QString& nazwa) const { return t.Sciezka(QStringLiteral("sys600/") + nazwa); }
-    [[nodiscard]] QByteArray Czytaj(const QString& nazwa) const { return t.Czytaj(QStringLiteral("sys600/") + nazwa); }
-
-    // A stand-in tool: records its argument and working directory, leaves Raport.txt with `kod`.
-    void Narzedzie(const QString& nazwa, int kod, const QString& opis)
-    {
-        const QByteArray skrypt = "#!/bin/sh\n"
-                                  "echo \"$PWD $1\" >> wywolania.txt\n"
-                                  "printf '#Raport\\r\\n#"
-                                  + QByteArray::number(kod) + "\\t" + opis.toUtf8() + "\\r\\n' > Raport.txt\n";
-        t.Zapisz(QStringLiteral("sys600/") + nazwa, skrypt);
-        QFile(Plik(nazwa)).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    TransmisjaSprawdzarek Transmisja()
-    {
-        return TransmisjaSprawdzarek(t.srodowisko(), t.program->BazaPLU, t.program->BazaRejestru, widok);
-    }
-};
-
-} // namespace
 
 class TestSprawdzarek : public QObject {
     Q_OBJECT
