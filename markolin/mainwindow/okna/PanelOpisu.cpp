@@ -53,6 +53,8 @@ PanelOpisu::PanelOpisu(QWidget* rodzic) : QGroupBox(TekstyOknaGlownego::Pozostal
     // "Cena za 1 " + the normative unit, then the unit price.
     auto* cenaZa1 = new QHBoxLayout;
     cenaZa1->setSpacing(6);
+    // The unit is short: a fixed place for it, so the price follows right after.
+    lOpisJednCala->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     lOpisJednCala->setFixedWidth(QFontMetrics(lOpisJednCala->font()).horizontalAdvance(QStringLiteral("kg/szt")));
     cenaZa1->addWidget(lOpisJednCala);
     cenaZa1->addWidget(lOpisCena4, 1);
