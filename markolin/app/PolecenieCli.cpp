@@ -1,5 +1,7 @@
 #include "PolecenieCli.h"
 
+#include "DrukCli.h"
+
 #include "core/Historia.h"
 #include "core/MagazynyJson.h"
 #include "core/PlikiMagazynow.h"
@@ -20,7 +22,8 @@
 
 namespace {
 
-const QString Uzycie = QStringLiteral("użycie: markolin-cli defaults KATALOG | init KATALOG | dump PLIK");
+const QString Uzycie = QStringLiteral(
+    "użycie: markolin-cli defaults KATALOG | init KATALOG | dump PLIK | print --history PLIK (--auto | --layout N)");
 
 WynikCli Blad(const QString& tekst)
 {
@@ -117,6 +120,8 @@ WynikCli Zrzut(const QString& sciezka)
 
 WynikCli WykonajPolecenie(const QStringList& argumenty)
 {
+    if (!argumenty.isEmpty() && argumenty[0] == u"print")
+        return DrukujZHistorii(argumenty.mid(1));
     if (argumenty.size() != 2)
         return Blad(Uzycie);
     const QString& polecenie = argumenty[0];

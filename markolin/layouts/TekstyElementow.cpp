@@ -3,6 +3,8 @@
 #include "core/FormatLiczby.h"
 #include "core/Pomocnicze.h"
 
+#include <QFontMetrics>
+
 #include <cmath>
 
 namespace TekstyElementow {
@@ -33,6 +35,26 @@ QString CenaZaJednostke(int nrFormatu, double cena, const QString& jednostka, co
     case 4: return QStringLiteral("Cena z 1") + jednostka + FormatujLiczbe(QStringLiteral(": #,##0.00 zł"), cena, locale);
     default: return {};
     }
+}
+
+QString Obetnij(const QString& tekst, int szerokosc, bool wielokropek, const QFontMetrics& metryka,
+               bool rownyMiesciSie)
+{
+    const QString koncowka = wielokropek ? QStringLiteral("...") : QString();
+    const int calosc = metryka.horizontalAdvance(tekst);
+    if (calosc < szerokosc || (rownyMiesciSie && calosc == szerokosc))
+        return tekst;
+    // Widths grow with the prefix, so a bisection finds the longest one that fits.
+    qsizetype dol = 1;
+    qsizetype gora = tekst.size();
+    while (dol <= gora) {
+        const qsizetype srodek = (dol + gora) / 2;
+        if (metryka.horizontalAdvance(tekst.left(srodek) + koncowka) + 2 <= szerokosc)
+            dol = srodek + 1;
+        else
+            gora = srodek - 1;
+    }
+    return tekst.left(gora) + koncowka;
 }
 
 } // namespace TekstyElementow

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+class QFontMetrics;
+
 // The texts of price elements, the same on a printed label and in the layout preview.
 namespace TekstyElementow {
 
@@ -18,5 +20,13 @@ namespace TekstyElementow {
 // The unit price in form `nrFormatu` 0..4 ("12,50", "12,50 zł", "12,50 zł/kg", "12,50 zł za 1: kg",
 // "Cena z 1kg: 12,50 zł"); empty for any other form.
 [[nodiscard]] QString CenaZaJednostke(int nrFormatu, double cena, const QString& jednostka, const QLocale& locale);
+
+// A text cut to a box of `szerokosc` pixels, as printing and the preview both cut: a text that
+// fits stays whole (printing counts a text exactly as wide as not fitting, the preview as
+// fitting: `rownyMiesciSie`); otherwise its longest prefix whose width with the ending ("..."
+// with `wielokropek`, else nothing), plus 2 pixels, is at most `szerokosc`, and the ending; the
+// ending alone when no prefix fits.
+[[nodiscard]] QString Obetnij(const QString& tekst, int szerokosc, bool wielokropek, const QFontMetrics& metryka,
+                              bool rownyMiesciSie);
 
 } // namespace TekstyElementow

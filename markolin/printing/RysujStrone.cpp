@@ -9,6 +9,7 @@
 #include "printing/TekstWydruku.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 
 namespace {
@@ -23,24 +24,19 @@ int XWyrownane(const TKomendaTekstu& k, const TSkalaStrony& skala, int szerokosc
     }
 }
 
-// `y` is the top of the text.
-void Napisz(QPainter& malarz, const TKomendaTekstu& k, const TSkalaStrony& skala, const QString& tekst, int y)
+// `linia` is the text's baseline; `szerokoscTekstu` its width in pixels.
+void Napisz(QPainter& malarz, const TKomendaTekstu& k, const TSkalaStrony& skala, const QString& tekst,
+            int szerokoscTekstu, int linia)
 {
     if (tekst.isEmpty())
         return;
-    const QFontMetrics metryka = malarz.fontMetrics();
-    const int x = XWyrownane(k, skala, metryka.horizontalAdvance(tekst));
-    malarz.drawText(QPoint(x, y + metryka.ascent()), tekst);
+    malarz.drawText(QPoint(XWyrownane(k, skala, szerokoscTekstu), linia), tekst);
 }
 
-void RysujTekst(QPainter& malarz, const TKomendaTekstu& k, const TSkalaStrony& skala)
+// The painter's font and pen change only when a text asks for others: a new state costs the
+// page's paint engine more than the comparison.
+void UstawCzcionke(QPainter& malarz, const TKomendaTekstu& k, int wysokosc)
 {
-    // The recorded height is the character height without internal leading, i.e. the em
-    // height, which is what a Qt pixel size sets. A text that would be under a pixel high, and
-    // an unknown alignment, draw nothing.
-    const int wysokosc = skala.NaPikseleX(k.wysokosc);
-    if (wysokosc < 1 || k.wyrownanie < 1 || k.wyrownanie > 3)
-        return;
     // Texts are Unicode here; the Central European character set the fonts were once asked
     // for has no counterpart. A font that is not installed is replaced by a similar one.
     QFont czcionka(k.czcionka);
@@ -49,21 +45,51 @@ void RysujTekst(QPainter& malarz, const TKomendaTekstu& k, const TSkalaStrony& s
     czcionka.setItalic(k.kursywa);
     czcionka.setUnderline(k.podkreslona);
     czcionka.setStrikeOut(k.przekreslona);
-    malarz.setFont(czcionka);
-    malarz.setPen(KolorZKroju(k.kolor));
+    if (malarz.font() != czcionka)
+        malarz.setFont(czcionka);
+    const QColor kolor = KolorZKroju(k.kolor);
+    if (malarz.pen().color() != kolor || malarz.pen().style() != Qt::SolidLine)
+        malarz.setPen(kolor);
+}
 
+void RysujTekst(QPainter& malarz, const TKomendaTekstu& k, const TSkalaStrony& skala, TZapisWydruku& zapis)
+{
+    // The recorded height is the character height without internal leading, i.e. the em
+    // height, which is what a Qt pixel size sets. A text that would be under a pixel high, and
+    // an unknown alignment, draw nothing.
+    const int wysokosc = skala.NaPikseleX(k.wysokosc);
+    if (wysokosc < 1 || k.wyrownanie < 1 || k.wyrownanie > 3)
+        return;
+    UstawCzcionke(malarz, k, wysokosc);
     const QFontMetrics metryka = malarz.fontMetrics();
+    TMiaraTekstu miara{.czcionka = k.czcionka,
+                       .wysokosc = wysokosc,
+                       .styl = k.pogrubiona | k.kursywa << 1 | k.podkreslona << 2 | k.przekreslona << 3,
+                       .dpi = malarz.device() ? malarz.device()->logicalDpiX() : 0,
+                       .tekst = k.tekst};
+    const auto szerokosc = [&](const QString& tekst) {
+        miara.tekst = tekst;
+        return zapis.Szerokosc(miara, metryka);
+    };
     const int w = skala.NaPikseleX(k.szerokosc);
-    const QString t = k.obetnij ? DopasujDoSzerokosci(k.tekst, w, k.wielokropek, metryka) : k.tekst;
-    const int y = skala.NaPikseleY(k.y);
+    const int linia = skala.NaPikseleY(k.y) + metryka.ascent(); // the first line's baseline
+    // A text narrower than its box is drawn whole; the one measurement serves the cut and the
+    // alignment.
+    const int pelna = szerokosc(k.tekst);
+    const QString t = !k.obetnij || pelna < w ? k.tekst : DopasujDoSzerokosci(k.tekst, w, k.wielokropek, metryka);
     if (!k.zawijaj) {
-        Napisz(malarz, k, skala, t, y);
+        Napisz(malarz, k, skala, t, t.size() == k.tekst.size() ? pelna : szerokosc(t), linia);
         return;
     }
     // The first line takes as many characters as the cut text had and is not cut again.
     const TPodzialTekstu podzial = PodzielTekst(k.tekst, int(t.size()));
-    Napisz(malarz, k, skala, podzial.pierwsza, y);
-    Napisz(malarz, k, skala, DopasujDoSzerokosci(podzial.reszta, w, k.wielokropek, metryka), y + wysokosc);
+    if (!podzial.podzielony) {
+        Napisz(malarz, k, skala, k.tekst, pelna, linia);
+        return;
+    }
+    Napisz(malarz, k, skala, podzial.pierwsza, szerokosc(podzial.pierwsza), linia);
+    const QString druga = DopasujDoSzerokosci(podzial.reszta, w, k.wielokropek, metryka);
+    Napisz(malarz, k, skala, druga, szerokosc(druga), linia + wysokosc);
 }
 
 // The inside of a rectangle that its outline leaves to the brush; `grubosc` 0 is one pixel.
@@ -157,7 +183,7 @@ void RysujStrone(int strona, QPainter& malarz, const TKrojCenowki& kroj, const T
     malarz.setBrush(Qt::NoBrush);
     for (const QString& linia : zapis.Linie(TRodzajKomendy::Tekst, strona))
         if (const auto komenda = CzytajKomendeTekstu(linia))
-            RysujTekst(malarz, *komenda, skala);
+            RysujTekst(malarz, *komenda, skala, zapis);
     for (const QString& linia : zapis.Linie(TRodzajKomendy::Prostokat, strona))
         if (const auto komenda = CzytajKomendeProstokata(linia))
             RysujProstokat(malarz, *komenda, skala);

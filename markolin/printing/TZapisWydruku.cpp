@@ -5,6 +5,21 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+size_t qHash(const TMiaraTekstu& m, size_t ziarno)
+{
+    return qHashMulti(ziarno, m.czcionka, m.wysokosc, m.styl, m.dpi, m.tekst);
+}
+
+int TZapisWydruku::Szerokosc(const TMiaraTekstu& miara, const QFontMetrics& metryka)
+{
+    const auto znana = szerokosci_.constFind(miara);
+    if (znana != szerokosci_.constEnd())
+        return *znana;
+    const int szerokosc = metryka.horizontalAdvance(miara.tekst);
+    szerokosci_.insert(miara, szerokosc);
+    return szerokosc;
+}
+
 void TZapisWydruku::Wyczysc()
 {
     *this = TZapisWydruku();

@@ -3,6 +3,7 @@
 #include "printing/StylWydruku.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -12,6 +13,18 @@
 #include <cstdint>
 
 enum class TRodzajKomendy { Tekst, Prostokat, KodPaskowy, Obraz };
+
+// A text in one font on one kind of device: what a measured width depends on.
+struct TMiaraTekstu {
+    QString czcionka;
+    int wysokosc = 0; // pixels
+    int styl = 0;     // bold, italic, underline, strikeout as bits
+    int dpi = 0;      // of the device drawn on
+    QString tekst;
+
+    friend bool operator==(const TMiaraTekstu&, const TMiaraTekstu&) = default;
+};
+[[nodiscard]] size_t qHash(const TMiaraTekstu& miara, size_t ziarno = 0);
 
 // The recorded drawing commands of one print job, its page count and its picture.
 //
@@ -55,6 +68,11 @@ public:
     // Null when there is none.
     [[nodiscard]] const QImage& Obraz() const { return obraz_; }
 
+    // The width of a text in pixels, measured with `metryka` the first time the job draws it:
+    // the labels of a job repeat most of their texts (dates, fixed texts, prices), and measuring
+    // shapes the text anew each time.
+    [[nodiscard]] int Szerokosc(const TMiaraTekstu& miara, const QFontMetrics& metryka);
+
 private:
     struct Lista {
         QStringList linie;
@@ -69,4 +87,5 @@ private:
     QString plikObrazu_;
     qint64 rozmiarObrazu_ = -1;
     QDateTime zmianaObrazu_;
+    QHash<TMiaraTekstu, int> szerokosci_;
 };

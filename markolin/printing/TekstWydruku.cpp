@@ -1,6 +1,6 @@
 #include "printing/TekstWydruku.h"
 
-#include <QFontMetrics>
+#include "layouts/TekstyElementow.h"
 
 namespace {
 
@@ -26,20 +26,7 @@ TPodzialTekstu Po(const QString& tekst, qsizetype ile)
 
 QString DopasujDoSzerokosci(const QString& tekst, int szerokosc, bool wielokropek, const QFontMetrics& metryka)
 {
-    const QString koncowka = wielokropek ? QStringLiteral("...") : QString();
-    if (metryka.horizontalAdvance(tekst) < szerokosc)
-        return tekst;
-    // Widths grow with the prefix, so a bisection finds the longest one that fits.
-    qsizetype dol = 1;
-    qsizetype gora = tekst.size();
-    while (dol <= gora) {
-        const qsizetype srodek = (dol + gora) / 2;
-        if (metryka.horizontalAdvance(tekst.left(srodek) + koncowka) + 2 <= szerokosc)
-            dol = srodek + 1;
-        else
-            gora = srodek - 1;
-    }
-    return tekst.left(gora) + koncowka;
+    return TekstyElementow::Obetnij(tekst, szerokosc, wielokropek, metryka, false);
 }
 
 TPodzialTekstu PodzielTekst(const QString& tekst, int n)

@@ -4,6 +4,7 @@
 #include "layouts/PlikiKrojow.h"
 #include "program/TProgram.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,12 @@ std::optional<QString> ZglosSchemat(TProgram& p, const QString& argument, const 
     if (!QFileInfo(znaleziony).isFile())
         return std::nullopt;
     return znaleziony;
+}
+
+QString KatalogPlikowProgramu()
+{
+    const QString zmienna = qEnvironmentVariable("MARKOLIN_DIR");
+    return zmienna.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(zmienna).absolutePath();
 }
 
 bool ZakonczProgram(TProgram& p)

@@ -9,6 +9,9 @@ class TProgram;
 
 // The start and end of the label program that need no window.
 
+// The program's files live beside the executable, or in MARKOLIN_DIR when it is set.
+[[nodiscard]] QString KatalogPlikowProgramu();
+
 // Start steps 1-7: empties the log, then reads the layouts, options, groups, register and
 // connection string (each with its numbered box and defaults when unreadable) and clears the
 // current selection file.

@@ -35,9 +35,9 @@ inline InfoPdf CzytajInfoPdf(const QString& pdf)
     return info;
 }
 
-// The box of a word on a page as pdftotext -bbox gives it, in points from the top-left corner;
-// empty when the word is not there.
-inline QRectF RamkaSlowa(const QString& pdf, int strona, const QString& slowo)
+// The words of a page as pdftotext -bbox gives them, each with its box in points from the
+// top-left corner, in reading order.
+inline QList<std::pair<QString, QRectF>> SlowaStrony(const QString& pdf, int strona)
 {
     const QString nr = QString::number(strona);
     const WynikNarzedzia wynik = UruchomNarzedzie(
@@ -45,11 +45,19 @@ inline QRectF RamkaSlowa(const QString& pdf, int strona, const QString& slowo)
                                       QStringLiteral("-")});
     const QRegularExpression wzor(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (const auto& m : wzor.globalMatch(QString::fromUtf8(wynik.wyjscie))) {
-        if (m.captured(5) == slowo)
-            return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-    }
+    QList<std::pair<QString, QRectF>> slowa;
+    for (const auto& m : wzor.globalMatch(QString::fromUtf8(wynik.wyjscie)))
+        slowa.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    return slowa;
+}
+
+// The box of a word on a page; empty when the word is not there.
+inline QRectF RamkaSlowa(const QString& pdf, int strona, const QString& slowo)
+{
+    for (const auto& [tekst, ramka] : SlowaStrony(pdf, strona))
+        if (tekst == slowo)
+            return ramka;
     return {};
 }
 
@@ -82,6 +90,19 @@ inline QRect CiemnyObszar(const QImage& obraz, const QRect& obszar)
 inline double NaPikseleRenderu(int dziesiateMm, int dpi)
 {
     return dziesiateMm / 254.0 * dpi;
+}
+
+// Where the dark pixels of `obszar` lie, against a rectangle expected at `mm10` (0.1 mm): a
+// description of the difference when a side is off by more than 1.5 pixels, empty when all fit.
+inline QString RoznicaProstokata(const QImage& obraz, const QRect& obszar, const QRectF& mm10, int dpi)
+{
+    const QRect ramka = CiemnyObszar(obraz, obszar);
+    const bool zgodny = qAbs(ramka.left() - NaPikseleRenderu(int(mm10.left()), dpi)) <= 1.5
+                        && qAbs(ramka.top() - NaPikseleRenderu(int(mm10.top()), dpi)) <= 1.5
+                        && qAbs(ramka.right() + 1 - NaPikseleRenderu(int(mm10.right()), dpi)) <= 1.5
+                        && qAbs(ramka.bottom() + 1 - NaPikseleRenderu(int(mm10.bottom()), dpi)) <= 1.5;
+    return zgodny ? QString()
+                  : QStringLiteral("dark %1,%2 - %3,%4").arg(ramka.left()).arg(ramka.top()).arg(ramka.right()).arg(ramka.bottom());
 }
 
 // 0.1 mm to points.

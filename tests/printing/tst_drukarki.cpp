@@ -167,17 +167,8 @@ void TestDrukarki::wydrukNaKolejce()
     for (const auto& p : prostokaty) {
         const QImage obraz = RenderujStrone(pdf, p.strona, dpi);
         QVERIFY(!obraz.isNull());
-        const QRect ramka = CiemnyObszar(obraz, obraz.rect());
-        const QString opis = QStringLiteral("page %1: %2,%3 - %4,%5")
-                                 .arg(p.strona)
-                                 .arg(ramka.left())
-                                 .arg(ramka.top())
-                                 .arg(ramka.right())
-                                 .arg(ramka.bottom());
-        QVERIFY2(qAbs(ramka.left() - NaPikseleRenderu(p.mm10.left(), dpi)) <= 1.5, qPrintable(opis));
-        QVERIFY2(qAbs(ramka.top() - NaPikseleRenderu(p.mm10.top(), dpi)) <= 1.5, qPrintable(opis));
-        QVERIFY2(qAbs(ramka.right() + 1 - NaPikseleRenderu(p.mm10.right(), dpi)) <= 1.5, qPrintable(opis));
-        QVERIFY2(qAbs(ramka.bottom() + 1 - NaPikseleRenderu(p.mm10.bottom(), dpi)) <= 1.5, qPrintable(opis));
+        const QString roznica = RoznicaProstokata(obraz, obraz.rect(), p.mm10, dpi);
+        QVERIFY2(roznica.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(p.strona) + roznica));
     }
 }
 

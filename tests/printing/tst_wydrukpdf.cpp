@@ -1,5 +1,6 @@
 // Jobs written as PDF files ("Plik PDF"): names in Wydruki, never a file written over, positions
 // in 0.1 mm landing 1:1 on an A4 page, and failures that never pass for success.
+#include "MalyDysk.h"
 #include "OdczytPdf.h"
 #include "core/KatalogProgramu.h"
 #include "printing/cele/DokumentPdf.h"
@@ -9,39 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 const QString Tytul = QStringLiteral("Zevaredude");
 const QDateTime Chwila(QDate(2025, 3, 14), QTime(8, 15, 2, 7));
 const QString NazwaChwili = QStringLiteral("Wydruk_20250314_081502_007");
 
-// A "disk" that takes only the first `limit` bytes of any file: the process's file size limit,
-// which binds root too. SIGXFSZ is ignored meanwhile, so a write past it just fails.
-class MalyDysk {
-public:
-    explicit MalyDysk(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &stary_);
-        poprzedni_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit nowy = stary_;
-        nowy.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &nowy);
-    }
-    ~MalyDysk()
-    {
-        setrlimit(RLIMIT_FSIZE, &stary_);
-        std::signal(SIGXFSZ, poprzedni_);
-    }
-    MalyDysk(const MalyDysk&) = delete;
-    MalyDysk& operator=(const MalyDysk&) = delete;
-
-private:
-    rlimit stary_{};
-    void (*poprzedni_)(int) = SIG_DFL;
-};
 
 QByteArray Czytaj(const QString& sciezka)
 {
@@ -199,18 +173,9 @@ void TestWydrukPdf::mapowanieJedenDoJednego()
         const QImage obraz = RenderujStrone(wynik.sciezka, p.strona, dpi);
         QVERIFY(!obraz.isNull());
         // Below the word of page 1, so that only the rectangle is dark there.
-        const QRect ramka = CiemnyObszar(obraz, QRect(0, qRound(NaPikseleRenderu(1400, dpi)), obraz.width(),
-                                                       obraz.height()));
-        const QString opis = QStringLiteral("page %1: %2,%3 - %4,%5")
-                                 .arg(p.strona)
-                                 .arg(ramka.left())
-                                 .arg(ramka.top())
-                                 .arg(ramka.right())
-                                 .arg(ramka.bottom());
-        QVERIFY2(qAbs(ramka.left() - NaPikseleRenderu(p.mm10.left(), dpi)) <= 1.5, qPrintable(opis));
-        QVERIFY2(qAbs(ramka.top() - NaPikseleRenderu(p.mm10.top(), dpi)) <= 1.5, qPrintable(opis));
-        QVERIFY2(qAbs(ramka.right() + 1 - NaPikseleRenderu(p.mm10.right(), dpi)) <= 1.5, qPrintable(opis));
-        QVERIFY2(qAbs(ramka.bottom() + 1 - NaPikseleRenderu(p.mm10.bottom(), dpi)) <= 1.5, qPrintable(opis));
+        const QString roznica = RoznicaProstokata(obraz, QRect(0, qRound(NaPikseleRenderu(1400, dpi)), obraz.width(),
+                                                       obraz.height()), p.mm10, dpi);
+        QVERIFY2(roznica.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(p.strona) + roznica));
     }
 }
 

@@ -1,22 +1,60 @@
 #pragma once
 
+#include "printing/TSkalaStrony.h"
 #include "printing/cele/RaportDrukarki.h"
 
 #include <QDialog>
 
+class QLabel;
+class QScrollArea;
+class QScrollBar;
+class QSlider;
+class QToolButton;
 class TProgram;
 
 // Window TfRaport: the page recorder of the program with its print dialog and its preview (the
-// caption is the job's title). One serves the whole run, one job at a time.
+// caption is the job's title). One serves the whole run, one job at a time. The preview pages
+// through the recorded job, zooms it (the page is the printer's page divided by the zoom), prints
+// it again and saves it as a PDF file.
 class TfRaport : public QDialog, public RaportDrukarki {
     Q_OBJECT
 public:
     explicit TfRaport(TProgram& program, QWidget* parent = nullptr);
+    ~TfRaport() override;
+
+    [[nodiscard]] bool DokumentStart(int drukarka, const TKrojCenowki& kroj) override;
+
+    // The page shown and the zoom divisor.
+    [[nodiscard]] int Strona() const;
+    [[nodiscard]] double Zoom() const { return zoom_; }
+    [[nodiscard]] const TSkalaStrony& SkalaPodgladu() const { return skala_; }
 
 protected:
     bool PokazOknoDrukarki(QPrinter& drukarka) override;
     void PokazPodglad() override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
 
 private:
+    friend class ObrazStrony;
+
+    void Zbuduj();
+    void UstawStale();
+    void PokazNumerStrony();
+    void ScrollBar1Change();
+    void TrackBar1Change();
+    void SpeedButton1Click();
+    void sbZapiszPdfClick();
+    void RysujPodglad(QPainter& malarz);
+
     TProgram& program_;
+    double zoom_ = 4.0;
+    TSkalaStrony skala_;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* sbZapiszPdf = nullptr;
+    QLabel* Label1 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QWidget* PanelImage = nullptr;
 };

@@ -1,0 +1,220 @@
+#include "layouts/PodgladKroju.h"
+
+#include "core/FormatDaty.h"
+#include "core/FormatLiczby.h"
+#include "core/Pomocnicze.h"
+#include "layouts/KodEAN.h"
+#include "layouts/KolorKroju.h"
+#include "layouts/TekstyElementow.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QPainter>
+
+#include <cmath>
+
+using enum TRodzajElementu;
+
+namespace {
+
+// The largest printable area, 200 x 290 mm, outlined with the elements' boxes.
+constexpr int ObszarSzerokosc = 2000;
+constexpr int ObszarWysokosc = 2900;
+
+int R(double v)
+{
+    return NaPikselePodgladu(v);
+}
+
+// The price element and its grosze element, by either of them.
+struct ParaCeny {
+    TRodzajElementu cena;
+    TRodzajElementu grosze;
+};
+constexpr ParaCeny Pary[] = {{elCena1, elGrCena1}, {elCena2, elGrCena2}, {elCena3, elGrCena3}};
+
+QString TekstCenyZaKilo(int nrFormatu, double v, const QLocale& locale)
+{
+    switch (nrFormatu) {
+    case 0: return FormatujLiczbe(QStringLiteral("#,##0.00"), v, locale);
+    case 1: return FormatujLiczbe(QStringLiteral("#,##0.00 zł"), v, locale);
+    case 2: return FormatujLiczbe(QStringLiteral("#,##0.00 zł/kg"), v, locale);
+    case 3: return FormatujLiczbe(QStringLiteral("#,##0.00 zł za 1 kg"), v, locale);
+    case 4: return FormatujLiczbe(QStringLiteral("Cana za 1 kg:  #,##0.00 zł"), v, locale);
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::optional<QString> TekstPodgladu(const TKrojCenowki& kroj, TRodzajElementu rodzaj, const QDateTime& teraz,
+                                     const QLocale& locale)
+{
+    const TElementKroju& e = kroj.Element(rodzaj);
+    for (const ParaCeny& para : Pary) {
+        const double cena = TekstNaLiczbeZero(kroj.Element(para.cena).przyklad);
+        if (rodzaj == para.cena)
+            return TekstyElementow::Cena(cena, e.tekst, kroj.Element(para.grosze).widoczny, locale);
+        if (rodzaj == para.grosze)
+            return TekstyElementow::Grosze(cena, locale);
+    }
+    switch (rodzaj) {
+    case elNazwa: return e.tekst.left(std::max(e.maxDlugoscTekstu, 0));
+    case elCenaZaKilo: return TekstCenyZaKilo(e.nrFormatu, TekstNaLiczbeZero(e.przyklad), locale);
+    case elKod: return PrzykladowyKod;
+    case elKodPas: return e.graficznie ? std::nullopt : std::optional<QString>(PrzykladowyKodPaskowy);
+    case elJedn: return e.przyklad;
+    case elDataCzas: return FormatujDate(e.tekst, teraz, locale);
+    case elGramatura: return FormatujLiczbe(e.tekst, TekstNaLiczbeZero(e.przyklad), locale) + QStringLiteral("kg");
+    case elLogo: return std::nullopt;
+    default: return e.tekst; // the fixed texts and the descriptions
+    }
+}
+
+namespace {
+
+// The outline between two corners, the second one just outside it, as the printed frames are.
+QRect Obrys(int x1, int y1, int x2, int y2)
+{
+    return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+}
+
+void RysujRamki(QPainter& malarz, const TKrojCenowki& kroj, const UstawieniaPodgladu& u)
+{
+    malarz.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    malarz.setBrush(Qt::NoBrush);
+    const double s = u.skala;
+    if (kroj.drukujRamki)
+        malarz.drawRect(Obrys(0, 0, R(kroj.szerEtykiety * s), R(kroj.wysEtykiety * s)));
+    if (!u.obwiednie)
+        return;
+    for (const TRodzajElementu rodzaj : WszystkieRodzaje()) {
+        const TElementKroju& e = kroj.Element(rodzaj);
+        if (rodzaj == elLogo || !e.widoczny)
+            continue;
+        const int h = rodzaj == elNazwa && e.zawijaj ? 2 * e.wysokosc : e.wysokosc;
+        malarz.drawRect(Obrys(R(e.x * s), R(e.y * s), R(e.x * s + e.dlugosc * s), R(e.y * s + h * s)));
+    }
+    malarz.drawRect(Obrys(0, 0, R(s * ObszarSzerokosc), R(s * ObszarWysokosc)));
+}
+
+void RysujObrazPodgladu(QPainter& malarz, const TKrojCenowki& kroj, double s, PamiecObrazu& obrazy)
+{
+    const TElementKroju& logo = kroj.Element(elLogo);
+    if (!logo.widoczny || logo.jednoNaStronie)
+        return;
+    const QImage& obraz = obrazy.Obraz(logo.tekst);
+    if (obraz.isNull())
+        return;
+    const QPoint rog(R(logo.x * s), R(logo.y * s));
+    if (logo.skala1do1)
+        malarz.drawImage(rog, obraz);
+    else
+        malarz.drawImage(QRect(rog, QPoint(R((logo.dlugosc + logo.x) * s), R((logo.wysokosc + logo.y) * s))), obraz);
+}
+
+// The sample barcode, unchecked: it fills the element's length, or has one-pixel modules.
+void RysujKodPodgladu(QPainter& malarz, const TElementKroju& e, double s)
+{
+    int x = R(e.x * s);
+    int szerokosc = R(e.dlugosc * s);
+    const QColor kolor = KolorZKroju(e.kolor);
+    RysujKodEAN13(PrzykladowyKodPaskowy, malarz, x, e.skalaKodu == 0 ? 0 : 1, R(e.wysokoscKodu * s), szerokosc,
+                  R(e.y * s), {.kreski = kolor, .cyfry = kolor, .tlo = Qt::white});
+}
+
+} // namespace
+
+const QImage& PamiecObrazu::Obraz(const QString& plik)
+{
+    const QFileInfo info(plik);
+    if (plik.isEmpty() || !info.isFile()) {
+        plik_.clear();
+        obraz_ = QImage();
+        return obraz_;
+    }
+    if (plik != plik_ || info.size() != rozmiar_ || info.lastModified() != zmiana_) {
+        plik_ = plik;
+        rozmiar_ = info.size();
+        zmiana_ = info.lastModified();
+        // A file that is no picture gives none; the rest of the label is drawn all the same.
+        obraz_ = QImageReader(plik).read();
+    }
+    return obraz_;
+}
+
+int NaPikselePodgladu(double wartosc)
+{
+    const double r = ZaokraglijDoParzystej(wartosc);
+    return std::isfinite(r) ? int(std::clamp(r, -1e9, 1e9)) : 0;
+}
+
+std::uint32_t RozjasnijKolor(std::uint32_t kolor)
+{
+    std::uint32_t wynik = 0;
+    for (int przesuniecie : {0, 8, 16}) {
+        const std::uint32_t b = (kolor >> przesuniecie) & 0xFFu;
+        wynik |= (b + 127 - b / 2) << przesuniecie;
+    }
+    return wynik;
+}
+
+std::uint32_t KolorElementu(const TElementKroju& element, TRodzajElementu rodzaj, std::optional<TRodzajElementu> aktywny)
+{
+    const bool staly = rodzaj == elJedn || rodzaj == elDataCzas || rodzaj == elGramatura || rodzaj == elKodPas;
+    return staly || rodzaj == aktywny ? element.kolor : RozjasnijKolor(element.kolor);
+}
+
+QString DopasujDoPodgladu(const QString& tekst, int szerokosc, bool wielokropek, const QFontMetrics& metryka)
+{
+    return TekstyElementow::Obetnij(tekst, szerokosc, wielokropek, metryka, true);
+}
+
+void RysujTekstElementu(QPainter& malarz, double skala, const TElementKroju& e, const QString& tekst,
+                        std::uint32_t kolor)
+{
+    const int wysokosc = R(e.wysokosc * skala);
+    if (wysokosc < 1 || e.wyrownanie < 1 || e.wyrownanie > 3)
+        return;
+    QFont czcionka(e.czcionka);
+    czcionka.setPixelSize(wysokosc);
+    czcionka.setBold(e.pogrubiona);
+    czcionka.setItalic(e.kursywa);
+    czcionka.setUnderline(e.podkreslona);
+    czcionka.setStrikeOut(e.przekreslona);
+    malarz.setFont(czcionka);
+    malarz.setPen(KolorZKroju(kolor));
+    const QFontMetrics metryka = malarz.fontMetrics();
+    const int w = R(e.dlugosc * skala);
+    const QString t = DopasujDoPodgladu(tekst, w, false, metryka);
+    const int x = R(e.x * skala);
+    const int szerokosc = metryka.horizontalAdvance(t);
+    const int lewa = e.wyrownanie == 1 ? x : e.wyrownanie == 2 ? x + w / 2 - szerokosc / 2 : x + w - szerokosc;
+    malarz.drawText(QPoint(lewa, R(e.y * skala) + metryka.ascent()), t);
+}
+
+void RysujPodgladKroju(QPainter& malarz, QSize rozmiar, const TKrojCenowki& kroj, const UstawieniaPodgladu& u,
+                       const QLocale& locale, PamiecObrazu& obrazy)
+{
+    malarz.save();
+    malarz.fillRect(QRect(QPoint(0, 0), rozmiar), Qt::white);
+    RysujRamki(malarz, kroj, u);
+    RysujObrazPodgladu(malarz, kroj, u.skala, obrazy);
+    malarz.setBrush(Qt::NoBrush);
+    static constexpr TRodzajElementu Kolejnosc[] = {
+        elNazwa,  elCena1,  elCena2,     elCena3,  elGrCena1,  elGrCena2,   elGrCena3,   elCenaZaKilo, elKod, elKodPas,
+        elNapis1, elNapis2, elNapis3,    elNapis4, elJedn,     elDataCzas,  elGramatura, elOpis1,      elOpis2};
+    for (const TRodzajElementu rodzaj : Kolejnosc) {
+        const TElementKroju& e = kroj.Element(rodzaj);
+        if (!e.widoczny)
+            continue;
+        if (rodzaj == elKodPas && e.graficznie) {
+            RysujKodPodgladu(malarz, e, u.skala);
+            continue;
+        }
+        if (const std::optional<QString> tekst = TekstPodgladu(kroj, rodzaj, u.teraz, locale))
+            RysujTekstElementu(malarz, u.skala, e, *tekst, KolorElementu(e, rodzaj, u.aktywny));
+    }
+    malarz.restore();
+}

@@ -1,0 +1,196 @@
+// markolin-cli print, run as a process on a program directory: a history of products of several
+// layouts printed by the groups' layouts and by one layout, what the register learns, and the
+// refusals.
+#include "OdczytPdf.h"
+#include "ProgramTestowy.h"
+
+#include "core/Historia.h"
+#include "core/PlikiMagazynow.h"
+#include "core/RekordBajtow.h"
+#include "core/TOpcje.h"
+#include "layouts/KrojeWbudowane.h"
+#include "printing/cele/CeleWydruku.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+constexpr int Produktow = 36;
+
+struct Uruchomienie {
+    int kod = -1;
+    QStringList pliki; // standard output: the PDF files
+    QStringList bledy; // standard error, line by line
+};
+
+// Product i: layout 1..6 by turn, two labels for every seventh.
+tPLU Produkt(int i)
+{
+    tPLU p;
+    p.Nazwa = QStringLiteral("Produkt%1").arg(i, 2, 10, QChar(u'0'));
+    p.Kod = QStringLiteral("K%1").arg(i);
+    p.Cena1 = 5 + i;
+    p.IloscDoDruku = i % 7 == 3 ? 2 : 1;
+    p.Kroj = qint8(i % 6 + 1);
+    return p;
+}
+
+class KatalogDruku {
+public:
+    KatalogDruku()
+    {
+        TBazaKrojow kroje;
+        UstawKrojeDomyslne(kroje);
+        TOpcje opcje;
+        UstawOpcjeDomyslne(opcje);
+        opcje.Drukarka = int(CzytajListeDrukarek().size()) - 1;
+        t.Zapisz(QStringLiteral("Opcje.cfg"), opcje.Bajty());
+        t.Zapisz(QStringLiteral("Schematy.cfg"), kroje.Bajty());
+        t.Zapisz(QStringLiteral("Grupy.cfg"), TBazaGrup().Bajty());
+        t.Zapisz(QStringLiteral("Rejestr.plu"), TBazaRejestru().Bajty());
+        t.Zapisz(QStringLiteral("dir_baza.cfg"), QByteArray());
+        QByteArray historia = Historia::Naglowek(false);
+        for (int i = 0; i < Produktow; ++i)
+            historia += Historia::RekordProduktu(Produkt(i));
+        t.Zapisz(QStringLiteral("Store7.plu"), historia);
+    }
+
+    void UstawDrukarke(int indeks)
+    {
+        TOpcje opcje = TOpcje::ZBajtow(t.Czytaj(QStringLiteral("Opcje.cfg")));
+        opcje.Drukarka = indeks;
+        t.Zapisz(QStringLiteral("Opcje.cfg"), opcje.Bajty());
+    }
+
+    void ZmienKroj(int n, const std::function<void(TKrojCenowki&)>& zmiana)
+    {
+        TBazaKrojow kroje = TBazaKrojow::ZBajtow(t.Czytaj(QStringLiteral("Schematy.cfg")).left(TBazaKrojow::Rozmiar));
+        zmiana(kroje.Kroj(n));
+        t.Zapisz(QStringLiteral("Schematy.cfg"), kroje.Bajty());
+    }
+
+    Uruchomienie Drukuj(const QStringList& wybor)
+    {
+        QProcess proces;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("MARKOLIN_DIR"), t.katalog.path());
+        proces.setProcessEnvironment(srodowisko);
+        proces.start(QStringLiteral(MARKOLIN_CLI),
+                     QStringList{QStringLiteral("print"), QStringLiteral("--history"), t.Sciezka(QStringLiteral("Store7.plu"))}
+                         + wybor);
+        Uruchomienie u;
+        if (!proces.waitForFinished(60000) || proces.exitStatus() != QProcess::NormalExit)
+            return u;
+        u.kod = proces.exitCode();
+        u.pliki = QString::fromUtf8(proces.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& linia : QString::fromUtf8(proces.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
+            if (!linia.startsWith(QStringLiteral("QStandardPaths")))
+                u.bledy << linia;
+        return u;
+    }
+
+    [[nodiscard]] TBazaRejestru Rejestr() const { return TBazaRejestru::ZBajtow(t.Czytaj(QStringLiteral("Rejestr.plu"))); }
+
+    ProgramTestowy t;
+};
+
+QString TekstPdf(const QString& pdf)
+{
+    return QString::fromUtf8(UruchomNarzedzie(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).wyjscie);
+}
+
+QStringList Nazwy(std::function<bool(int)> ktore)
+{
+    QStringList nazwy;
+    for (int i = 0; i < Produktow; ++i)
+        if (ktore(i))
+            nazwy << Produkt(i).Nazwa;
+    return nazwy;
+}
+
+} // namespace
+
+class TestDrukuCli : public QObject {
+    Q_OBJECT
+private slots:
+    void wgKrojow();
+    void jednymKrojem();
+    void odmowy_data();
+    void odmowy();
+};
+
+// One PDF per layout in use, each with the products of its layout; the register learns the
+// products printed with one label; no new history, since the table came from one.
+void TestDrukuCli::wgKrojow()
+{
+    KatalogDruku k;
+    const Uruchomienie u = k.Drukuj({QStringLiteral("--auto")});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy.join(u'\n')));
+    QVERIFY2(u.bledy.isEmpty(), qPrintable(u.bledy.join(u'\n')));
+    QCOMPARE(u.pliki.size(), 6);
+    for (int n = 1; n <= 6; ++n) {
+        const QString tekst = TekstPdf(u.pliki[n - 1]);
+        for (int i = 0; i < Produktow; ++i)
+            QCOMPARE(tekst.contains(Produkt(i).Nazwa), i % 6 + 1 == n);
+    }
+    const TBazaRejestru rejestr = k.Rejestr();
+    QCOMPARE(rejestr.LiczbaPozycji, int(Nazwy([](int i) { return i % 7 != 3; }).size()));
+    QVERIFY(rejestr.SzukajWRejestrze(QStringLiteral("K0")) >= 1);
+    QVERIFY(rejestr.SzukajWRejestrze(QStringLiteral("K3")) < 1);
+    QVERIFY(!QFile::exists(k.t.Sciezka(Historia::NazwaPliku(1))));
+}
+
+// "--layout 1": every product with layout 1, whatever its own; its labels run over 4 sheets of 14.
+void TestDrukuCli::jednymKrojem()
+{
+    KatalogDruku k;
+    const Uruchomienie u = k.Drukuj({QStringLiteral("--layout"), QStringLiteral("1")});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy.join(u'\n')));
+    QCOMPARE(u.pliki.size(), 1);
+    QCOMPARE(CzytajInfoPdf(u.pliki[0]).strony, 3); // 36 products, 5 of them twice: 41 labels
+    const QString tekst = TekstPdf(u.pliki[0]);
+    for (int i = 0; i < Produktow; ++i)
+        QVERIFY2(tekst.contains(Produkt(i).Nazwa), qPrintable(Produkt(i).Nazwa));
+}
+
+void TestDrukuCli::odmowy_data()
+{
+    QTest::addColumn<QStringList>("wybor");
+    QTest::addColumn<int>("drukarka"); // the option's printer index; -1: "Plik PDF"
+    QTest::addColumn<QString>("blad");
+    QTest::newRow("krój bez kolumn") << QStringList{"--layout", "3"} << -1
+                                     << "markolin-cli: Krój \"Lista duża\" nie może być wydrukowany: na kartce mieści "
+                                        "się 0 x 7 etykiet.";
+    QTest::newRow("krój nieużywany") << QStringList{"--layout", "17"} << -1 << "markolin-cli: krój nr 17 nie jest używany";
+    QTest::newRow("bez wyboru kroju") << QStringList{} << -1
+                                      << "markolin-cli: użycie: markolin-cli print --history PLIK (--auto | --layout N)";
+    QTest::newRow("numer nie liczbą") << QStringList{"--layout", "x"} << -1
+                                      << "markolin-cli: użycie: markolin-cli print --history PLIK (--auto | --layout N)";
+    QTest::newRow("drukarki nie ma") << QStringList{"--layout", "1"} << 99
+                                     << "markolin-cli: Wybrana drukarka (nr 100) nie jest dostępna. Wybierz drukarkę w "
+                                        "konfiguracji.";
+}
+
+// Refused with one clear line and a non-zero exit; nothing printed, nothing remembered.
+void TestDrukuCli::odmowy()
+{
+    QFETCH(QStringList, wybor);
+    QFETCH(int, drukarka);
+    QFETCH(QString, blad);
+    KatalogDruku k;
+    if (drukarka >= 0)
+        k.UstawDrukarke(drukarka);
+    k.ZmienKroj(3, [](TKrojCenowki& kroj) { kroj.ilePoziomo = 0; });
+    const QByteArray rejestr = k.t.Czytaj(QStringLiteral("Rejestr.plu"));
+    const Uruchomienie u = k.Drukuj(wybor);
+    QCOMPARE(u.kod, 1);
+    QCOMPARE(u.bledy, QStringList{blad});
+    QVERIFY(u.pliki.isEmpty());
+    QVERIFY(!QDir(k.t.Sciezka(QStringLiteral("Wydruki"))).exists()
+            || QDir(k.t.Sciezka(QStringLiteral("Wydruki"))).isEmpty());
+    QCOMPARE(k.t.Czytaj(QStringLiteral("Rejestr.plu")), rejestr);
+}
+
+QTEST_MAIN(TestDrukuCli)
+#include "tst_cli_druk.moc"

@@ -1,0 +1,283 @@
+// The layout preview: boxes and scale rounding, the sample texts, cutting and alignment, the
+// barcode sample at the designer's scale, the colours of open and other pages, the picture.
+#include "layouts/KodEAN.h"
+#include "layouts/KrojeWbudowane.h"
+#include "layouts/PodgladKroju.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using enum TRodzajElementu;
+
+namespace {
+
+const QLocale Polski(QLocale::Polish, QLocale::Poland);
+
+// A layout with no element shown.
+TKrojCenowki PustyKroj()
+{
+    TKrojCenowki k;
+    k.aktywny = true;
+    k.szerEtykiety = 800;
+    k.wysEtykiety = 400;
+    for (const TRodzajElementu rodzaj : WszystkieRodzaje())
+        UstawElementDomyslny(k.Element(rodzaj), 0, 0, 200, 20);
+    return k;
+}
+
+QImage Podglad(const TKrojCenowki& kroj, UstawieniaPodgladu u, QSize rozmiar = {400, 200})
+{
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    QPainter malarz(&obraz);
+    PamiecObrazu obrazy;
+    RysujPodgladKroju(malarz, rozmiar, kroj, u, Polski, obrazy);
+    return obraz;
+}
+
+// The leftmost and rightmost columns with a dark pixel.
+std::pair<int, int> CiemneKolumny(const QImage& obraz)
+{
+    int lewa = obraz.width();
+    int prawa = -1;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if (qGray(obraz.pixel(x, y)) < 128) {
+                lewa = std::min(lewa, x);
+                prawa = std::max(prawa, x);
+            }
+    return {lewa, prawa};
+}
+
+} // namespace
+
+class TestPodgladuKroju : public QObject {
+    Q_OBJECT
+private slots:
+    void obwiedniaWSkali();
+    void tekstyPrzykladow_data();
+    void tekstyPrzykladow();
+    void dopasowanieDoPodgladu_data();
+    void dopasowanieDoPodgladu();
+    void wyrownanie_data();
+    void wyrownanie();
+    void kodPaskowyWSkali_data();
+    void kodPaskowyWSkali();
+    void kolory_data();
+    void kolory();
+    void obrazNieczytelnyPomijany();
+};
+
+// Scale 0.4, an element at x 25 and 1266 long: its box runs from pixel 10 to R(10 + 506.4) = 516.
+void TestPodgladuKroju::obwiedniaWSkali()
+{
+    TKrojCenowki k = PustyKroj();
+    TElementKroju& e = k.Element(elOpis1);
+    e.widoczny = true;
+    e.x = 25;
+    e.y = 100;
+    e.dlugosc = 1266;
+    e.wysokosc = 50;
+    e.tekst.clear();
+    const QImage obraz = Podglad(k, {.skala = 0.4, .aktywny = {}, .obwiednie = true, .teraz = {}}, {600, 100});
+    // Only the box: the printable area's outline runs along the image's top and left edges.
+    const QImage pole = obraz.copy(1, 1, obraz.width() - 1, obraz.height() - 1);
+    const auto [lewa, prawa] = CiemneKolumny(pole);
+    QCOMPARE(lewa + 1, 10);
+    QCOMPARE(prawa + 1, 516);
+}
+
+void TestPodgladuKroju::tekstyPrzykladow_data()
+{
+    QTest::addColumn<int>("rodzaj");
+    QTest::addColumn<QString>("przyklad");
+    QTest::addColumn<QString>("wzorzec");
+    QTest::addColumn<bool>("groszeWidoczne");
+    QTest::addColumn<QString>("tekst");
+    const QString spacja(QChar(0x00A0));
+    QTest::newRow("9999.99 z groszami") << int(elCena1) << "9999.99" << "#,##0" << true << "9" + spacja + "999";
+    QTest::newRow("9999.99 bez groszy") << int(elCena1) << "9999.99" << "#,##0" << false << "10" + spacja + "000";
+    QTest::newRow("grosze 9999.99") << int(elGrCena1) << "9999.99" << "" << true << "99";
+    QTest::newRow("przecinek 12,5") << int(elCena2) << "12,5" << "0.00" << false << "12,50";
+    QTest::newRow("kropka 12.5") << int(elCena2) << "12.5" << "0.00" << false << "12,50";
+    QTest::newRow("nieczytelny przykład: 0") << int(elCena3) << "abc" << "0.00" << false << "0,00";
+    QTest::newRow("cena za kilogram 2") << int(elCenaZaKilo) << "7.70" << "" << false << "7,70 zł/kg";
+    QTest::newRow("gramatura") << int(elGramatura) << "0,5" << "0.000 " << false << "0,500 kg";
+    QTest::newRow("kod towaru stały") << int(elKod) << "" << "" << false << "5945642585634";
+    QTest::newRow("kod paskowy jako tekst") << int(elKodPas) << "" << "" << false << "2800273000432";
+    QTest::newRow("jednostka") << int(elJedn) << "szt" << "" << false << "szt";
+}
+
+void TestPodgladuKroju::tekstyPrzykladow()
+{
+    QFETCH(int, rodzaj);
+    QFETCH(QString, przyklad);
+    QFETCH(QString, wzorzec);
+    QFETCH(bool, groszeWidoczne);
+    QFETCH(QString, tekst);
+    TKrojCenowki k = PustyKroj();
+    const auto r = TRodzajElementu(rodzaj);
+    // A grosze element takes its sample from its price.
+    const TRodzajElementu zPrzykladem = r == elGrCena1 ? elCena1 : r;
+    k.Element(zPrzykladem).przyklad = przyklad;
+    k.Element(r).tekst = wzorzec;
+    k.Element(r).nrFormatu = 2;
+    k.Element(elGrCena1).widoczny = groszeWidoczne;
+    QCOMPARE(TekstPodgladu(k, r, {}, Polski), std::optional<QString>(tekst));
+}
+
+void TestPodgladuKroju::dopasowanieDoPodgladu_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("zapas"); // the box's width minus the text's
+    QTest::newRow("węższy") << "Masło EXTRA" << 5;
+    QTest::newRow("tak samo szeroki zostaje") << "Masło EXTRA" << 0;
+    QTest::newRow("o piksel za szeroki") << "Masło EXTRA" << -1;
+    QTest::newRow("dużo za szeroki") << "Masło EXTRA bez cholesterolu, z domieszką margaryny" << -200;
+    QTest::newRow("nic się nie mieści") << "WWW" << -1000;
+}
+
+// A text at most as wide as the box stays whole; a cut one, plus 2 pixels, never passes the box.
+void TestPodgladuKroju::dopasowanieDoPodgladu()
+{
+    QFETCH(QString, tekst);
+    QFETCH(int, zapas);
+    QFont czcionka(QStringLiteral("Arial"));
+    czcionka.setPixelSize(20);
+    const QFontMetrics miary(czcionka);
+    const int szerokosc = std::max(0, miary.horizontalAdvance(tekst) + zapas);
+    const QString wynik = DopasujDoPodgladu(tekst, szerokosc, false, miary);
+    if (zapas >= 0) {
+        QCOMPARE(wynik, tekst);
+        return;
+    }
+    QVERIFY(tekst.startsWith(wynik) && wynik.size() < tekst.size());
+    QVERIFY(wynik.isEmpty() || miary.horizontalAdvance(wynik) + 2 <= szerokosc);
+    // The longest such prefix: one character more would not fit.
+    QVERIFY(miary.horizontalAdvance(tekst.left(wynik.size() + 1)) + 2 > szerokosc);
+    const QString zKropkami = DopasujDoPodgladu(tekst, szerokosc, true, miary);
+    QVERIFY(zKropkami.endsWith(QStringLiteral("...")));
+}
+
+void TestPodgladuKroju::wyrownanie_data()
+{
+    QTest::addColumn<int>("wyrownanie");
+    QTest::newRow("do lewej") << 1;
+    QTest::newRow("do środka") << 2;
+    QTest::newRow("do prawej") << 3;
+    QTest::newRow("nieznane: nic") << 7;
+}
+
+// Left at X, centred at X + w div 2 - t div 2, right at X + w - t, with the box w at the scale.
+void TestPodgladuKroju::wyrownanie()
+{
+    QFETCH(int, wyrownanie);
+    TElementKroju e;
+    UstawElementDomyslny(e, 100, 10, 250, 50); // at 0.4: X 40, box 100 pixels, font 20 pixels
+    e.wyrownanie = wyrownanie;
+    QImage obraz(300, 60, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter malarz(&obraz);
+    RysujTekstElementu(malarz, 0.4, e, QStringLiteral("IIII"), 0);
+    malarz.end();
+    QFont czcionka(e.czcionka);
+    czcionka.setPixelSize(20);
+    const int t = QFontMetrics(czcionka).horizontalAdvance(QStringLiteral("IIII"));
+    const int x = wyrownanie == 1 ? 40 : wyrownanie == 2 ? 40 + 50 - t / 2 : 40 + 100 - t;
+    const auto [lewa, prawa] = CiemneKolumny(obraz);
+    if (wyrownanie > 3) {
+        QCOMPARE(prawa, -1);
+        return;
+    }
+    // The ink of "I" starts within a couple of pixels of the glyph's origin.
+    QVERIFY2(lewa >= x && lewa <= x + 3, qPrintable(QStringLiteral("%1 vs %2").arg(lewa).arg(x)));
+    QVERIFY(prawa < x + t);
+}
+
+void TestPodgladuKroju::kodPaskowyWSkali_data()
+{
+    QTest::addColumn<int>("skalaKodu");
+    QTest::addColumn<int>("szerokosc"); // of the whole symbol, quiet zones included
+    QTest::newRow("wypełnia długość") << 0 << 120;
+    QTest::newRow("moduły po pikselu") << 4 << 117;
+}
+
+// At scale 0.4 a 300-long barcode element: 120 pixels, or 117 with one-pixel modules; the
+// sample is drawn although its check digit is wrong.
+void TestPodgladuKroju::kodPaskowyWSkali()
+{
+    QFETCH(int, skalaKodu);
+    QFETCH(int, szerokosc);
+    TKrojCenowki k = PustyKroj();
+    TElementKroju& e = k.Element(elKodPas);
+    e.widoczny = true;
+    e.graficznie = true;
+    e.skalaKodu = skalaKodu;
+    e.x = 100;
+    e.y = 10;
+    e.dlugosc = 300;
+    e.wysokoscKodu = 65;
+    const QImage obraz = Podglad(k, {.skala = 0.4, .aktywny = {}, .obwiednie = false, .teraz = {}});
+    // The top of the bars, above the digits (the first digit stands outside the bars).
+    const auto [lewa, prawa] = CiemneKolumny(obraz.copy(0, 5, obraz.width(), 6));
+    const double m = szerokosc / 117.0;
+    // The first bar is module 11, the last ends with module 105, from the symbol's x of 40.
+    QCOMPARE(lewa, 40 + int(std::nearbyint(11 * m)));
+    QCOMPARE(prawa, 40 + int(std::nearbyint(106 * m)) - 1);
+}
+
+void TestPodgladuKroju::kolory_data()
+{
+    QTest::addColumn<int>("rodzaj");
+    QTest::addColumn<int>("aktywny"); // -1: "Ogólne"
+    QTest::addColumn<uint>("kolor");
+    QTest::addColumn<uint>("wynik");
+    QTest::newRow("czarny na innej stronie") << int(elNazwa) << int(elCena1) << 0u << 0x7F7F7Fu;
+    QTest::newRow("biały zostaje") << int(elNazwa) << -1 << 0xFFFFFFu << 0xFFFFFFu;
+    QTest::newRow("kolor pół drogi do bieli") << int(elCena1) << -1 << 0x0080FFu << 0x7FBFFFu;
+    QTest::newRow("otwarta strona") << int(elCena1) << int(elCena1) << 0x0080FFu << 0x0080FFu;
+    QTest::newRow("jednostka zawsze swoim") << int(elJedn) << int(elNazwa) << 0x112233u << 0x112233u;
+    QTest::newRow("data zawsze swoim") << int(elDataCzas) << -1 << 0x112233u << 0x112233u;
+    QTest::newRow("kod paskowy zawsze swoim") << int(elKodPas) << -1 << 0x112233u << 0x112233u;
+}
+
+void TestPodgladuKroju::kolory()
+{
+    QFETCH(int, rodzaj);
+    QFETCH(int, aktywny);
+    QFETCH(uint, kolor);
+    QFETCH(uint, wynik);
+    TElementKroju e;
+    e.kolor = kolor;
+    const std::optional<TRodzajElementu> otwarty =
+        aktywny < 0 ? std::nullopt : std::optional<TRodzajElementu>(TRodzajElementu(aktywny));
+    QCOMPARE(KolorElementu(e, TRodzajElementu(rodzaj), otwarty), wynik);
+}
+
+// A picture file that is no picture draws nothing, and the rest of the label is drawn.
+void TestPodgladuKroju::obrazNieczytelnyPomijany()
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("logo.bmp"));
+    QFile zapis(plik);
+    QVERIFY(zapis.open(QIODevice::WriteOnly) && zapis.write("BM to nie jest obraz") > 0);
+    zapis.close();
+    TKrojCenowki k = PustyKroj();
+    k.Element(elLogo).widoczny = true;
+    k.Element(elLogo).tekst = plik;
+    TElementKroju& napis = k.Element(elNapis1);
+    napis.widoczny = true;
+    napis.tekst = QStringLiteral("MARKOLIN");
+    napis.wysokosc = 50;
+    napis.dlugosc = 900;
+    const QImage obraz = Podglad(k, {.skala = 0.4, .aktywny = elNapis1, .obwiednie = false, .teraz = {}});
+    QVERIFY(CiemneKolumny(obraz).second > 0);
+    PamiecObrazu obrazy;
+    QVERIFY(obrazy.Obraz(plik).isNull());
+    QVERIFY(obrazy.Obraz(katalog.filePath(QStringLiteral("nie-ma.bmp"))).isNull());
+}
+
+QTEST_MAIN(TestPodgladuKroju)
+#include "tst_PodgladKroju.moc"

@@ -1,0 +1,156 @@
+// The print preview: the page label and the page control, the zoom, printing from the preview
+// and saving it as a PDF file; a preview changes neither the register nor the history.
+#include "NapisyWidoczne.h"
+#include "OdczytPdf.h"
+#include "ProgramTestowy.h"
+
+#include "core/Historia.h"
+#include "core/TOpcje.h"
+#include "layouts/KrojeWbudowane.h"
+#include "printing/cele/CeleWydruku.h"
+#include "printing/cele/DokumentPdf.h"
+#include "printing/okna/gwRap.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// A program whose printer is "Plik PDF", with `etykiet` labels of built-in layout 1 (2 x 7).
+struct Stanowisko {
+    ProgramTestowy t;
+
+    explicit Stanowisko(int etykiet)
+    {
+        UstawKrojeDomyslne(t.program->BazaKrojow);
+        UstawOpcjeDomyslne(t.program->Opcje);
+        t.program->Opcje.Drukarka = int(CzytajListeDrukarek().size()) - 1;
+        for (int i = 0; i < etykiet; ++i) {
+            tPLU p;
+            p.Nazwa = QStringLiteral("Towar %1").arg(i + 1);
+            p.Kod = QString::number(1000 + i);
+            p.Cena1 = 10 + i;
+            p.IloscDoDruku = 1;
+            p.Kroj = 1;
+            t.program->BazaPLU.Dodaj(p);
+        }
+    }
+    [[nodiscard]] QStringList Wydruki() const
+    {
+        return QDir(t.Sciezka(QStringLiteral("Wydruki"))).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    }
+};
+
+// Runs `wPodgladzie` while the preview of a preview request is open, then closes it with its button.
+void PodgladAutomatyczny(Stanowisko& s, TfRaport& raport, const std::function<void()>& wPodgladzie)
+{
+    QTimer::singleShot(200, &raport, [&] {
+        wPodgladzie();
+        raport.findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click();
+    });
+    (void)DrukujCenowki(s.t.program->DoWydruku(), raport, {.podglad = true, .wgKrojow = true});
+}
+
+QImage ObrazPodgladu(TfRaport& raport)
+{
+    return raport.findChild<QWidget*>(QStringLiteral("Image"))->grab().toImage();
+}
+
+int CiemnePiksele(const QImage& obraz)
+{
+    int ile = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            ile += qGray(obraz.pixel(x, y)) < 128;
+    return ile;
+}
+
+} // namespace
+
+class TestPodgladu : public QObject {
+    Q_OBJECT
+private slots:
+    void stronyIPowiekszenie();
+    void drukIZapisZPodgladu();
+};
+
+// 30 labels on 2 x 7 make 3 pages; the page control pages through them; the page is the
+// printer's page divided by the zoom.
+void TestPodgladu::stronyIPowiekszenie()
+{
+    Stanowisko s(30);
+    TfRaport raport(*s.t.program);
+    const QSize stronaDrukarki = DokumentPdf::StronaPx();
+    QString tytul;
+    QStringList etykiety;
+    QList<QSize> rozmiary;
+    int ciemnychNaStronie3 = 0;
+    QStringList bledyNapisow;
+    PodgladAutomatyczny(s, raport, [&] {
+        auto* Label1 = raport.findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* ScrollBar1 = raport.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+        auto* TrackBar1 = raport.findChild<QSlider*>(QStringLiteral("TrackBar1"));
+        auto* PanelImage = raport.findChild<QWidget*>(QStringLiteral("PanelImage"));
+        tytul = raport.windowTitle();
+        bledyNapisow = UcieteNapisy(raport);
+        etykiety << Label1->text();
+        rozmiary << PanelImage->size();
+        ScrollBar1->setValue(3);
+        etykiety << Label1->text();
+        TrackBar1->setValue(1);
+        rozmiary << PanelImage->size();
+        TrackBar1->setValue(10);
+        rozmiary << PanelImage->size();
+        ciemnychNaStronie3 = CiemnePiksele(ObrazPodgladu(raport));
+    });
+    QCOMPARE(tytul, QStringLiteral("Zevaredude"));
+    QCOMPARE(etykiety, QStringList({"Strona nr : 1/3", "Strona nr : 3/3"}));
+    const auto podzielona = [&](double zoom) {
+        return QSize(qRound(stronaDrukarki.width() / zoom), qRound(stronaDrukarki.height() / zoom));
+    };
+    QCOMPARE(rozmiary, QList<QSize>({podzielona(4), stronaDrukarki, podzielona(10)}));
+    QVERIFY2(ciemnychNaStronie3 > 200, qPrintable(QString::number(ciemnychNaStronie3)));
+    QVERIFY2(bledyNapisow.isEmpty(), qPrintable(bledyNapisow.join(u'\n')));
+    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
+    QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
+    QVERIFY(s.Wydruki().isEmpty());
+}
+
+// Two prints from the preview are two PDF files of the whole job; the zoom stays; "PDF" saves
+// the job where the operator chose.
+void TestPodgladu::drukIZapisZPodgladu()
+{
+    Stanowisko s(15);
+    TfRaport raport(*s.t.program);
+    const QString wybrany = s.t.Sciezka(QStringLiteral("moj wydruk"));
+    s.t.komunikaty.pliki.enqueue(wybrany);
+    double zoomPo = 0;
+    PodgladAutomatyczny(s, raport, [&] {
+        raport.findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(7);
+        raport.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+        raport.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+        raport.findChild<QToolButton*>(QStringLiteral("sbZapiszPdf"))->click();
+        zoomPo = raport.Zoom();
+    });
+    QCOMPARE(zoomPo, 7.0);
+    const QStringList pliki = s.Wydruki();
+    QCOMPARE(pliki.size(), 2);
+    for (const QString& plik : pliki)
+        QCOMPARE(CzytajInfoPdf(s.t.Sciezka(QStringLiteral("Wydruki/") + plik)).strony, 2);
+    QCOMPARE(s.t.komunikaty.wybory.size(), 1);
+    QCOMPARE(QDir(s.t.komunikaty.wybory[0].katalog).canonicalPath(),
+             QDir(s.t.Sciezka(QStringLiteral("Wydruki"))).canonicalPath());
+    QCOMPARE(CzytajInfoPdf(wybrany + QStringLiteral(".pdf")).strony, 2);
+    // Printing from the preview is not a print of the request: the register learns nothing.
+    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
+}
+
+QTEST_MAIN(TestPodgladu)
+#include "tst_Podglad.moc"

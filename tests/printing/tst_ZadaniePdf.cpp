@@ -1,0 +1,112 @@
+// A whole job printed to "Plik PDF" and read back as a reader of the sheet would: every label's
+// name, whole złote, grosze and unit price inside its own cell, and every barcode decoding to
+// exactly the product's code.
+#include "ZadanieTestowe.h"
+
+#include "printing/Drukowanie.h"
+#include "printing/cele/CeleWydruku.h"
+#include "printing/cele/RaportDrukarki.h"
+
+#include <QTest>
+
+using namespace ZadanieTestowe;
+
+class TestZadaniaPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void tekstyWKomorkach();
+    void kodyKreskowe();
+    void brakiKrojuNiePrzerywajaWydruku_data();
+    void brakiKrojuNiePrzerywajaWydruku();
+
+private:
+    ProgramTestowy t_;
+    QString pdf_;
+};
+
+void TestZadaniaPdf::initTestCase()
+{
+    Przygotuj(*t_.program, int(CzytajListeDrukarek().size()) - 1);
+    RaportDrukarki raport(t_.srodowisko());
+    const WynikDrukowania wynik =
+        DrukujCenowki(t_.program->DoWydruku(), raport, {.wgKrojow = true, .pytania = false});
+    QCOMPARE(wynik.wydrukowane, 1);
+    QCOMPARE(raport.PlikiPdf().size(), 1);
+    pdf_ = raport.PlikiPdf().first();
+    QCOMPARE(CzytajInfoPdf(pdf_).strony, 2);
+}
+
+void TestZadaniaPdf::tekstyWKomorkach()
+{
+    const TKrojCenowki& kroj = t_.program->BazaKrojow.Kroj(1);
+    QList<QList<std::pair<QString, QRectF>>> strony{SlowaStrony(pdf_, 1), SlowaStrony(pdf_, 2)};
+    for (int i = 0; i < Produktow; ++i) {
+        const QRect komorka = Komorka(kroj, i);
+        const QRectF wPunktach(QPointF(NaPunkty(komorka.left()), NaPunkty(komorka.top())),
+                               QPointF(NaPunkty(komorka.left() + komorka.width()),
+                                       NaPunkty(komorka.top() + komorka.height())));
+        const QStringList slowa = {QStringLiteral("Towar%1").arg(i, 2, 10, QChar(u'0')), QString::number(100 + i),
+                                   QString::number(10 + i),
+                                   QStringLiteral("%1,%2").arg(2 * (100 + i) + (2 * (10 + i)) / 100)
+                                       .arg((2 * (10 + i)) % 100, 2, 10, QChar(u'0')),
+                                   QStringLiteral("zł/kg")};
+        for (const QString& slowo : slowa) {
+            bool wKomorce = false;
+            for (const auto& [tekst, ramka] : std::as_const(strony[Strona(kroj, i) - 1]))
+                wKomorce = wKomorce || (tekst == slowo && wPunktach.contains(ramka));
+            QVERIFY2(wKomorce, qPrintable(QStringLiteral("etykieta %1: %2").arg(i).arg(slowo)));
+        }
+    }
+    // A code with a wrong check digit is printed as text, in its cell.
+    const QRect komorka7 = Komorka(kroj, 7);
+    const QRectF kod7 = RamkaSlowa(pdf_, 1, KodProduktu(7));
+    QVERIFY(!kod7.isEmpty());
+    QVERIFY(kod7.left() >= NaPunkty(komorka7.left()) && kod7.top() >= NaPunkty(komorka7.top()));
+}
+
+void TestZadaniaPdf::kodyKreskowe()
+{
+    QString blad;
+    const QList<QStringList> kody = OdczytajKody(pdf_, t_.program->BazaKrojow.Kroj(1), 300, &blad);
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    for (int i = 0; i < Produktow; ++i)
+        QVERIFY2(kody[i] == OczekiwaneKody(i),
+                 qPrintable(QStringLiteral("etykieta %1: %2").arg(i).arg(kody[i].join(u' '))));
+}
+
+void TestZadaniaPdf::brakiKrojuNiePrzerywajaWydruku_data()
+{
+    QTest::addColumn<QByteArray>("obraz"); // the picture file's bytes; empty: no such file
+    QTest::addColumn<QString>("komunikat");
+    QTest::newRow("brak pliku obrazu") << QByteArray() << "Nie znaleziono pliku obrazu \"%1\": wydrukowano etykiety bez niego.";
+    QTest::newRow("plik nie jest obrazem")
+        << QByteArray("to nie jest obraz") << "Plik \"%1\" nie jest obrazem, który można odczytać: wydrukowano etykiety bez niego.";
+}
+
+// A picture that cannot be read and a font that is not installed: the job is printed all the
+// same, with its texts, and the operator learns why the picture is missing.
+void TestZadaniaPdf::brakiKrojuNiePrzerywajaWydruku()
+{
+    QFETCH(QByteArray, obraz);
+    QFETCH(QString, komunikat);
+    ProgramTestowy t;
+    Przygotuj(*t.program, int(CzytajListeDrukarek().size()) - 1);
+    TKrojCenowki& kroj = t.program->BazaKrojow.Kroj(1);
+    const QString plikObrazu = t.Sciezka(QStringLiteral("logo.bmp"));
+    if (!obraz.isEmpty())
+        t.Zapisz(QStringLiteral("logo.bmp"), obraz);
+    TElementKroju& logo = kroj.Element(TRodzajElementu::elLogo);
+    logo.widoczny = true;
+    logo.tekst = plikObrazu;
+    logo.dlugosc = 100;
+    logo.wysokosc = 100;
+    kroj.Element(TRodzajElementu::elNazwa).czcionka = QStringLiteral("Czcionka Której Nie Ma");
+    RaportDrukarki raport(t.srodowisko());
+    QCOMPARE(DrukujCenowki(t.program->DoWydruku(), raport, {.wgKrojow = true, .pytania = false}).wydrukowane, 1);
+    QCOMPARE(t.komunikaty.Teksty(), QStringList{komunikat.arg(plikObrazu)});
+    QVERIFY(!RamkaSlowa(raport.PlikiPdf().first(), 1, QStringLiteral("Towar00")).isEmpty());
+}
+
+QTEST_MAIN(TestZadaniaPdf)
+#include "tst_ZadaniePdf.moc"
