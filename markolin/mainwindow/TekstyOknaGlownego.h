@@ -45,6 +45,7 @@ inline const QString IloscCenowek = QStringLiteral("Ilośc cenówek do wydrukowa
 inline const QString KursEuro = QStringLiteral("Kurs EURO");
 inline const QString ZlotychZa1Euro = QStringLiteral("Wprowadz ilość złoty za 1 EURO");
 inline const QString WzorzecKursu = QStringLiteral("#,###0.000");
+inline constexpr double NajwiekszyKursEuro = 999;
 inline const QString CiagPoKodzie = QStringLiteral("Ciąg znaków po kodzie: ");
 inline const QString FiltrZaznaczonych = QStringLiteral("Pliki zaznaczonych PLU (*.zaz)");
 inline const QString ZapamietajZaznaczoneJako = QStringLiteral("Zapamiętaj zaznaczone jako");

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -73,31 +74,48 @@ struct OknoTestowe {
     }
 };
 
-// Runs `akcja` on the first modal window that opens after this call, while the command that
-// opened it waits in it; a window the action leaves open is closed after `ms`, so a test never
-// hangs.
-inline void PrzyModalnym(std::function<void(QWidget&)> akcja, int ms = 10000)
-{
-    auto* zegar = new QTimer;
-    auto* czas = new QElapsedTimer;
-    czas->start();
-    zegar->setInterval(10);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, czas, akcja = std::move(akcja), ms] {
-        QWidget* okno = QApplication::activeModalWidget();
-        if (okno) {
-            zegar->stop();
-            akcja(*okno);
-            if (okno->isVisible())
-                QTimer::singleShot(ms, okno, &QWidget::close);
-        }
-        if (okno || czas->elapsed() > ms) {
-            zegar->stop();
-            zegar->deleteLater();
-            delete czas;
-        }
-    });
-    zegar->start();
-}
+// Runs `akcja` on the modal window that the next command opens, once it is shown and active,
+// while the command waits in it. A window the action leaves open is cancelled and Zostawiono()
+// says so: a faulty window fails its test instead of hanging it.
+class PrzyOknieModalnym {
+public:
+    explicit PrzyOknieModalnym(std::function<void(QDialog&)> akcja) : stan_(std::make_shared<Stan>())
+    {
+        stan_->akcja = std::move(akcja);
+        Sprobuj(stan_);
+    }
+
+    [[nodiscard]] bool Wykonano() const { return stan_->wykonano; }
+    [[nodiscard]] bool Zostawiono() const { return stan_->zostawiono; }
+
+private:
+    struct Stan {
+        std::function<void(QDialog&)> akcja;
+        int proby = 0;
+        bool wykonano = false;
+        bool zostawiono = false;
+    };
+
+    static void Sprobuj(const std::shared_ptr<Stan>& stan)
+    {
+        QTimer::singleShot(stan->proby == 0 ? 0 : 10, [stan] {
+            auto* okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!okno || QApplication::activeWindow() != okno) {
+                if (++stan->proby < 500)
+                    Sprobuj(stan);
+                return;
+            }
+            stan->wykonano = true;
+            stan->akcja(*okno);
+            if (okno->isVisible()) {
+                stan->zostawiono = true;
+                okno->done(QDialog::Rejected);
+            }
+        });
+    }
+
+    std::shared_ptr<Stan> stan_;
+};
 
 // How many pixels of the image's rectangle are darker than mid grey: drawn text.
 inline int CiemnePiksele(const QImage& obraz, const QRect& obszar)

@@ -2,6 +2,8 @@
 
 #include "core/Zaznaczone.h"
 #include "core/okna/fLoadHis.h"
+#include "dialogs/okna/Dialogi.h"
+#include "dialogs/okna/fEdPLU.h"
 #include "mainwindow/IloscCenowek.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/fMain.h"
@@ -10,6 +12,8 @@
 
 #include <QAction>
 #include <QToolButton>
+
+#include <limits>
 
 PoleceniaGlowne::PoleceniaGlowne(TformMain& okno, TProgram& program) : QObject(&okno), okno_(okno), program_(program)
 {
@@ -25,11 +29,10 @@ PoleceniaGlowne::PoleceniaGlowne(TformMain& okno, TProgram& program) : QObject(&
     connect(m.miSortKod, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::Kod); });
     connect(m.miSortKodPaskowy, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::KodPaskowy); });
     connect(m.miSortGrupa, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::Grupa); });
-
-    // These open the common dialogs, which are not part of the program yet.
-    for (QAction* a : {m.Zmieilocenwek1, m.miKursEuro, m.miEdytuj})
-        a->setEnabled(false);
-    m.sbEdycjaPlu->setEnabled(false);
+    connect(m.Zmieilocenwek1, &QAction::triggered, this, &PoleceniaGlowne::ZmienIlosc);
+    connect(m.miKursEuro, &QAction::triggered, this, &PoleceniaGlowne::ZmienKursEuro);
+    connect(m.miEdytuj, &QAction::triggered, this, &PoleceniaGlowne::Edytuj);
+    connect(m.sbEdycjaPlu, &QToolButton::clicked, this, &PoleceniaGlowne::Edytuj);
 }
 
 void PoleceniaGlowne::ZapamietajZaznaczoneJako()
@@ -97,6 +100,19 @@ void PoleceniaGlowne::Drukuj(bool podglad)
     okno_.PoliczCenowki();
 }
 
+void PoleceniaGlowne::ZmienIlosc()
+{
+    const tPLU* produkt = okno_.BiezacyProdukt();
+    if (!produkt)
+        return;
+    QString tekst = QString::number(produkt->IloscDoDruku);
+    // The dialog keeps the number within its check values: all that a product can hold.
+    if (WprowadzCalkowita(program_.srodowisko, &okno_, TytulProgramu, TekstyOknaGlownego::IloscCenowek, tekst, 300,
+                          true, false, 0, std::numeric_limits<std::uint16_t>::max())
+        == WynikDialogu::OK)
+        UstawIlosc(tekst);
+}
+
 void PoleceniaGlowne::UstawIlosc(const QString& tekst)
 {
     tPLU* produkt = okno_.BiezacyProdukt();
@@ -115,4 +131,25 @@ void PoleceniaGlowne::UstawIlosc(const QString& tekst)
     okno_.PokazBiezacy();
     if (program_.BazaPLU.LiczbaCenowek > ProgOstrzezeniaWydruku)
         program_.srodowisko.komunikaty.Informacja(TekstOstrzezeniaWydruku(program_.BazaPLU.LiczbaCenowek));
+}
+
+// The rate lives in the options in memory; it reaches Opcje.cfg with the configuration's next OK.
+void PoleceniaGlowne::ZmienKursEuro()
+{
+    double kurs = program_.Opcje.KursEuro;
+    using namespace TekstyOknaGlownego;
+    if (WprowadzLiczbe(program_.srodowisko, &okno_, KursEuro, ZlotychZa1Euro, kurs, 200, true, false, WzorzecKursu,
+                       NajwiekszyKursEuro, 0)
+        != WynikDialogu::OK)
+        return;
+    program_.Opcje.KursEuro = kurs;
+    okno_.PokazBiezacy();
+}
+
+void PoleceniaGlowne::Edytuj()
+{
+    tPLU* produkt = okno_.BiezacyProdukt();
+    TformEdycjaPLU* edycja = okno_.OknoEdycji();
+    if (produkt && edycja && edycja->EdytujPLU(*produkt))
+        okno_.PokazBiezacy();
 }

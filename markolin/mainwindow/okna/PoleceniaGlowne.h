@@ -18,7 +18,10 @@ private:
     void WczytajZaznaczone();
     void WczytajHistorie();
     void Drukuj(bool podglad);
+    void ZmienIlosc();
     void UstawIlosc(const QString& tekst);
+    void ZmienKursEuro();
+    void Edytuj();
 
     TformMain& okno_;
     TProgram& program_;

@@ -1,6 +1,7 @@
 #include "mainwindow/okna/PoleceniaSerwisowe.h"
 
 #include "core/okna/Grupy.h"
+#include "dialogs/okna/Dialogi.h"
 #include "mainwindow/PlikiTekstowe.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/fInfo.h"
@@ -17,8 +18,7 @@ PoleceniaSerwisowe::PoleceniaSerwisowe(TformMain& okno, TProgram& program)
     connect(m.miGrupy, &QAction::triggered, this, &PoleceniaSerwisowe::PokazGrupy);
     connect(m.Informacjeoprogramie1, &QAction::triggered, this, &PoleceniaSerwisowe::PokazInformacje);
     connect(m.miWczytajNazwyTXT, &QAction::triggered, this, &PoleceniaSerwisowe::WczytajNazwy);
-    // The suffix is asked with a common dialog, which is not part of the program yet.
-    m.miZapisKodowdoTxt->setEnabled(false);
+    connect(m.miZapisKodowdoTxt, &QAction::triggered, this, qOverload<>(&PoleceniaSerwisowe::ZapiszKody));
 }
 
 void PoleceniaSerwisowe::PokazGrupy()
@@ -31,6 +31,17 @@ void PoleceniaSerwisowe::PokazInformacje()
 {
     if (TformInfo* info = okno_.OknoInformacji())
         info->Pokaz();
+}
+
+// The suffix after every barcode; a cancelled question exports with none.
+void PoleceniaSerwisowe::ZapiszKody()
+{
+    QString przyrostek;
+    if (WprowadzTekst(program_.srodowisko, &okno_, TytulProgramu, TekstyOknaGlownego::CiagPoKodzie, przyrostek, 100,
+                      false, false, 100, 0)
+        != WynikDialogu::OK)
+        przyrostek.clear();
+    ZapiszKody(przyrostek);
 }
 
 void PoleceniaSerwisowe::ZapiszKody(const QString& przyrostek)

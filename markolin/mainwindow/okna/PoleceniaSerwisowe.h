@@ -15,6 +15,7 @@ public:
 private:
     void PokazGrupy();
     void PokazInformacje();
+    void ZapiszKody();
     void ZapiszKody(const QString& przyrostek);
     void WczytajNazwy();
 

@@ -3,6 +3,7 @@
 #include "core/FormatLiczby.h"
 #include "core/okna/Grupy.h"
 #include "core/okna/fLoadHis.h"
+#include "dialogs/okna/fEdPLU.h"
 #include "mainwindow/OpisTowaru.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/PanelOpisu.h"
@@ -105,11 +106,12 @@ void TformMain::UtworzDolnyPanel(QWidget* rodzic)
     static_cast<QVBoxLayout*>(rodzic->layout())->addWidget(pDol);
 }
 
-void TformMain::UstawOkna(TformGrupy& grupy, TformWyborHistori& historia, TformInfo& info)
+void TformMain::UstawOkna(TformGrupy& grupy, TformWyborHistori& historia, TformInfo& info, TformEdycjaPLU& edycja)
 {
     formGrupy_ = &grupy;
     formWyborHistori_ = &historia;
     formInfo_ = &info;
+    formEdycjaPLU_ = &edycja;
 }
 
 TformGrupy* TformMain::OknoGrup() const
@@ -125,6 +127,11 @@ TformWyborHistori* TformMain::OknoHistorii() const
 TformInfo* TformMain::OknoInformacji() const
 {
     return formInfo_;
+}
+
+TformEdycjaPLU* TformMain::OknoEdycji() const
+{
+    return formEdycjaPLU_;
 }
 
 void TformMain::UstawZnacznikiKolumn()

@@ -12,6 +12,7 @@ class PanelOpisu;
 class PoleceniaGlowne;
 class PoleceniaSerwisowe;
 class QLabel;
+class TformEdycjaPLU;
 class TformGrupy;
 class TformInfo;
 class TformWyborHistori;
@@ -29,10 +30,11 @@ public:
     ~TformMain() override;
 
     // The windows the commands open; the window set gives them once they exist.
-    void UstawOkna(TformGrupy& grupy, TformWyborHistori& historia, TformInfo& info);
+    void UstawOkna(TformGrupy& grupy, TformWyborHistori& historia, TformInfo& info, TformEdycjaPLU& edycja);
     [[nodiscard]] TformGrupy* OknoGrup() const;
     [[nodiscard]] TformWyborHistori* OknoHistorii() const;
     [[nodiscard]] TformInfo* OknoInformacji() const;
+    [[nodiscard]] TformEdycjaPLU* OknoEdycji() const;
 
     // The check marks of the header's column menu from the options (at start-up).
     void UstawZnacznikiKolumn();
@@ -68,6 +70,7 @@ private:
     QPointer<TformGrupy> formGrupy_;
     QPointer<TformWyborHistori> formWyborHistori_;
     QPointer<TformInfo> formInfo_;
+    QPointer<TformEdycjaPLU> formEdycjaPLU_;
     std::unique_ptr<PoleceniaGlowne> polecenia_;
     std::unique_ptr<PoleceniaSerwisowe> serwis_;
 };
