@@ -29,13 +29,18 @@ void EtykietaOpisu::resizeEvent(QResizeEvent* zdarzenie)
     Dopasuj();
 }
 
+// The label's own measure of a plain text adds a little to its advance (margins, the overhang of
+// the last letter); a text is shortened until it fits with that room to spare.
 void EtykietaOpisu::Dopasuj()
 {
-    // Measured as the label measures itself (its size hint), so a text that fits stays whole and a
-    // shortened one fits too.
-    setText(pelny_);
+    constexpr int Zapas = 4;
     const QFontMetrics miary(font());
-    for (int miejsce = width(); sizeHint().width() > width() && miejsce > 0; miejsce -= 2)
-        setText(miary.elidedText(pelny_, Qt::ElideRight, miejsce));
-    setToolTip(text() == pelny_ ? QString() : pelny_);
+    const int miejsce = width() - 2 * margin() - 2 * frameWidth() - Zapas;
+    QString widoczny = pelny_;
+    for (int m = miejsce; miary.horizontalAdvance(widoczny) > miejsce && m > 0; m -= 2)
+        widoczny = miary.elidedText(pelny_, Qt::ElideRight, m);
+    // Scrolling through the list shows mostly the same texts again: nothing to lay out then.
+    if (text() != widoczny)
+        setText(widoczny);
+    setToolTip(widoczny == pelny_ ? QString() : pelny_);
 }
