@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
     glowne.UstawZnacznikiKolumn();
     glowne.show();
     glowne.OdswiezListe();
-    glowne.SortujWedlug(Kolejnosc::Nazwa);
+    glowne.SortujWedlug(Kolejnosc::Kod);
     glowne.Lista().UstawPozycje(4321);
     bool udane = Zapisz(glowne, cel.filePath(QStringLiteral("okno-glowne.png")));
 
