@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -116,6 +117,17 @@ private:
 
     std::shared_ptr<Stan> stan_;
 };
+
+// "_" stands for the Polish digit group separator, a no-break space: Grupy("1_234").
+inline QString Grupy(QString tekst)
+{
+    return tekst.replace(u'_', QChar(0x00A0));
+}
+
+inline QImage Obraz(QWidget* w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // How many pixels of the image's rectangle are darker than mid grey: drawn text.
 inline int CiemnePiksele(const QImage& obraz, const QRect& obszar)
