@@ -137,6 +137,7 @@ void TestListyProduktow::ukrytaKolumna()
     pmiNazwa->trigger();
     QVERIFY(nazwa.Widoczna);
     QVERIFY(CiemnePiksele(Obraz(Wiersze(o)), pole) > 1000);
+    SPRAWDZ_NAPISY(o.Glowne());
 }
 
 void TestListyProduktow::przeciaganie_data()

@@ -113,6 +113,7 @@ void TestPolecenDanych::historiaZMenu()
         for (int i = 0; i < lista->count(); ++i)
             pozycje << lista->itemText(i);
         lista->setCurrentIndex(1);
+        SPRAWDZ_NAPISY(okno);
         Kliknij(okno, "bOk");
     });
     QTest::keyClick(&o.Glowne(), Qt::Key_H, Qt::ControlModifier);
