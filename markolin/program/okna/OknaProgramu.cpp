@@ -40,6 +40,7 @@ OknaProgramu::OknaProgramu(TProgram& p)
       formSpisownik(std::make_unique<TformSpisownik>(p))
 {
     p.Raport = fRaport.get();
+    formMain->UstawOkna(*formGrupy, *formWyborHistori, *formInfo, *formEdycjaPLU);
 }
 
 OknaProgramu::~OknaProgramu()
