@@ -2,6 +2,7 @@
 
 #include "core/PlikiMagazynow.h"
 #include "core/Srodowisko.h"
+#include "shopdb/SzablonySql.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,4 +85,10 @@ int KopiujWzorzec(Srodowisko& s, Wzorzec wzorzec)
         s.dziennik.DopiszLog(udane ? QStringLiteral("1") : QStringLiteral("0"));
     }
     return skopiowane;
+}
+
+QString CzytajOpisWspolpracy(const KatalogProgramu& katalog)
+{
+    const std::optional<QByteArray> bajty = CzytajCaly(katalog.Plik(QStringLiteral("sql\\Opis.txt")));
+    return bajty ? TekstPlikuSql(*bajty) : QString();
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class KatalogProgramu;
 class Srodowisko;
 
 // Cooperation presets ("Ustaw współpracę z programem"): the template set of one shop program,
@@ -32,3 +33,7 @@ struct UstawieniaWzorca {
 // name in any letter case, and logs "1" or "0" for each; a failed copy does not stop the others.
 // Returns how many were copied.
 int KopiujWzorzec(Srodowisko& srodowisko, Wzorzec wzorzec);
+
+// "sql\Opis.txt", the description of the installed set shown by the configuration window;
+// empty when there is none.
+[[nodiscard]] QString CzytajOpisWspolpracy(const KatalogProgramu& katalog);
