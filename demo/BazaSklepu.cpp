@@ -11,8 +11,8 @@ namespace {
 
 const char* const Tabele[] = {
     "CREATE TABLE grupy (id INTEGER PRIMARY KEY, nazwa VARCHAR(40) NOT NULL)",
-    "CREATE TABLE towary (id INTEGER PRIMARY KEY, kod VARCHAR(20) NOT NULL, nazwa VARCHAR(120) NOT NULL, "
-    "ean VARCHAR(20), id_grupy INTEGER REFERENCES grupy(id), jm VARCHAR(10), gramatura NUMERIC(12,4), "
+    "CREATE TABLE towary (id INTEGER PRIMARY KEY, kod VARCHAR(40) NOT NULL, nazwa VARCHAR(200) NOT NULL, "
+    "ean VARCHAR(40), id_grupy INTEGER REFERENCES grupy(id), jm VARCHAR(10), gramatura NUMERIC(12,4), "
     "jm_calosci VARCHAR(60), cena_detal NUMERIC(12,4), cena_hurt NUMERIC(12,4), cena_promo NUMERIC(12,4), "
     "stan NUMERIC(14,3), opis1 VARCHAR(120), opis2 VARCHAR(120))",
     "CREATE INDEX towary_nazwa ON towary (nazwa)",

@@ -12,19 +12,19 @@
 
 struct TowarSklepu {
     int id = 0;
-    QString kod;          // "T000001"
-    QString nazwa;
-    QString ean;          // EAN-13, EAN-8 or an in-store code beginning with "28"
+    QString kod{};          // "T000001"
+    QString nazwa{};
+    QString ean{};          // EAN-13, EAN-8 or an in-store code beginning with "28"
     int idGrupy = 0;      // 1-based index into DaneSklepu::grupy
-    QString jednostka;    // "szt.", "kg", "opak."
+    QString jednostka{};    // "szt.", "kg", "opak."
     double gramatura = 0; // net content in jednostkaCalosci
-    QString jednostkaCalosci;
+    QString jednostkaCalosci{};
     double cenaDetal = 0; // CENA_1
     double cenaHurt = 0;  // CENA_2
     double cenaPromo = 0; // CENA_3
     double stan = 0;
-    QString opis1;
-    QString opis2;
+    QString opis1{};
+    QString opis2{};
 };
 
 struct PozycjaDokumentu {
@@ -34,7 +34,7 @@ struct PozycjaDokumentu {
 
 struct DokumentSklepu {
     int id = 0;
-    QString numer;     // "PZ 12/2024"
+    QString numer{};     // "PZ 12/2024"
     QDate data;
     int idDostawcy = 0; // 1-based index into DaneSklepu::dostawcy
     double wartosc = 0;
@@ -42,8 +42,8 @@ struct DokumentSklepu {
 };
 
 struct DaneSklepu {
-    QStringList grupy;
-    QStringList dostawcy;
+    QStringList grupy{};
+    QStringList dostawcy{};
     std::vector<TowarSklepu> towary;
     std::vector<DokumentSklepu> dokumenty;
 };

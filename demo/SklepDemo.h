@@ -18,7 +18,7 @@ struct UstawieniaDemo {
 
 struct WynikDemo {
     bool ok = false;
-    QString blad;
+    QString blad{};
     int towary = 0;
     int dokumenty = 0;
     int zmienione = 0; // products the register remembers at another price

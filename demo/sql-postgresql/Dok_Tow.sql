@@ -1,5 +1,3 @@
--- The products of the ticked documents with the quantity on each document; the keys are
--- integers joined by commas.
 SELECT t.nazwa AS NAZWA_TOW,
        t.kod AS KOD,
        COALESCE(t.ean, '') AS PASKOWY,
@@ -19,3 +17,6 @@ JOIN towary t ON t.id = p.id_towaru
 LEFT JOIN grupy g ON g.id = t.id_grupy
 WHERE p.id_dokumentu IN (_ID_DOKUMENTOW_)
 ORDER BY p.id_dokumentu, t.nazwa
+-- The products of the ticked documents with the quantity on each document; the keys are
+-- integers joined by commas.
+-- (The text begins with its SELECT: psqlODBC reads a result in portions only then.)

@@ -1,4 +1,3 @@
--- Products by group name.
 SELECT t.nazwa AS NAZWA_TOW,
        t.kod AS KOD,
        COALESCE(t.ean, '') AS PASKOWY,
@@ -17,3 +16,5 @@ FROM towary t
 LEFT JOIN grupy g ON g.id = t.id_grupy
 WHERE COALESCE(g.nazwa, '') ILIKE '_WAR_SZUKANA_'
 ORDER BY _TYP_SORTOWANIA_
+-- Products by group name.
+-- (The text begins with its SELECT: psqlODBC reads a result in portions only then.)

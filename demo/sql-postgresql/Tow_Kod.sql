@@ -1,6 +1,3 @@
--- Products by code, and the lookup of one code: the value is compared with the product code
--- and with the barcode (a scanned barcode finds its product). The placeholder is filled once
--- only, so the value is taken into a one-row table and used from there.
 WITH szukane(wartosc) AS (SELECT CAST('_WAR_SZUKANA_' AS TEXT))
 SELECT t.nazwa AS NAZWA_TOW,
        t.kod AS KOD,
@@ -21,3 +18,7 @@ LEFT JOIN grupy g ON g.id = t.id_grupy
 CROSS JOIN szukane s
 WHERE t.kod LIKE s.wartosc OR t.ean LIKE s.wartosc
 ORDER BY _TYP_SORTOWANIA_
+-- Products by code, and the lookup of one code: the value is compared with the product code
+-- and with the barcode (a scanned barcode finds its product). The placeholder is filled once
+-- only, so the value is taken into a one-row table and used from there.
+-- (The text begins with its SELECT: psqlODBC reads a result in portions only then.)

@@ -1,4 +1,3 @@
--- Products by name: the search value is a LIKE pattern inside the literal.
 SELECT t.nazwa AS NAZWA_TOW,
        t.kod AS KOD,
        COALESCE(t.ean, '') AS PASKOWY,
@@ -17,3 +16,5 @@ FROM towary t
 LEFT JOIN grupy g ON g.id = t.id_grupy
 WHERE t.nazwa ILIKE '_WAR_SZUKANA_'
 ORDER BY _TYP_SORTOWANIA_
+-- Products by name: the search value is a LIKE pattern inside the literal.
+-- (The text begins with its SELECT: psqlODBC reads a result in portions only then.)

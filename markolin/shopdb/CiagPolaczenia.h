@@ -21,10 +21,10 @@ inline const QString CiagPresetuOdbc =
 
 // The fields of the connection page, as they are read back from a stored string.
 struct PolaPolaczenia {
-    QString uzytkownik; // eUser
-    QString haslo;      // ePassword
-    QString baza;       // cbBaza
-    QString serwer;     // eServer
+    QString uzytkownik{}; // eUser
+    QString haslo{};      // ePassword
+    QString baza{};       // cbBaza
+    QString serwer{};     // eServer
 };
 
 // The text after the first occurrence of `klucz` (exact letter case) up to the next ";" or the

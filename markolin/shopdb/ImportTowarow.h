@@ -36,7 +36,7 @@ struct MagazynyImportu {
 struct WynikZapytania {
     bool ok = false;
     int wiersze = 0;
-    QString blad;
+    QString blad{};
 };
 
 // Opens `polaczenie` with CiagPolaczenia and its password (the string's own, else the store's).

@@ -12,8 +12,8 @@ struct WynikSejfu {
         Niedostepny // no store: no D-Bus session, a locked keyring, a refusal
     };
     Stan stan = Stan::Ok;
-    QString haslo;
-    QString blad; // the store's own words when it is not available
+    QString haslo{};
+    QString blad{}; // the store's own words when it is not available
 };
 
 // The platform's store for secrets, as the program uses it: one password per name.

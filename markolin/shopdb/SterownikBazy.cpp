@@ -46,8 +46,10 @@ QString SerwerFreeTds(QString serwer)
         port = serwer.mid(przecinek + 1).trimmed();
         serwer = serwer.left(przecinek).trimmed();
     }
-    if (serwer == u"." || serwer.compare(u"(local)", Qt::CaseInsensitive) == 0)
-        serwer = QStringLiteral("127.0.0.1");
+    // "." and "(local)" are this computer, also before a named instance ("(local)\\INSERTGT").
+    const QString host = serwer.section(u'\\', 0, 0);
+    if (host == u"." || host.compare(u"(local)", Qt::CaseInsensitive) == 0)
+        serwer = QStringLiteral("127.0.0.1") + serwer.mid(host.size());
     QString wynik = QStringLiteral("SERVER=") + WartoscOdbc(serwer);
     if (!port.isEmpty())
         wynik += QStringLiteral(";PORT=") + WartoscOdbc(port);

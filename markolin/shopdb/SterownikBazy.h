@@ -18,15 +18,15 @@ enum class RodzajBazy { SqlServer, Odbc, SQLite };
 
 struct UstawieniaSterownika {
     RodzajBazy rodzaj = RodzajBazy::SqlServer;
-    QString sterownik;  // the Qt Sql driver: "QODBC" or "QSQLITE"
-    QString nazwaBazy;  // QSqlDatabase::setDatabaseName
-    QString uzytkownik; // QSqlDatabase::setUserName, in ODBC form
-    QString opcje;      // QSqlDatabase::setConnectOptions
+    QString sterownik{};  // the Qt Sql driver: "QODBC" or "QSQLITE"
+    QString nazwaBazy{};  // QSqlDatabase::setDatabaseName
+    QString uzytkownik{}; // QSqlDatabase::setUserName, in ODBC form
+    QString opcje{};      // QSqlDatabase::setConnectOptions
 };
 
 struct PrzelozenieCiagu {
     std::optional<UstawieniaSterownika> ustawienia; // none: `blad` says why
-    QString blad;
+    QString blad{};
 };
 
 [[nodiscard]] PrzelozenieCiagu PrzelozCiag(const QString& ciag, const KatalogProgramu& katalog);

@@ -31,9 +31,9 @@ inline const QString ZnacznikDaty = QStringLiteral("01/01/1900");
 [[nodiscard]] QString NazwaKolumnySortowania(Sortowanie sortowanie);
 
 struct OdczytSzablonu {
-    QString sciezka;
-    std::optional<QString> tekst; // none: `blad` says why
-    QString blad;
+    QString sciezka{};
+    std::optional<QString> tekst{}; // none: `blad` says why
+    QString blad{};
 };
 // A template file: UTF-8 when its bytes are UTF-8 (a byte-order mark is dropped), otherwise
 // Windows-1250, the code page of the program's other files.
@@ -41,8 +41,8 @@ struct OdczytSzablonu {
 [[nodiscard]] QString TekstPlikuSql(const QByteArray& bajty);
 
 struct Podstawienie {
-    QString znacznik;
-    QString wartosc;
+    QString znacznik{};
+    QString wartosc{};
 };
 // Replaces the first occurrence (exact letter case) of each placeholder by its value; later
 // occurrences stay. The occurrences are found in the template as written, before any value goes

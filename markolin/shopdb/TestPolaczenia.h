@@ -17,7 +17,7 @@ class Srodowisko;
 // "Testuj połączenie" and the database list of the configuration window, without the window.
 
 struct KrokTestuPolaczenia {
-    QString etykieta;
+    QString etykieta{};
     PlikSzablonu szablon;
 };
 // The six steps: "Dokumenty", "Towary - Nazwa", ... "Towary - Pozycje dokumentu".
@@ -26,7 +26,7 @@ struct KrokTestuPolaczenia {
 struct WynikTestuPolaczenia {
     bool poprawny = false;
     int krok = 0;   // the step that failed, 1..6; 0 when the connection itself failed
-    QString blad;   // the database client's message, or the missing file or column
+    QString blad{};   // the database client's message, or the missing file or column
 };
 
 // Connects with `ciag` and `haslo`, then runs every template as the program runs it: DOK.sql as
@@ -53,8 +53,8 @@ ZakonczenieTestu TestujPolaczenie(Srodowisko& srodowisko, HasloBazy& hasla, QStr
 
 struct ListaBaz {
     bool ok = false;
-    QStringList nazwy;
-    QString blad;
+    QStringList nazwy{};
+    QString blad{};
 };
 // cbBazaEnter: the databases of the SQL Server of the fields ("sp_databases", DATABASE_NAME).
 [[nodiscard]] ListaBaz CzytajListeBaz(const KatalogProgramu& katalog, const PolaPolaczenia& pola);

@@ -49,7 +49,7 @@ WynikWczytania WczytajWynik(MagazynyImportu& m, bool tylkoZmienione, bool zDokum
 
 struct WynikImportu {
     bool ok = false;     // false: the database's message was shown, the table has what it had
-    QString blad;
+    QString blad{};
     int dodane = 0;
     bool pelnaTabela = false;
 };

@@ -23,8 +23,8 @@ enum class Wzorzec { SubiektGT, PCMarket7, Subiekt5, MagresNet };
 // ODBC string) with an empty user. Subiekt 5 sets them only when the operator answered Yes to
 // PytanieWzorcaOdbc; its set is copied either way. The server and the database stay as they are.
 struct UstawieniaWzorca {
-    QString uzytkownik;
-    std::optional<QString> ciag;
+    QString uzytkownik{};
+    std::optional<QString> ciag{};
 };
 [[nodiscard]] UstawieniaWzorca PolaWzorca(Wzorzec wzorzec);
 [[nodiscard]] QString PytanieWzorcaOdbc();
