@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -67,10 +69,29 @@ void UstawDziecko(bool jakoPostgres, Konto konto)
     prctl(PR_SET_PDEATHSIG, SIGINT);
 }
 
+QString WzorKatalogu()
+{
+    return QDir::tempPath() + QStringLiteral("/markolin-pg-%1-XXXXXX").arg(QCoreApplication::applicationPid());
+}
+
+// Folders of servers whose test program was killed before it could remove them (its server got
+// SIGINT and ended with it).
+void UsunPorzuconeKatalogi()
+{
+    const QRegularExpression wzor(QStringLiteral("^markolin-pg-(\\d+)-"));
+    const QDir tmp(QDir::tempPath());
+    for (const QString& nazwa : tmp.entryList({QStringLiteral("markolin-pg-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto m = wzor.match(nazwa);
+        if (m.hasMatch() && !QFileInfo::exists(QStringLiteral("/proc/") + m.captured(1)))
+            QDir(tmp.filePath(nazwa)).removeRecursively();
+    }
+}
+
 } // namespace
 
 PostgresTestowy::PostgresTestowy()
-    : port_(20000 + int(QCoreApplication::applicationPid() % 20000)),
+    : katalog_((UsunPorzuconeKatalogi(), WzorKatalogu())),
+      port_(20000 + int(QCoreApplication::applicationPid() % 20000)),
       haslo_(QString::number(QRandomGenerator::global()->generate64(), 36))
 {
     serwer_.setProcessChannelMode(QProcess::MergedChannels);
@@ -83,7 +104,8 @@ PostgresTestowy::~PostgresTestowy()
 
 QString PostgresTestowy::CiagPolaczenia() const
 {
-    return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;User ID=%1;Password=;Data Source=%2")
+    // Read-only, as the program's ODBC preset connects.
+    return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;User ID=%1;Password=;Data Source=%2;Mode=Read")
         .arg(Uzytkownik(), Dsn());
 }
 

@@ -35,7 +35,7 @@ public:
     // With a ";" and braces, so that the ODBC quoting of the password is tested too.
     [[nodiscard]] QString Haslo() const { return QStringLiteral("Ta;jne{h}as\u0142o"); }
     [[nodiscard]] QString Baza() const { return QStringLiteral("sklep"); }
-    // "Provider=MSDASQL.1;...;User ID=kasjer;Password=;Data Source=SklepTestowy"
+    // "Provider=MSDASQL.1;...;User ID=kasjer;Password=;Data Source=SklepTestowy;Mode=Read"
     [[nodiscard]] QString CiagPolaczenia() const;
 
     [[nodiscard]] const QString& Blad() const { return blad_; }
@@ -48,6 +48,7 @@ private:
     bool Niepowodzenie(const QString& opis);
     [[nodiscard]] QString Psql() const;
 
+    // "markolin-pg-<pid>-XXXXXX": a folder left by a test that was killed is found and removed.
     QTemporaryDir katalog_;
     QProcess serwer_;
     QString bin_;
