@@ -105,9 +105,9 @@ void TestPolecenGlownych::menu_data()
     w("SchematyOTWURZ1", "Narzędzia", "Schematy OTWÓRZ", "", false);
     w("miKompaktowanieRejestru", "Narzędzia/Serwis", "Kompaktowanie rejestru wydruków", "", false);
     w("miZapisKodowdoTxt", "Narzędzia/Serwis", "Zapis kodów do txt", "", true);
-    w("Wyruwnajsprawdzarkcen1", "Narzędzia/Serwis", "Wyruwnaj sprawdzarkę cen", "", false);
+    w("Wyruwnajsprawdzarkcen1", "Narzędzia/Serwis", "Wyruwnaj sprawdzarkę cen", "", true);
     w("miWczytajNazwyTXT", "Narzędzia/Serwis", "Wczytaj nazwy z txt", "", true);
-    w("Transmisjanasprawdzark1", "Narzędzia", "Transmisja na sprawdzarkę", "", false);
+    w("Transmisjanasprawdzark1", "Narzędzia", "Transmisja na sprawdzarkę", "", true);
     w("Informacjeoprogramie1", "Pomoc", "Informacje o programie", "", true);
 }
 

@@ -134,11 +134,10 @@ void MenuNarzedzia(Budowa& b, MenuGlowne& m)
     m.miKompaktowanieRejestru = b.Pozycja(serwis, "miKompaktowanieRejestru",
                                           QStringLiteral("Kompaktowanie rejestru wydruków"), {}, Niedostepna);
     m.miZapisKodowdoTxt = b.Pozycja(serwis, "miZapisKodowdoTxt", QStringLiteral("Zapis kodów do txt"));
-    m.Wyruwnajsprawdzarkcen1 = b.Pozycja(serwis, "Wyruwnajsprawdzarkcen1", QStringLiteral("Wyruwnaj sprawdzarkę cen"),
-                                         {}, Niedostepna);
+    m.Wyruwnajsprawdzarkcen1 = b.Pozycja(serwis, "Wyruwnajsprawdzarkcen1", QStringLiteral("Wyruwnaj sprawdzarkę cen"));
     m.miWczytajNazwyTXT = b.Pozycja(serwis, "miWczytajNazwyTXT", TekstyOknaGlownego::WczytajNazwyZTxt);
     m.Transmisjanasprawdzark1 = b.Pozycja(narzedzia, "Transmisjanasprawdzark1",
-                                          QStringLiteral("Transmisja na sprawdzarkę"), {}, Niedostepna);
+                                          QStringLiteral("Transmisja na sprawdzarkę"));
 }
 
 void MenuPomoc(Budowa& b, MenuGlowne& m)

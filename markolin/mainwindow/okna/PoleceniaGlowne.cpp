@@ -83,7 +83,7 @@ void PoleceniaGlowne::WczytajZaznaczone()
 
 void PoleceniaGlowne::WczytajHistorie()
 {
-    TformWyborHistori* historia = okno_.OknoHistorii();
+    TformWyborHistori* historia = okno_.Okna().historia.data();
     if (historia && historia->Wybierz())
         okno_.OdswiezListe();
 }
@@ -149,7 +149,7 @@ void PoleceniaGlowne::ZmienKursEuro()
 void PoleceniaGlowne::Edytuj()
 {
     tPLU* produkt = okno_.BiezacyProdukt();
-    TformEdycjaPLU* edycja = okno_.OknoEdycji();
+    TformEdycjaPLU* edycja = okno_.Okna().edycja.data();
     if (produkt && edycja && edycja->EdytujPLU(*produkt))
         okno_.PokazBiezacy();
 }

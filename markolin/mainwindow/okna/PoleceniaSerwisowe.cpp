@@ -1,6 +1,7 @@
 #include "mainwindow/okna/PoleceniaSerwisowe.h"
 
 #include "core/okna/Grupy.h"
+#include "devices/okna/sprawdz.h"
 #include "dialogs/okna/Dialogi.h"
 #include "mainwindow/PlikiTekstowe.h"
 #include "mainwindow/TekstyOknaGlownego.h"
@@ -19,17 +20,25 @@ PoleceniaSerwisowe::PoleceniaSerwisowe(TformMain& okno, TProgram& program)
     connect(m.Informacjeoprogramie1, &QAction::triggered, this, &PoleceniaSerwisowe::PokazInformacje);
     connect(m.miWczytajNazwyTXT, &QAction::triggered, this, &PoleceniaSerwisowe::WczytajNazwy);
     connect(m.miZapisKodowdoTxt, &QAction::triggered, this, qOverload<>(&PoleceniaSerwisowe::ZapiszKody));
+    connect(m.Transmisjanasprawdzark1, &QAction::triggered, this, [this] {
+        if (TformSprawdzarka* sprawdzarka = okno_.Okna().sprawdzarka.data())
+            sprawdzarka->Transmisjanasprawdzark1Click();
+    });
+    connect(m.Wyruwnajsprawdzarkcen1, &QAction::triggered, this, [this] {
+        if (TformSprawdzarka* sprawdzarka = okno_.Okna().sprawdzarka.data())
+            sprawdzarka->Wyruwnajsprawdzarkcen1Click();
+    });
 }
 
 void PoleceniaSerwisowe::PokazGrupy()
 {
-    if (TformGrupy* grupy = okno_.OknoGrup())
+    if (TformGrupy* grupy = okno_.Okna().grupy.data())
         grupy->Pokaz();
 }
 
 void PoleceniaSerwisowe::PokazInformacje()
 {
-    if (TformInfo* info = okno_.OknoInformacji())
+    if (TformInfo* info = okno_.Okna().info.data())
         info->Pokaz();
 }
 

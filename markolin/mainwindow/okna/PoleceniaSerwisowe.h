@@ -6,7 +6,7 @@ class TformMain;
 class TProgram;
 
 // The commands of the "Narzędzia" and "Pomoc" menus that work here: the groups window, the
-// barcode export and the name import of "Serwis", and the information window.
+// barcode export and the name import of "Serwis", the price checkers, and the information window.
 class PoleceniaSerwisowe : public QObject {
     Q_OBJECT
 public:

@@ -106,34 +106,6 @@ void TformMain::UtworzDolnyPanel(QWidget* rodzic)
     static_cast<QVBoxLayout*>(rodzic->layout())->addWidget(pDol);
 }
 
-void TformMain::UstawOkna(TformGrupy& grupy, TformWyborHistori& historia, TformInfo& info, TformEdycjaPLU& edycja)
-{
-    formGrupy_ = &grupy;
-    formWyborHistori_ = &historia;
-    formInfo_ = &info;
-    formEdycjaPLU_ = &edycja;
-}
-
-TformGrupy* TformMain::OknoGrup() const
-{
-    return formGrupy_;
-}
-
-TformWyborHistori* TformMain::OknoHistorii() const
-{
-    return formWyborHistori_;
-}
-
-TformInfo* TformMain::OknoInformacji() const
-{
-    return formInfo_;
-}
-
-TformEdycjaPLU* TformMain::OknoEdycji() const
-{
-    return formEdycjaPLU_;
-}
-
 void TformMain::UstawZnacznikiKolumn()
 {
     panelListy->UstawZnacznikiKolumn();

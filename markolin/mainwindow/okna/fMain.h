@@ -2,6 +2,7 @@
 
 #include "mainwindow/KolejnoscListy.h"
 #include "mainwindow/okna/MenuGlowne.h"
+#include "mainwindow/okna/OknaGlownego.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -12,10 +13,6 @@ class PanelOpisu;
 class PoleceniaGlowne;
 class PoleceniaSerwisowe;
 class QLabel;
-class TformEdycjaPLU;
-class TformGrupy;
-class TformInfo;
-class TformWyborHistori;
 class TProgram;
 class WidokListy;
 struct tPLU;
@@ -30,11 +27,8 @@ public:
     ~TformMain() override;
 
     // The windows the commands open; the window set gives them once they exist.
-    void UstawOkna(TformGrupy& grupy, TformWyborHistori& historia, TformInfo& info, TformEdycjaPLU& edycja);
-    [[nodiscard]] TformGrupy* OknoGrup() const;
-    [[nodiscard]] TformWyborHistori* OknoHistorii() const;
-    [[nodiscard]] TformInfo* OknoInformacji() const;
-    [[nodiscard]] TformEdycjaPLU* OknoEdycji() const;
+    void UstawOkna(const OknaGlownego& okna) { okna_ = okna; }
+    [[nodiscard]] const OknaGlownego& Okna() const { return okna_; }
 
     // The check marks of the header's column menu from the options (at start-up).
     void UstawZnacznikiKolumn();
@@ -67,10 +61,7 @@ private:
     PanelOpisu* panelOpisu_ = nullptr;
     QLabel* lAktualnyElement = nullptr;
     QLabel* lCenDoDruku = nullptr;
-    QPointer<TformGrupy> formGrupy_;
-    QPointer<TformWyborHistori> formWyborHistori_;
-    QPointer<TformInfo> formInfo_;
-    QPointer<TformEdycjaPLU> formEdycjaPLU_;
+    OknaGlownego okna_;
     std::unique_ptr<PoleceniaGlowne> polecenia_;
     std::unique_ptr<PoleceniaSerwisowe> serwis_;
 };

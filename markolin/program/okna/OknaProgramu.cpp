@@ -40,7 +40,20 @@ OknaProgramu::OknaProgramu(TProgram& p)
       formSpisownik(std::make_unique<TformSpisownik>(p))
 {
     p.Raport = fRaport.get();
-    formMain->UstawOkna(*formGrupy, *formWyborHistori, *formInfo, *formEdycjaPLU);
+    formMain->UstawOkna({.grupy = formGrupy.get(),
+                         .historia = formWyborHistori.get(),
+                         .info = formInfo.get(),
+                         .edycja = formEdycjaPLU.get(),
+                         .krojeCenowek = formKrojeCenowek.get(),
+                         .wyborKroju = formWyborKroju.get(),
+                         .konfiguracja = formKonfig.get(),
+                         .wyborTowarow = formWybTow.get(),
+                         .wyborDokumentow = formWybDok.get(),
+                         .wyborPaskowy = formWybPaskowy.get(),
+                         .schemat = formSchemat.get(),
+                         .spisownik = formSpisownik.get(),
+                         .sprawdzarka = formSprawdzarka.get(),
+                         .raport = fRaport.get()});
 }
 
 OknaProgramu::~OknaProgramu()
