@@ -5,12 +5,14 @@
 #include "printing/cele/RaportDrukarki.h"
 #include "program/Start.h"
 #include "program/TProgram.h"
+#include "shopdb/WczytywanieTowarow.h"
 
 #include <optional>
 
 namespace {
 
-const QString UzycieDruku = QStringLiteral("użycie: markolin-cli print --history PLIK (--auto | --layout N)");
+const QString UzycieDruku =
+    QStringLiteral("użycie: markolin-cli print (--history PLIK | --changed) (--auto | --layout N)");
 
 // What the program would show in message boxes becomes lines for standard error; a question
 // takes its default answer (there are none when printing without questions).
@@ -26,6 +28,7 @@ public:
 
 struct ZlecenieDruku {
     QString historia;
+    bool zmienione = false; // "zmienione i nowe" from the shop database instead of a history
     bool wgKrojow = false;
     int numerKroju = 0;
 };
@@ -37,8 +40,10 @@ std::optional<ZlecenieDruku> CzytajZlecenie(const QStringList& argumenty)
     for (qsizetype i = 0; i < argumenty.size(); ++i) {
         const QString& a = argumenty[i];
         const bool maWartosc = i + 1 < argumenty.size();
-        if (a == u"--history" && maWartosc)
+        if (a == u"--history" && maWartosc && z.historia.isEmpty())
             z.historia = argumenty[++i];
+        else if (a == u"--changed" && !z.zmienione)
+            z.zmienione = true;
         else if (a == u"--auto" && !wybrano)
             wybrano = z.wgKrojow = true;
         else if (a == u"--layout" && maWartosc && !wybrano) {
@@ -50,7 +55,7 @@ std::optional<ZlecenieDruku> CzytajZlecenie(const QStringList& argumenty)
         } else
             return std::nullopt;
     }
-    if (z.historia.isEmpty() || !wybrano)
+    if (z.historia.isEmpty() == !z.zmienione || !wybrano)
         return std::nullopt;
     return z;
 }
@@ -65,7 +70,17 @@ WynikCli Wynik(int kod, const QStringList& pliki, const QStringList& bledy)
 
 } // namespace
 
-WynikCli DrukujZHistorii(const QStringList& argumenty)
+// The table to print: the history file, or the changed and new products of the shop database as
+// "Wczytaj tylko zmienione" loads them. False with the reason in `komunikaty`.
+bool WczytajTowary(TProgram& program, const ZlecenieDruku& zlecenie)
+{
+    if (!zlecenie.zmienione)
+        return CzytajHistorie(program.srodowisko, zlecenie.historia, program.BazaPLU);
+    MagazynyImportu m = program.DoImportu();
+    return CzytajTowary(m, nullptr).ok;
+}
+
+WynikCli DrukujCenowkiCli(const QStringList& argumenty)
 {
     const std::optional<ZlecenieDruku> zlecenie = CzytajZlecenie(argumenty);
     if (!zlecenie)
@@ -76,8 +91,11 @@ WynikCli DrukujZHistorii(const QStringList& argumenty)
     const int n = zlecenie->numerKroju;
     if (!zlecenie->wgKrojow && !program.BazaKrojow.Aktywny(n))
         return Wynik(1, {}, komunikaty.linie << QStringLiteral("krój nr %1 nie jest używany").arg(n));
-    if (!CzytajHistorie(program.srodowisko, zlecenie->historia, program.BazaPLU))
+    if (!WczytajTowary(program, *zlecenie))
         return Wynik(1, {}, komunikaty.linie);
+    // Nothing changed since the last print is a normal outcome of a regular run, not a failure.
+    if (zlecenie->zmienione && program.BazaPLU.LiczbaPLU == 0)
+        return Wynik(0, {}, komunikaty.linie << QStringLiteral("nic do wydruku: brak towarów zmienionych i nowych"));
 
     RaportDrukarki raport(program.srodowisko);
     const WynikDrukowania druk = DrukujCenowki(

@@ -22,8 +22,8 @@
 
 namespace {
 
-const QString Uzycie = QStringLiteral(
-    "użycie: markolin-cli defaults KATALOG | init KATALOG | dump PLIK | print --history PLIK (--auto | --layout N)");
+const QString Uzycie = QStringLiteral("użycie: markolin-cli defaults KATALOG | init KATALOG | dump PLIK | print "
+                                      "(--history PLIK | --changed) (--auto | --layout N)");
 
 WynikCli Blad(const QString& tekst)
 {
@@ -121,7 +121,7 @@ WynikCli Zrzut(const QString& sciezka)
 WynikCli WykonajPolecenie(const QStringList& argumenty)
 {
     if (!argumenty.isEmpty() && argumenty[0] == u"print")
-        return DrukujZHistorii(argumenty.mid(1));
+        return DrukujCenowkiCli(argumenty.mid(1));
     if (argumenty.size() != 2)
         return Blad(Uzycie);
     const QString& polecenie = argumenty[0];

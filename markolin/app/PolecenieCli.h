@@ -7,7 +7,8 @@
 //   defaults DIR   factory Schematy.cfg and Opcje.cfg, as the program makes them on empty stores
 //   init DIR       a ready program directory: defaults, an empty group table and an empty register
 //   dump FILE      any store file as JSON with its field names
-//   print --history FILE (--auto | --layout N)   a history printed on the options' printer
+//   print (--history FILE | --changed) (--auto | --layout N)   a history, or the changed and new
+//                  products of the shop database, printed on the options' printer
 struct WynikCli {
     int kod = 0;      // exit code: 0 success
     QString wyjscie;  // standard output

@@ -164,9 +164,11 @@ void TestDrukuCli::odmowy_data()
                                         "się 0 x 7 etykiet.";
     QTest::newRow("krój nieużywany") << QStringList{"--layout", "17"} << -1 << "markolin-cli: krój nr 17 nie jest używany";
     QTest::newRow("bez wyboru kroju") << QStringList{} << -1
-                                      << "markolin-cli: użycie: markolin-cli print --history PLIK (--auto | --layout N)";
+                                      << "markolin-cli: użycie: markolin-cli print (--history PLIK | --changed) "
+                                         "(--auto | --layout N)";
     QTest::newRow("numer nie liczbą") << QStringList{"--layout", "x"} << -1
-                                      << "markolin-cli: użycie: markolin-cli print --history PLIK (--auto | --layout N)";
+                                      << "markolin-cli: użycie: markolin-cli print (--history PLIK | --changed) "
+                                         "(--auto | --layout N)";
     QTest::newRow("drukarki nie ma") << QStringList{"--layout", "1"} << 99
                                      << "markolin-cli: Wybrana drukarka (nr 100) nie jest dostępna. Wybierz drukarkę w "
                                         "konfiguracji.";

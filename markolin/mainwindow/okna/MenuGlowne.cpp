@@ -91,7 +91,7 @@ void MenuEdycja(Budowa& b, MenuGlowne& m)
     m.miEdytuj = b.Pozycja(edycja, "miEdytuj", QStringLiteral("Edytuj"), QKeySequence(Qt::CTRL | Qt::Key_E));
     m.miZnajdz = b.Pozycja(edycja, "miZnajdz", QStringLiteral("Znajdź po nazwie"), {}, Niedostepna);
     m.miZnajdzKodPask = b.Pozycja(edycja, "miZnajdzKodPask", QStringLiteral("Znajdź po kodzie paskowym"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_B), Niedostepna);
+                                  QKeySequence(Qt::CTRL | Qt::Key_B));
     edycja->addSeparator();
     m.Zmieilocenwek1 = b.Pozycja(edycja, "Zmieilocenwek1", QStringLiteral("Zmień ilość cenówek"),
                                  QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -125,14 +125,14 @@ void MenuNarzedzia(Budowa& b, MenuGlowne& m)
     QMenu* narzedzia = b.Menu(QStringLiteral("Narzędzia"), "Narzedzia1");
     m.miKrojeCenowek = b.Pozycja(narzedzia, "miKrojeCenowek", QStringLiteral("Kroje cenówek"), {}, Niedostepna);
     m.miGrupy = b.Pozycja(narzedzia, "miGrupy", QStringLiteral("Grupy"));
-    m.miKonfiguracja = b.Pozycja(narzedzia, "miKonfiguracja", QStringLiteral("Konfiguracja"), {}, Niedostepna);
+    m.miKonfiguracja = b.Pozycja(narzedzia, "miKonfiguracja", QStringLiteral("Konfiguracja"));
     narzedzia->addSeparator();
     m.Schematy1 = b.Pozycja(narzedzia, "Schematy1", QStringLiteral("Schematy NOWY"), {}, Niedostepna);
     m.SchematyOTWURZ1 = b.Pozycja(narzedzia, "SchematyOTWURZ1", QStringLiteral("Schematy OTWÓRZ"), {}, Niedostepna);
     narzedzia->addSeparator();
     QMenu* serwis = b.Menu(QStringLiteral("Serwis"), "Serwis1", narzedzia);
     m.miKompaktowanieRejestru = b.Pozycja(serwis, "miKompaktowanieRejestru",
-                                          QStringLiteral("Kompaktowanie rejestru wydruków"), {}, Niedostepna);
+                                          QStringLiteral("Kompaktowanie rejestru wydruków"));
     m.miZapisKodowdoTxt = b.Pozycja(serwis, "miZapisKodowdoTxt", QStringLiteral("Zapis kodów do txt"));
     m.Wyruwnajsprawdzarkcen1 = b.Pozycja(serwis, "Wyruwnajsprawdzarkcen1", QStringLiteral("Wyruwnaj sprawdzarkę cen"));
     m.miWczytajNazwyTXT = b.Pozycja(serwis, "miWczytajNazwyTXT", TekstyOknaGlownego::WczytajNazwyZTxt);
@@ -156,14 +156,13 @@ void PasekNarzedzi(Budowa& b, MenuGlowne& m, QMainWindow& okno)
     przyciski->setContentsMargins(0, 0, 0, 0);
     przyciski->setSpacing(0);
     m.sbEdycjaPlu = b.Przycisk(pMenuGl, "sbEdycjaPlu", QStringLiteral("Edytuj"), IkonaPolecenia::Edytuj);
-    m.sbZnajdz = b.Przycisk(pMenuGl, "sbZnajdz", QStringLiteral("Wybierz z listy"), IkonaPolecenia::WybierzZListy,
-                            Niedostepna);
+    m.sbZnajdz = b.Przycisk(pMenuGl, "sbZnajdz", QStringLiteral("Wybierz z listy"), IkonaPolecenia::WybierzZListy);
     m.sbSzukajKodu = b.Przycisk(pMenuGl, "sbSzukajKodu", QStringLiteral("Szukaj po kodzie paskowym"),
-                                IkonaPolecenia::SzukajKodu, Niedostepna);
+                                IkonaPolecenia::SzukajKodu);
     m.sbZazGrupe = b.Przycisk(pMenuGl, "sbZazGrupe", QStringLiteral("Wybierz z dokumentu"),
-                              IkonaPolecenia::WybierzZDokumentu, Niedostepna);
+                              IkonaPolecenia::WybierzZDokumentu);
     m.sbZaznaczZmienione = b.Przycisk(pMenuGl, "sbZaznaczZmienione", QStringLiteral("Wczytaj tylko zmienione"),
-                                      IkonaPolecenia::WczytajZmienione, Niedostepna);
+                                      IkonaPolecenia::WczytajZmienione);
     m.sbDrukujauto = b.Przycisk(pMenuGl, "sbDrukujauto", QStringLiteral("Drukuj"), IkonaPolecenia::Drukuj);
 
     using namespace TekstyOknaGlownego;

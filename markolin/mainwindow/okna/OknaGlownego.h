@@ -9,6 +9,7 @@ class TformInfo;
 class TformKonfig;
 class TformKrojeCenowek;
 class TformSchemat;
+class TformSplash;
 class TformSpisownik;
 class TformSprawdzarka;
 class TformWybDok;
@@ -34,4 +35,6 @@ struct OknaGlownego {
     QPointer<TformSpisownik> spisownik;
     QPointer<TformSprawdzarka> sprawdzarka;
     QPointer<TfRaport> raport;
+    // The start-up splash, which shows the progress of "Wczytaj tylko zmienione".
+    QPointer<TformSplash> splash;
 };

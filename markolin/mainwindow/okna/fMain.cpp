@@ -7,6 +7,7 @@
 #include "mainwindow/OpisTowaru.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/PanelOpisu.h"
+#include "mainwindow/okna/PoleceniaBazy.h"
 #include "mainwindow/okna/PoleceniaGlowne.h"
 #include "mainwindow/okna/PoleceniaSerwisowe.h"
 #include "mainwindow/okna/WidokListy.h"
@@ -71,6 +72,7 @@ TformMain::TformMain(TProgram& program, QWidget* parent)
     connect(panelListy, &WidokListy::ZmienionoRozmiar, this, &TformMain::RozmiarZmieniony);
     polecenia_ = std::make_unique<PoleceniaGlowne>(*this, program_);
     serwis_ = std::make_unique<PoleceniaSerwisowe>(*this, program_);
+    baza_ = std::make_unique<PoleceniaBazy>(*this, program_);
 
     resize(860, 640);
     if (const QScreen* ekran = screen())

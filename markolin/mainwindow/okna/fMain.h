@@ -10,6 +10,7 @@
 #include <memory>
 
 class PanelOpisu;
+class PoleceniaBazy;
 class PoleceniaGlowne;
 class PoleceniaSerwisowe;
 class QLabel;
@@ -19,7 +20,7 @@ struct tPLU;
 
 // The main window: the product list (WidokListy) with the details of the current product, the
 // menu and tool bar (MenuGlowne), and the commands behind them (PoleceniaGlowne for the data,
-// marking and printing, PoleceniaSerwisowe for the tools).
+// marking and printing, PoleceniaSerwisowe for the tools, PoleceniaBazy for the shop database).
 class TformMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -64,4 +65,5 @@ private:
     OknaGlownego okna_;
     std::unique_ptr<PoleceniaGlowne> polecenia_;
     std::unique_ptr<PoleceniaSerwisowe> serwis_;
+    std::unique_ptr<PoleceniaBazy> baza_;
 };

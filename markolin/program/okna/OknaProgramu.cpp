@@ -40,6 +40,8 @@ OknaProgramu::OknaProgramu(TProgram& p)
       formSpisownik(std::make_unique<TformSpisownik>(p))
 {
     p.Raport = fRaport.get();
+    formWybPaskowy->UstawPodpowiedz(formHint.get());
+    formWybTow->UstawPodpowiedz(formHint.get());
     formMain->UstawOkna({.grupy = formGrupy.get(),
                          .historia = formWyborHistori.get(),
                          .info = formInfo.get(),

@@ -7,6 +7,9 @@
 #include "program/TProgram.h"
 #include "program/okna/OknaProgramu.h"
 
+#include <QAction>
+#include <QTimer>
+
 Uruchomienie::Uruchomienie(TProgram& program, QStringList argumenty, UruchomSchemat uruchomSchemat)
     : program_(program), argumenty_(std::move(argumenty)), uruchomSchemat_(std::move(uruchomSchemat))
 {
@@ -20,12 +23,19 @@ bool Uruchomienie::Start()
     splash_->show();
     splash_->repaint();
     okna_ = std::make_unique<OknaProgramu>(program_);
+    OknaGlownego okna = okna_->formMain->Okna();
+    okna.splash = splash_.get();
+    okna_->formMain->UstawOkna(okna);
     // The import's product query takes CiagPolaczenia from the program context when it runs.
     program_.BazaPLU.LiczbaPLU = 0;
     StartOknaGlownego();
     if (program_.KoniecPoSchemacie)
         return false;
     okna_->formMain->show();
+    // Without readable options (a first start) the operator sets the program up first: the
+    // configuration opens over the main window, as from its menu, once the message loop runs.
+    if (!program_.OpcjeWczytane)
+        QTimer::singleShot(0, okna_->formMain->Menu().miKonfiguracja, &QAction::trigger);
     return true;
 }
 

@@ -1,7 +1,210 @@
 #include "shopdb/okna/fWybKod.h"
 
-TformWybDok::TformWybDok(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+#include "program/TProgram.h"
+#include "shopdb/ImportTowarow.h"
+#include "shopdb/ModelDokumentow.h"
+#include "shopdb/PostepOperacji.h"
+#include "shopdb/WczytywanieTowarow.h"
+#include "shopdb/okna/CheckDBGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// The goods receipts' grid: cream and a grey-beige by turns (Windows colour 14278625).
+constexpr quint32 KolorNieparzystych = 14278625;
+
+QRadioButton* Pozycja(QGroupBox* grupa, const char* nazwa, const QString& tekst, bool wybrana)
+{
+    auto* przycisk = new QRadioButton(tekst, grupa);
+    przycisk->setObjectName(QString::fromLatin1(nazwa));
+    przycisk->setChecked(wybrana);
+    grupa->layout()->addWidget(przycisk);
+    return przycisk;
+}
+
+QGroupBox* Grupa(QWidget* rodzic, const char* nazwa, const QString& tytul)
+{
+    auto* grupa = new QGroupBox(tytul, rodzic);
+    grupa->setObjectName(QString::fromLatin1(nazwa));
+    new QVBoxLayout(grupa);
+    return grupa;
+}
+
+} // namespace
+
+TformWybDok::TformWybDok(TProgram& program, QWidget* parent)
+    : QDialog(parent), program_(program),
+      model_(new ModelDokumentow(dokumenty_, program.srodowisko.locale, this))
 {
     setObjectName(QStringLiteral("formWybDok"));
-    setWindowTitle(QStringLiteral("Lista dokumentów: "));
+    setWindowTitle(TytulListyDokumentow(0, program_.srodowisko.locale));
+    Zbuduj();
+    resize(580, 402);
+    if (const QScreen* ekran = screen())
+        move(ekran->availableGeometry().center() - rect().center());
+}
+
+TformWybDok::~TformWybDok() = default;
+
+void TformWybDok::Zbuduj()
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Dokumenty magazynowe przyjęć"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    cdbgDokumenty = new TCheckDBGrid(GroupBox1);
+    cdbgDokumenty->setObjectName(QStringLiteral("cdbgDokumenty"));
+    cdbgDokumenty->UstawKolParzysty(TCheckDBGrid::KolorWindows(0xF0FBFF));
+    cdbgDokumenty->UstawKolNieParzysty(TCheckDBGrid::KolorWindows(KolorNieparzystych));
+    cdbgDokumenty->UstawKolumneCheckboxa(QStringLiteral("ID_Dok"));
+    cdbgDokumenty->setModel(model_);
+    connect(cdbgDokumenty->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TformWybDok::PokazDostawce);
+    auto* siatka = new QVBoxLayout(GroupBox1);
+    siatka->addWidget(cdbgDokumenty);
+
+    Label1 = new QLabel(QStringLiteral("Dostawca"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    DBText1 = new QLabel(this);
+    DBText1->setObjectName(QStringLiteral("DBText1"));
+    DBText1->setTextFormat(Qt::PlainText);
+    QFont gruba = DBText1->font();
+    gruba.setBold(true);
+    DBText1->setFont(gruba);
+    // A long supplier's name must not widen the window: it is cut at the window's edge.
+    DBText1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    rbZakresDat = Grupa(this, "rbZakresDat", QStringLiteral("Zakres dokumentów"));
+    rbOstatnie30Dni = Pozycja(rbZakresDat, "rbZakresDat30Dni", QStringLiteral("z ostatnich 30 dni"), true);
+    rbWszystkieDokumenty = Pozycja(rbZakresDat, "rbZakresDatWszystkie", QStringLiteral("wszystkie"), false);
+    for (QRadioButton* r : {rbOstatnie30Dni, rbWszystkieDokumenty})
+        connect(r, &QRadioButton::clicked, this, &TformWybDok::rbZakresDatClick);
+    rbTowary = Grupa(this, "rbTowary", QStringLiteral("Wybieraj towary"));
+    rbZmienioneINowe = Pozycja(rbTowary, "rbTowaryZmienione", QStringLiteral("zmienione i nowe"), true);
+    rbWszystkieTowary = Pozycja(rbTowary, "rbTowaryWszystkie", QStringLiteral("wszystkie"), false);
+    chbIloscZDok = new QCheckBox(QStringLiteral("Ilość cenówek jak na dokumencie"), this);
+    chbIloscZDok->setObjectName(QStringLiteral("chbIloscZDok"));
+
+    bOk = new QPushButton(QStringLiteral("OK"), this);
+    bOk->setObjectName(QStringLiteral("bOk"));
+    bOk->setDefault(true);
+    bAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+    bAnuluj->setObjectName(QStringLiteral("bAnuluj"));
+    for (QPushButton* b : {bOk, bAnuluj})
+        b->setMinimumSize(75, 25);
+    connect(bOk, &QPushButton::clicked, this, &TformWybDok::bOkClick);
+    connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* dostawca = new QHBoxLayout;
+    dostawca->addWidget(Label1);
+    dostawca->addWidget(DBText1, 1);
+    auto* przyciski = new QVBoxLayout;
+    przyciski->addWidget(bOk);
+    przyciski->addWidget(bAnuluj);
+    przyciski->addStretch();
+    auto* wybory = new QHBoxLayout;
+    wybory->addWidget(rbZakresDat);
+    wybory->addWidget(rbTowary);
+    auto* srodek = new QVBoxLayout;
+    srodek->addLayout(wybory);
+    srodek->addWidget(chbIloscZDok);
+    auto* dol = new QHBoxLayout;
+    dol->addLayout(srodek, 1);
+    dol->addLayout(przyciski);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(GroupBox1, 1);
+    uklad->addLayout(dostawca);
+    uklad->addLayout(dol);
+}
+
+WyborDokumentow TformWybDok::WybierzDokumenty(PostepOperacji* status)
+{
+    potwierdzone_ = false;
+    if (status)
+        status->Tekst(QStringLiteral("Łączenie z serverem SQL"));
+    if (status)
+        status->Tekst(QStringLiteral("Przygotowanie danych"));
+    if (!OtworzDokumenty())
+        return {};
+    exec();
+    if (!potwierdzone_)
+        return {};
+    return {.ok = true,
+            .klucze = cdbgDokumenty->WartosciZaznaczonych(cdbgDokumenty->KolumnaCheckboxa()),
+            .tylkoZmienione = rbZmienioneINowe->isChecked(),
+            .zDokumentu = chbIloscZDok->isChecked()};
+}
+
+TformWybDok::Wczytanie TformWybDok::WczytajZDokumentow(PostepOperacji* status)
+{
+    const WyborDokumentow wybor = WybierzDokumenty(status);
+    if (!wybor.ok)
+        return {};
+    MagazynyImportu m = program_.DoImportu();
+    const WynikZapytania towary = OtworzTowaryDokumentow(m, wybor.klucze);
+    emit OtwartoTowary();
+    if (!towary.ok)
+        return {};
+    const WynikWczytania wczytanie = WczytajWynik(m, wybor.tylkoZmienione, wybor.zDokumentu, nullptr);
+    return {.ok = true, .dodane = wczytanie.dodane};
+}
+
+// A failure keeps the documents listed before and shows the database's message.
+bool TformWybDok::OtworzDokumenty()
+{
+    MagazynyImportu m = program_.DoImportu();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WynikZapytania wynik =
+        ::OtworzDokumenty(m, dokumenty_, rbOstatnie30Dni->isChecked(), QDate::currentDate());
+    QApplication::restoreOverrideCursor();
+    model_->Przebuduj();
+    cdbgDokumenty->OdznaczWszystkie();
+    setWindowTitle(TytulListyDokumentow(model_->rowCount(), program_.srodowisko.locale));
+    for (int k = 0; k < model_->columnCount(); ++k)
+        cdbgDokumenty->setColumnWidth(k, model_->Kolumny()[size_t(k)].szerokosc);
+    PokazDostawce();
+    return wynik.ok;
+}
+
+void TformWybDok::showEvent(QShowEvent* zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    PrzejdzNaOstatni();
+    cdbgDokumenty->setFocus();
+}
+
+void TformWybDok::PrzejdzNaOstatni()
+{
+    if (model_->rowCount() > 0)
+        cdbgDokumenty->setCurrentIndex(model_->index(model_->rowCount() - 1, 0));
+    PokazDostawce();
+}
+
+void TformWybDok::rbZakresDatClick()
+{
+    OtworzDokumenty();
+    PrzejdzNaOstatni();
+}
+
+void TformWybDok::bOkClick()
+{
+    if (cdbgDokumenty->LiczbaZaznaczonych() == 0)
+        return;
+    potwierdzone_ = true;
+    accept();
+}
+
+void TformWybDok::PokazDostawce()
+{
+    const int wiersz = cdbgDokumenty->currentIndex().row();
+    const int kolumna = model_->KolumnaPola(QStringLiteral("DOSTAWCA"));
+    DBText1->setText(wiersz >= 0 ? model_->index(wiersz, kolumna).data().toString() : QString());
 }

@@ -1,15 +1,83 @@
 #pragma once
 
-#include <QDialog>
+#include "shopdb/ZapytanieDokumentow.h"
 
+#include <QDialog>
+#include <QList>
+
+class ModelDokumentow;
+class PostepOperacji;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TCheckDBGrid;
 class TProgram;
 
-// Window TformWybDok; the delivery-document list will live here.
+// What the operator chose in the document window.
+struct WyborDokumentow {
+    bool ok = false;
+    QList<qint64> klucze{};     // ID_DOK of the ticked documents, in data-set order
+    bool tylkoZmienione = true; // "zmienione i nowe"
+    bool zDokumentu = false;    // "Ilość cenówek jak na dokumencie"
+};
+
+// Window TformWybDok: the shop's goods receipts ("DOK.sql") in a grid with tick boxes, the range
+// of documents and the two choices of how their products are loaded. The range and the choices
+// stay from one use to the next; the ticks do not.
 class TformWybDok : public QDialog {
     Q_OBJECT
 public:
     explicit TformWybDok(TProgram& program, QWidget* parent = nullptr);
+    ~TformWybDok() override;
+
+    // Opens the documents and shows the window modally. `status` is the splash during a scheme
+    // run ("Łączenie z serverem SQL", "Przygotowanie danych"). A document query that fails has
+    // shown the database's message and the window is not shown.
+    [[nodiscard]] WyborDokumentow WybierzDokumenty(PostepOperacji* status = nullptr);
+
+    struct Wczytanie {
+        bool ok = false; // false: cancelled, or the database's message was shown
+        int dodane = 0;
+    };
+    // "Wybierz z dokumentu" and a scheme's "wybór z dokumentów": the products of the ticked
+    // documents appended to the table ("DOK_TOW.sql", then WczytajWynik with the choices).
+    Wczytanie WczytajZDokumentow(PostepOperacji* status = nullptr);
+
+    [[nodiscard]] TCheckDBGrid& Siatka() const { return *cdbgDokumenty; }
+
+signals:
+    // The shared product query holds the documents' products now.
+    void OtwartoTowary();
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
+    void Zbuduj();
+    bool OtworzDokumenty();
+    void rbZakresDatClick();
+    void bOkClick();
+    void PokazDostawce();
+    void PrzejdzNaOstatni();
+
     TProgram& program_;
+    ZapytanieDokumentow dokumenty_;
+    ModelDokumentow* model_ = nullptr;
+    bool potwierdzone_ = false;
+
+    QGroupBox* GroupBox1 = nullptr;
+    TCheckDBGrid* cdbgDokumenty = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* DBText1 = nullptr;
+    QGroupBox* rbZakresDat = nullptr;
+    QRadioButton* rbOstatnie30Dni = nullptr;
+    QRadioButton* rbWszystkieDokumenty = nullptr;
+    QGroupBox* rbTowary = nullptr;
+    QRadioButton* rbZmienioneINowe = nullptr;
+    QRadioButton* rbWszystkieTowary = nullptr;
+    QCheckBox* chbIloscZDok = nullptr;
+    QPushButton* bOk = nullptr;
+    QPushButton* bAnuluj = nullptr;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shopdb/WzorceWspolpracy.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+class TProgram;
+
+// The page "Konfiguracja połączenia" of the configuration window: the server, the database, the
+// login and the connection string, the cooperation presets with the description of the
+// installed one, "Generuj ciąg inicjający" and "Testuj połączenie". Only a successful test that
+// the operator saves changes the connection; the password goes to the secret store and is never
+// shown in the connection string.
+class StronaPolaczenia : public QWidget {
+    Q_OBJECT
+public:
+    StronaPolaczenia(TProgram& program, QWidget* okno, QWidget* rodzic = nullptr);
+
+    // The fields from dir_baza.cfg and the secret store, and the preset's description.
+    void Wypelnij();
+
+    void Button2Click();
+    void Button1Click();
+    void miSubiektGTClick(Wzorzec wzorzec);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void Zbuduj();
+    QAction* DodajWzorzec(const char* nazwa, const QString& tekst, Wzorzec wzorzec);
+    void cbBazaEnter();
+    [[nodiscard]] PolaPolaczenia Pola() const;
+
+    TProgram& program_;
+    QWidget* okno_; // owns the messages: the configuration window
+    bool czytamListe_ = false;
+
+    QLabel* lServer = nullptr;
+    QLineEdit* eServer = nullptr;
+    QLabel* lBaza = nullptr;
+    QComboBox* cbBaza = nullptr;
+    QLabel* lUser = nullptr;
+    QLineEdit* eUser = nullptr;
+    QLabel* lPassword = nullptr;
+    QLineEdit* ePassword = nullptr;
+    QLabel* lConnectionString = nullptr;
+    QLineEdit* eConnectionString = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* bUstawStandard = nullptr;
+    QMenu* pmUstawStandard = nullptr;
+    QLabel* lOpisWspolpracy = nullptr;
+    QPlainTextEdit* mOpisWspolpracy = nullptr;
+};
