@@ -7,15 +7,11 @@ std::optional<QString> PoprawTekstLiczby(const QString& tekst)
 {
     if (tekst.isEmpty())
         return QStringLiteral("0");
-    static const QRegularExpression zZerami(QStringLiteral("^(-?)0+(\\d+)$"));
+    static const QRegularExpression zZerami(QStringLiteral("^0+(\\d+)$"));
     const QRegularExpressionMatch m = zZerami.match(tekst);
     if (!m.hasMatch())
         return std::nullopt;
-    const QString liczba = QString::number(m.captured(2).toLongLong());
-    // "-0" and "-00" are plain zero.
-    if (m.captured(1).isEmpty() || liczba == QLatin1String("0"))
-        return liczba;
-    return QStringLiteral("-") + liczba;
+    return QString::number(m.captured(1).toLongLong());
 }
 
 const QStringList& PozycjeSkali()

@@ -11,7 +11,8 @@
 // The designer's number boxes, scale list and the check of a layout before OK keeps it.
 
 // The text a number box shows instead of what was typed: "0" for an empty box, the number
-// without its leading zeros for "007" (and "-007"). Nothing when the text stays.
+// without its leading zeros for a text starting with "0" ("007" shows "7"). Nothing when the
+// text stays.
 [[nodiscard]] std::optional<QString> PoprawTekstLiczby(const QString& tekst);
 
 // The items of the scale list, "4:1" .. "1:4", and the pixels per 0.1 mm of each; any other

@@ -342,8 +342,7 @@ void TestLogikiProjektanta::poprawTekstLiczby_data()
     QTest::newRow("pusty") << "" << "0";
     QTest::newRow("00") << "00" << "0";
     QTest::newRow("0070") << "0070" << "70";
-    QTest::newRow("-007") << "-007" << "-7";
-    QTest::newRow("-00") << "-00" << "0";
+    QTest::newRow("-007 zostaje") << "-007" << "";
     QTest::newRow("0 zostaje") << "0" << "";
     QTest::newRow("70 zostaje") << "70" << "";
     QTest::newRow("sam minus") << "-" << "";
