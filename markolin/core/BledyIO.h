@@ -12,6 +12,7 @@ inline constexpr int NieZnalezionoSciezki = 3;
 inline constexpr int ZabronionyDostep = 5;
 inline constexpr int BladOdczytu = 30;
 inline constexpr int BladOdczytuZDysku = 100; // also: the file ended before the record did
+inline constexpr int BladZapisuNaDysk = 101;
 } // namespace KodIO
 
 [[nodiscard]] QString OpisBleduIO(unsigned kod);

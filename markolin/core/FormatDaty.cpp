@@ -88,10 +88,23 @@ QString CzasBezStrefy(const QString& format)
     return wynik.trimmed();
 }
 
+} // namespace
+
+QString FormatujDzien(const QDate& dzien, const QLocale& locale)
+{
+    return locale.toString(dzien, locale.dateFormat(QLocale::ShortFormat));
+}
+
+QString FormatujCzas(const QTime& czas, const QLocale& locale)
+{
+    return locale.toString(czas, CzasBezStrefy(locale.timeFormat(QLocale::LongFormat)));
+}
+
+namespace {
+
 QString FormaDomyslna(const QDateTime& kiedy, const QLocale& locale)
 {
-    return locale.toString(kiedy.date(), locale.dateFormat(QLocale::ShortFormat)) + u' '
-        + locale.toString(kiedy.time(), CzasBezStrefy(locale.timeFormat(QLocale::LongFormat)));
+    return FormatujDzien(kiedy.date(), locale) + u' ' + FormatujCzas(kiedy.time(), locale);
 }
 
 } // namespace

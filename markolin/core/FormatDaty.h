@@ -17,3 +17,7 @@
 // the locale's short date, a blank and its long time without the time zone. An invalid moment
 // gives an empty text.
 [[nodiscard]] QString FormatujDate(const QString& wzorzec, const QDateTime& kiedy, const QLocale& locale);
+// The locale's short date, and its long time without the time zone ("14.03.2025", "08:15:02"):
+// how the program shows when a file was written.
+[[nodiscard]] QString FormatujDzien(const QDate& dzien, const QLocale& locale);
+[[nodiscard]] QString FormatujCzas(const QTime& czas, const QLocale& locale);

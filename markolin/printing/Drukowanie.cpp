@@ -12,16 +12,6 @@
 namespace {
 
 const QString TytulWydruku = QStringLiteral("Zevaredude");
-constexpr int ProgOstrzezenia = 1600;
-
-QString TekstOstrzezenia(int liczba)
-{
-    return QStringLiteral("Wybrano %1 cenówek do wydruku. Jest to zbyt wielka ilość jak na pojedynczy wydruk.\r\n"
-                          "W zalezności od systemu, drukarki i innych parametrów, mogą wystapić zakłucenia w trakcie "
-                          "wydruku\r\n\r\nWydruk można kontynuować, jednak nie jest to zalecane")
-        .arg(liczba);
-}
-
 QString TekstPotwierdzenia(qint64 suma, qint64 kartki, const QString& nazwaKroju)
 {
     return QStringLiteral("Przygotuj drukarkę do wydrukowania %1 etykiet na %2 kartkach papieru o kroju:\r\n\"%3\".")
@@ -113,6 +103,14 @@ WynikZadania Nieudane(Srodowisko& s, const QString& tekst)
 
 } // namespace
 
+QString TekstOstrzezeniaWydruku(int liczba)
+{
+    return QStringLiteral("Wybrano %1 cenówek do wydruku. Jest to zbyt wielka ilość jak na pojedynczy wydruk.\r\n"
+                          "W zalezności od systemu, drukarki i innych parametrów, mogą wystapić zakłucenia w trakcie "
+                          "wydruku\r\n\r\nWydruk można kontynuować, jednak nie jest to zalecane")
+        .arg(liczba);
+}
+
 WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowki& kroj, int numerKroju,
                     const UstawieniaDrukowania& ustawienia)
 {
@@ -159,8 +157,8 @@ WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const U
     Srodowisko& s = m.srodowisko;
     // The count is made afresh before the warning, so the warning names the labels of this print.
     m.produkty.PoliczCenowki();
-    if (ustawienia.pytania && m.produkty.LiczbaCenowek > ProgOstrzezenia
-        && !Potwierdzone(s, TekstOstrzezenia(m.produkty.LiczbaCenowek), Odpowiedz::Anuluj, nullptr))
+    if (ustawienia.pytania && m.produkty.LiczbaCenowek > ProgOstrzezeniaWydruku
+        && !Potwierdzone(s, TekstOstrzezeniaWydruku(m.produkty.LiczbaCenowek), Odpowiedz::Anuluj, nullptr))
         return {};
 
     WynikDrukowania wynik;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QObject;
 class Srodowisko;
 class TBazaKrojow;
@@ -46,6 +48,11 @@ struct UstawieniaDrukowania {
     // The window that owns the confirmation box.
     QObject* okno = nullptr;
 };
+
+// More labels than this in one print ask first; the main window warns when more are marked.
+inline constexpr int ProgOstrzezeniaWydruku = 1600;
+// The warning about `liczba` labels chosen for one print.
+[[nodiscard]] QString TekstOstrzezeniaWydruku(int liczba);
 
 // The print request of the main window's commands and of the scheme runner. After a real print
 // that printed something the selection becomes the newest history file (not when the table came

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QTextCodec>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -31,10 +32,11 @@ struct ProgramTestowy {
         QFile plik(Sciezka(nazwa));
         return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
     }
-    // The log as text: lines without their CR LF.
+    // The log as text (Windows-1250): lines without their CR LF.
     [[nodiscard]] QStringList Dziennik() const
     {
-        QStringList linie = QString::fromLatin1(Czytaj(QStringLiteral("Operacje.log"))).split(QStringLiteral("\r\n"));
+        const QTextCodec* kodek = QTextCodec::codecForName("windows-1250");
+        QStringList linie = kodek->toUnicode(Czytaj(QStringLiteral("Operacje.log"))).split(QStringLiteral("\r\n"));
         if (!linie.isEmpty() && linie.last().isEmpty())
             linie.removeLast();
         return linie;

@@ -1,7 +1,258 @@
 #include "core/okna/Grupy.h"
 
+#include "core/FormatLiczby.h"
+#include "core/RysowanieGrup.h"
+#include "core/WierszeListy.h"
+#include "core/okna/PoleRysowania.h"
+#include "program/TProgram.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int WysokoscOkna = 433;
+constexpr int NajmniejszaSzerokosc = 298;
+constexpr int WysokoscNaglowka = 17;
+
+const QString PytanieOKompaktowanie = QStringLiteral(
+    "Kompaktowanie jest nieodwracalną operacją usuwającą grupy, które nie posiadają przypisanych do siebie towarów "
+    "(PLU).\r\nCzy napewno wykonać teraz kompaktowanie?");
+
+QString NieZapisano(const QString& sciezka)
+{
+    return QStringLiteral("Nie można zapisać pliku \"%1\".\r\nZmiany grup obowiązują do końca pracy programu, ale nie "
+                          "zostały zapisane.")
+        .arg(QDir::toNativeSeparators(sciezka));
+}
+
+// The rows must hold a layout name of 20 characters after x 180; the window is widened for them
+// when the list font needs it.
+int SzerokoscOkna(int szerokoscPaska)
+{
+    const QFontMetrics miary(CzcionkaListy());
+    const int wiersze = XKrojuGrupy + miary.horizontalAdvance(QString(20, u'W')) + 4;
+    return std::max(NajmniejszaSzerokosc, wiersze + szerokoscPaska + 2 * 6);
+}
+
+} // namespace
+
 TformGrupy::TformGrupy(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
 {
     setObjectName(QStringLiteral("formGrupy"));
     setWindowTitle(QStringLiteral("Grupy"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panelListy"));
+    pbNaglListy = new PoleRysowania(QStringLiteral("pbNaglListy"), panel);
+    pbNaglListy->setFixedHeight(WysokoscNaglowka);
+    QFont naglowek = font();
+    naglowek.setPixelSize(12);
+    pbNaglListy->setFont(naglowek);
+    pbNaglListy->przyRysowaniu = [this](QPainter& m) {
+        RysujNaglowekGrup(m, pbNaglListy->size(), KoloryZPalety(palette()));
+    };
+    pbOknoListy = new PoleRysowania(QStringLiteral("pbOknoListy"), panel);
+    pbOknoListy->setFont(CzcionkaListy());
+    pbOknoListy->przyRysowaniu = [this](QPainter& m) { RysujWiersze(m); };
+    pbOknoListy->przyNacisnieciu = [this](QMouseEvent& z) { WierszNacisniety(z.position().toPoint().y()); };
+    pbOknoListy->przyKolku = [this](QWheelEvent& z) {
+        ScrollBar1->setValue(ScrollBar1->value() - z.angleDelta().y() / 120 * 3);
+    };
+    pbOknoListy->przyZmianieRozmiaru = [this] { OdswiezListe(); };
+    ScrollBar1 = new QScrollBar(Qt::Vertical, panel);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1->setRange(1, 1);
+    ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] {
+        pbOknoListy->update();
+        PokazBiezaca();
+    });
+    auto* lista = new QGridLayout(panel);
+    lista->setContentsMargins(0, 0, 0, 0);
+    lista->setSpacing(0);
+    lista->addWidget(pbNaglListy, 0, 0);
+    lista->addWidget(pbOknoListy, 1, 0);
+    lista->addWidget(ScrollBar1, 0, 1, 2, 1);
+
+    auto* ramka = new QGroupBox(QStringLiteral("Krój cenówki dla zaznaczonej grupy"), this);
+    ramka->setObjectName(QStringLiteral("GroupBox1"));
+    cbKrojCenowki = new QComboBox(ramka);
+    cbKrojCenowki->setObjectName(QStringLiteral("cbKrojCenowki"));
+    cbKrojCenowki->setMaxVisibleItems(16);
+    connect(cbKrojCenowki, &QComboBox::activated, this, &TformGrupy::KrojWybrany);
+    (new QVBoxLayout(ramka))->addWidget(cbKrojCenowki);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    bZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    bZamknij->setObjectName(QStringLiteral("bZamknij"));
+    bZamknij->setToolTip(QStringLiteral("Zapisuje ustawienia grup i zamyka okienko"));
+    connect(bZamknij, &QPushButton::clicked, this, &TformGrupy::Zamknij);
+    auto* dol = new QHBoxLayout;
+    dol->addWidget(Label1, 1);
+    dol->addWidget(bZamknij);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(6, 6, 6, 6);
+    uklad->addWidget(panel, 1);
+    uklad->addWidget(ramka);
+    uklad->addLayout(dol);
+    UtworzMenu(this);
+    setFixedSize(SzerokoscOkna(ScrollBar1->sizeHint().width()), WysokoscOkna);
+}
+
+void TformGrupy::UtworzMenu(QWidget* rodzic)
+{
+    auto* pasek = new QMenuBar(rodzic);
+    pasek->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* narzedzia = pasek->addMenu(QStringLiteral("Narzędzia"));
+    Oczygrupy1 = narzedzia->addAction(QStringLiteral("Kompaktowanie bazy \"GRUPY\""));
+    Oczygrupy1->setObjectName(QStringLiteral("Oczygrupy1"));
+    QMenu* widok = pasek->addMenu(QStringLiteral("Widok"));
+    KolejnoNAZWA1 = widok->addAction(QStringLiteral("Kolejność NAZWA"));
+    KolejnoNAZWA1->setObjectName(QStringLiteral("KolejnoNAZWA1"));
+    KolejnoILOPLU1 = widok->addAction(QStringLiteral("Kolejność ILOŚĆ PLU"));
+    KolejnoILOPLU1->setObjectName(QStringLiteral("KolejnoILOPLU1"));
+    connect(Oczygrupy1, &QAction::triggered, this, &TformGrupy::Kompaktuj);
+    connect(KolejnoNAZWA1, &QAction::triggered, this, &TformGrupy::SortujWedlugNazwy);
+    connect(KolejnoILOPLU1, &QAction::triggered, this, &TformGrupy::SortujWedlugIlosci);
+    layout()->setMenuBar(pasek);
+}
+
+void TformGrupy::Pokaz()
+{
+    Przygotuj();
+    exec();
+}
+
+void TformGrupy::Przygotuj()
+{
+    nazwyKrojow_ = NazwyKrojowGrup(program_.BazaKrojow);
+    cbKrojCenowki->clear();
+    cbKrojCenowki->addItems(PozycjeListyKrojow(program_.BazaKrojow));
+    program_.BazaGrup.SortujGrupyNazwa();
+    layout()->activate();
+    ScrollBar1->setValue(ScrollBar1->minimum());
+    OdswiezListe();
+}
+
+int TformGrupy::Pozycja() const
+{
+    return ScrollBar1->value();
+}
+
+void TformGrupy::done(int wynik)
+{
+    program_.BazaGrup.SortujGrupyNazwa();
+    QDialog::done(wynik);
+}
+
+// Row height, the rows that fit (never more than the groups) and the scroll range: 1..LiczbaGrup,
+// or 0..0 for an empty table, which has no current group.
+void TformGrupy::OdswiezListe()
+{
+    const int liczba = program_.BazaGrup.LiczbaGrup;
+    wysokoscWiersza_ = WysokoscWiersza(pbOknoListy->font());
+    widoczne_ = WidoczneWiersze(pbOknoListy->height(), wysokoscWiersza_, liczba);
+    ScrollBar1->setRange(liczba > 0 ? 1 : 0, std::max(0, liczba));
+    ScrollBar1->setPageStep(std::max(1, widoczne_));
+    cbKrojCenowki->setEnabled(liczba > 0);
+    pbNaglListy->update();
+    pbOknoListy->update();
+    PokazBiezaca();
+}
+
+void TformGrupy::PokazBiezaca()
+{
+    const int pozycja = Pozycja();
+    if (pozycja < 1 || pozycja > program_.BazaGrup.LiczbaGrup) {
+        Label1->clear();
+        return;
+    }
+    const TGrupa& g = program_.BazaGrup[pozycja];
+    if (g.KrojGrupy >= 0 && g.KrojGrupy < cbKrojCenowki->count())
+        cbKrojCenowki->setCurrentIndex(g.KrojGrupy);
+    Label1->setText(QStringLiteral("PLU w Grupie: ")
+                    + FormatujLiczbe(QStringLiteral("#,##0"), g.LiczbaPLUGrupy, program_.srodowisko.locale));
+}
+
+void TformGrupy::RysujWiersze(QPainter& m)
+{
+    const KoloryListy kolory = KoloryZPalety(palette());
+    m.fillRect(pbOknoListy->rect(), kolory.okno);
+    UkladWierszy u;
+    u.pierwszy = PierwszyWiersz(Pozycja(), widoczne_, ScrollBar1->maximum());
+    u.biezacy = Pozycja();
+    u.widoczne = widoczne_;
+    u.wysokoscWiersza = wysokoscWiersza_;
+    u.szerokosc = pbOknoListy->width();
+    RysujWierszeGrup(m, program_.BazaGrup, nazwyKrojow_, u, kolory);
+}
+
+void TformGrupy::WierszNacisniety(int y)
+{
+    if (program_.BazaGrup.LiczbaGrup < 1)
+        return;
+    ScrollBar1->setValue(PierwszyWiersz(Pozycja(), widoczne_, ScrollBar1->maximum()) + y / wysokoscWiersza_);
+    ScrollBar1->setFocus(Qt::MouseFocusReason);
+}
+
+void TformGrupy::KrojWybrany(int indeks)
+{
+    const int pozycja = Pozycja();
+    if (pozycja < 1 || pozycja > program_.BazaGrup.LiczbaGrup || indeks < 0)
+        return;
+    program_.BazaGrup[pozycja].KrojGrupy = indeks;
+    pbOknoListy->update();
+}
+
+void TformGrupy::Kompaktuj()
+{
+    Komunikat pytanie;
+    pytanie.tekst = PytanieOKompaktowanie;
+    pytanie.ikona = Ikona::Pytanie;
+    pytanie.przyciski = Przyciski::TakNie;
+    pytanie.domyslna = Odpowiedz::Nie; // the groups removed cannot be brought back
+    pytanie.wlasciciel = this;
+    if (program_.srodowisko.komunikaty.Pokaz(pytanie) == Odpowiedz::Tak)
+        program_.BazaGrup.KompaktujGrupy();
+    program_.BazaGrup.SortujGrupyNazwa();
+    OdswiezListe();
+}
+
+void TformGrupy::SortujWedlugNazwy()
+{
+    program_.BazaGrup.SortujGrupyNazwa();
+    pbOknoListy->update();
+    PokazBiezaca();
+}
+
+void TformGrupy::SortujWedlugIlosci()
+{
+    program_.BazaGrup.SortujGrupyIlosc();
+    pbOknoListy->update();
+    PokazBiezaca();
+}
+
+void TformGrupy::Zamknij()
+{
+    program_.BazaGrup.SortujGrupyNazwa();
+    Srodowisko& s = program_.srodowisko;
+    if (!ZapiszGrupy(s, program_.BazaGrup))
+        s.komunikaty.Blad(NieZapisano(s.katalog.Plik(QStringLiteral("Grupy.cfg"))), this);
+    accept();
 }

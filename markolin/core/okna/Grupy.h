@@ -1,15 +1,59 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
+class PoleRysowania;
+class QAction;
+class QComboBox;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QScrollBar;
 class TProgram;
 
-// Window TformGrupy; the groups list and its commands will live here.
+// Window TformGrupy ("Grupy"): the product groups in a hand-drawn list like the main list, the
+// layout of the current group to choose, the groups' compaction and two orders. "Zamknij" writes
+// Grupy.cfg; closing it any other way keeps the changes for this run only.
 class TformGrupy : public QDialog {
     Q_OBJECT
 public:
     explicit TformGrupy(TProgram& program, QWidget* parent = nullptr);
 
+    // Opening from the main menu: the layout list filled, the groups sorted by name, the list
+    // set up; then shown modally.
+    void Pokaz();
+    // The opening without showing.
+    void Przygotuj();
+    [[nodiscard]] int Pozycja() const;
+
+    // The table is searched by name: whatever order the window showed, it is left in name order.
+    void done(int wynik) override;
+
 private:
+    void UtworzMenu(QWidget* rodzic);
+    void OdswiezListe();
+    void PokazBiezaca();
+    void RysujWiersze(QPainter& malarz);
+    void WierszNacisniety(int y);
+    void KrojWybrany(int indeks);
+    void Kompaktuj();
+    void SortujWedlugIlosci();
+    void SortujWedlugNazwy();
+    void Zamknij();
+
     TProgram& program_;
+    PoleRysowania* pbNaglListy = nullptr;
+    PoleRysowania* pbOknoListy = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+    QComboBox* cbKrojCenowki = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* bZamknij = nullptr;
+    QAction* Oczygrupy1 = nullptr;
+    QAction* KolejnoNAZWA1 = nullptr;
+    QAction* KolejnoILOPLU1 = nullptr;
+
+    QStringList nazwyKrojow_; // by layout number, for the rows
+    int wysokoscWiersza_ = 1;
+    int widoczne_ = 0;
 };

@@ -1,15 +1,46 @@
 #pragma once
 
+#include "devices/TransmisjaSprawdzarek.h"
+
 #include <QDialog>
 
+class QLabel;
+class QListWidget;
+class QPushButton;
 class TProgram;
 
-// Window TformSprawdzarka; the price-checker transmission will live here.
-class TformSprawdzarka : public QDialog {
+// Window TformSprawdzarka: the transmission to the price checkers, step by step, with the
+// counts, times and result of the step at work.
+class TformSprawdzarka : public QDialog, public WidokTransmisji {
     Q_OBJECT
 public:
     explicit TformSprawdzarka(TProgram& program, QWidget* parent = nullptr);
 
+    // "Transmisja na sprawdzarkę": every checker cleared of the vanished products and loaded
+    // with the marked ones.
+    void Transmisjanasprawdzark1Click();
+    // "Wyruwnaj sprawdzarkę cen": one checker chosen, reset and loaded anew, then, when the
+    // operator agrees, every checker's transmission.
+    void Wyruwnajsprawdzarkcen1Click();
+
+    void Pokaz(const StanTransmisji& stan) override;
+    void DodajKrok(const QString& linia) override;
+    void ZakonczKrok(const QString& linia) override;
+    void OdswiezGlowne() override;
+
 private:
+    void Zbuduj();
+    void Transmisja(TransmisjaSprawdzarek& transmisja);
+    void lbLogClick();
+
     TProgram& program_;
+    QLabel* lOpPrzygIlosc = nullptr;
+    QLabel* lOpPrzygIloscNowych = nullptr;
+    QLabel* lOpPrzygOrienCzas = nullptr;
+    QLabel* lOpPrzygCzas = nullptr;
+    QLabel* lOpKoniecTransm = nullptr;
+    QLabel* lOpKoniecTransmOp = nullptr;
+    QListWidget* lbLog = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* bZamknij = nullptr;
 };

@@ -2,14 +2,52 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class QLabel;
+class TformSplash;
 class TProgram;
 
-// Window TformInfo; the program's limits and counts will live here.
+// Window TformInfo ("Informacja o programie"): the limits of the program's stores beside their
+// sizes, how much of each is in use, and the size and free space of the disk. Computed afresh
+// every time it opens.
 class TformInfo : public QDialog {
     Q_OBJECT
 public:
     explicit TformInfo(TProgram& program, QWidget* parent = nullptr);
+    ~TformInfo() override;
+
+    // Fills the figures and shows the window modally.
+    void Pokaz();
+    // Fills the figures.
+    void Wypelnij();
 
 private:
+    QWidget* UtworzSystem();
+    QWidget* UtworzStale();
+    QWidget* UtworzAktualne();
+    void PokazSplash();
+
     TProgram& program_;
+    std::unique_ptr<TformSplash> splash_;
+
+    QLabel* lDyskMaxOpis = nullptr;
+    QLabel* lDyskWolneOpis = nullptr;
+    QLabel* lDyskMax = nullptr;
+    QLabel* lDyskwolne = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* lMaxKroi = nullptr;
+    QLabel* lMaxPlu = nullptr;
+    QLabel* lMaxGrup = nullptr;
+    QLabel* lMaxRejestr = nullptr;
+    QLabel* lMaxKroiRam = nullptr;
+    QLabel* lMaxPluRam = nullptr;
+    QLabel* lMaxGrupRam = nullptr;
+    QLabel* lMaxRejestrRam = nullptr;
+    QLabel* lIloscKroi = nullptr;
+    QLabel* lIloscPLU = nullptr;
+    QLabel* lIloscGrup = nullptr;
+    QLabel* lIliscRejestr = nullptr;
 };

@@ -1,11 +1,200 @@
 #include "mainwindow/okna/fMain.h"
 
-#include <QScreen>
+#include "core/FormatLiczby.h"
+#include "core/okna/Grupy.h"
+#include "core/okna/fLoadHis.h"
+#include "dialogs/okna/fEdPLU.h"
+#include "mainwindow/OpisTowaru.h"
+#include "mainwindow/TekstyOknaGlownego.h"
+#include "mainwindow/okna/PanelOpisu.h"
+#include "mainwindow/okna/PoleceniaGlowne.h"
+#include "mainwindow/okna/PoleceniaSerwisowe.h"
+#include "mainwindow/okna/WidokListy.h"
+#include "mainwindow/okna/fInfo.h"
+#include "program/TProgram.h"
 
-TformMain::TformMain(TProgram& program, QWidget* parent) : QMainWindow(parent), program_(program)
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// The hourglass while the table is sorted, and the normal cursor again however the sort ends.
+class Klepsydra {
+public:
+    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
+    Klepsydra(const Klepsydra&) = delete;
+    Klepsydra& operator=(const Klepsydra&) = delete;
+};
+
+QLabel* Etykieta(const QString& tekst, const char* nazwa, QWidget* rodzic)
+{
+    auto* etykieta = new QLabel(tekst, rodzic);
+    etykieta->setObjectName(QString::fromLatin1(nazwa));
+    return etykieta;
+}
+
+// A value label as wide as the longest value it can show.
+void MiejsceNa(QLabel* etykieta, const QString& najdluzszy)
+{
+    etykieta->setMinimumWidth(QFontMetrics(etykieta->font()).horizontalAdvance(najdluzszy) + 4);
+}
+
+} // namespace
+
+TformMain::TformMain(TProgram& program, QWidget* parent)
+    : QMainWindow(parent), program_(program), menu_(UtworzMenuGlowne(*this))
 {
     setObjectName(QStringLiteral("formMain"));
-    resize(800, 600);
+    auto* srodek = new QWidget(this);
+    srodek->setObjectName(QStringLiteral("pGlowny"));
+    setCentralWidget(srodek);
+
+    panelListy = new WidokListy(program_, srodek);
+    panelListy->UstawPoleSzukania(*menu_.eSzybkieSzuk);
+    panelOpisu_ = new PanelOpisu(srodek);
+
+    auto* uklad = new QVBoxLayout(srodek);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(2);
+    uklad->addWidget(menu_.cbMenu);
+    uklad->addWidget(panelListy, 1);
+    uklad->addWidget(panelOpisu_);
+    UtworzDolnyPanel(srodek);
+
+    connect(panelListy, &WidokListy::PozycjaZmieniona, this, &TformMain::PozycjaZmieniona);
+    connect(panelListy, &WidokListy::ZmienionoRozmiar, this, &TformMain::RozmiarZmieniony);
+    polecenia_ = std::make_unique<PoleceniaGlowne>(*this, program_);
+    serwis_ = std::make_unique<PoleceniaSerwisowe>(*this, program_);
+
+    resize(860, 640);
     if (const QScreen* ekran = screen())
         move(ekran->availableGeometry().center() - rect().center());
+    OdswiezListe();
+}
+
+TformMain::~TformMain() = default;
+
+void TformMain::UtworzDolnyPanel(QWidget* rodzic)
+{
+    using namespace TekstyOknaGlownego;
+    auto* pDol = new QWidget(rodzic);
+    pDol->setObjectName(QStringLiteral("pDol"));
+    lAktualnyElement = Etykieta(QString(), "lAktualnyElement", pDol);
+    lCenDoDruku = Etykieta(QString(), "lCenDoDruku", pDol);
+    for (QLabel* wartosc : {lAktualnyElement, lCenDoDruku}) {
+        QFont pogrubiona = wartosc->font();
+        pogrubiona.setBold(true);
+        wartosc->setFont(pogrubiona);
+    }
+    MiejsceNa(lAktualnyElement, QStringLiteral("30000 / 30000"));
+    MiejsceNa(lCenDoDruku, FormatujLiczbe(WzorzecIlosci, 30000.0 * 65535, program_.srodowisko.locale));
+
+    auto* uklad = new QHBoxLayout(pDol);
+    uklad->setContentsMargins(6, 2, 6, 4);
+    uklad->addWidget(Etykieta(AktualnyElement, "lAktualnyElementOpis", pDol));
+    uklad->addWidget(lAktualnyElement);
+    uklad->addSpacing(24);
+    uklad->addWidget(Etykieta(CenowekDoWydrukowania, "lCenDoDrukuOpis", pDol));
+    uklad->addWidget(lCenDoDruku);
+    uklad->addStretch();
+    static_cast<QVBoxLayout*>(rodzic->layout())->addWidget(pDol);
+}
+
+void TformMain::UstawOkna(TformGrupy& grupy, TformWyborHistori& historia, TformInfo& info, TformEdycjaPLU& edycja)
+{
+    formGrupy_ = &grupy;
+    formWyborHistori_ = &historia;
+    formInfo_ = &info;
+    formEdycjaPLU_ = &edycja;
+}
+
+TformGrupy* TformMain::OknoGrup() const
+{
+    return formGrupy_;
+}
+
+TformWyborHistori* TformMain::OknoHistorii() const
+{
+    return formWyborHistori_;
+}
+
+TformInfo* TformMain::OknoInformacji() const
+{
+    return formInfo_;
+}
+
+TformEdycjaPLU* TformMain::OknoEdycji() const
+{
+    return formEdycjaPLU_;
+}
+
+void TformMain::UstawZnacznikiKolumn()
+{
+    panelListy->UstawZnacznikiKolumn();
+}
+
+void TformMain::OdswiezListe()
+{
+    panelListy->OdswiezListe();
+    PoliczCenowki();
+}
+
+void TformMain::SortujWedlug(Kolejnosc kolejnosc)
+{
+    const Klepsydra klepsydra;
+    const std::pair<Kolejnosc, QAction*> pozycje[] = {{Kolejnosc::Nazwa, menu_.miSortNazwa},
+                                                      {Kolejnosc::Kod, menu_.miSortKod},
+                                                      {Kolejnosc::KodPaskowy, menu_.miSortKodPaskowy},
+                                                      {Kolejnosc::Grupa, menu_.miSortGrupa}};
+    for (const auto& [k, akcja] : pozycje)
+        if (k == kolejnosc)
+            akcja->setChecked(true);
+    panelListy->Sortuj(kolejnosc);
+    menu_.lSzybkieSzuk->setText(TekstSzukania(kolejnosc));
+}
+
+void TformMain::PoliczCenowki()
+{
+    program_.BazaPLU.PoliczCenowki();
+    lCenDoDruku->setText(FormatujLiczbe(TekstyOknaGlownego::WzorzecIlosci, program_.BazaPLU.LiczbaCenowek,
+                                        program_.srodowisko.locale));
+}
+
+void TformMain::PokazBiezacy()
+{
+    panelListy->Przerysuj();
+    PozycjaZmieniona(Pozycja());
+}
+
+int TformMain::Pozycja() const
+{
+    return panelListy->Pozycja();
+}
+
+tPLU* TformMain::BiezacyProdukt() const
+{
+    const int pozycja = Pozycja();
+    if (pozycja < 1 || pozycja > program_.BazaPLU.LiczbaPLU)
+        return nullptr;
+    return &program_.BazaPLU[pozycja];
+}
+
+void TformMain::PozycjaZmieniona(int pozycja)
+{
+    lAktualnyElement->setText(QStringLiteral("%1 / %2").arg(pozycja).arg(program_.BazaPLU.LiczbaPLU));
+    // An empty table keeps the last product shown.
+    if (const tPLU* produkt = BiezacyProdukt())
+        panelOpisu_->Pokaz(OpiszTowar(*produkt, program_.BazaKrojow, program_.Opcje, program_.srodowisko.locale));
+}
+
+void TformMain::RozmiarZmieniony()
+{
+    if (!program_.KoniecPoSchemacie)
+        OdswiezListe();
 }

@@ -1,15 +1,76 @@
 #pragma once
 
+#include "mainwindow/KolejnoscListy.h"
+#include "mainwindow/okna/MenuGlowne.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
+#include <memory>
+
+class PanelOpisu;
+class PoleceniaGlowne;
+class PoleceniaSerwisowe;
+class QLabel;
+class TformEdycjaPLU;
+class TformGrupy;
+class TformInfo;
+class TformWyborHistori;
 class TProgram;
+class WidokListy;
+struct tPLU;
 
-// The main window; the product list and its commands live here.
+// The main window: the product list (WidokListy) with the details of the current product, the
+// menu and tool bar (MenuGlowne), and the commands behind them (PoleceniaGlowne for the data,
+// marking and printing, PoleceniaSerwisowe for the tools).
 class TformMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit TformMain(TProgram& program, QWidget* parent = nullptr);
+    ~TformMain() override;
+
+    // The windows the commands open; the window set gives them once they exist.
+    void UstawOkna(TformGrupy& grupy, TformWyborHistori& historia, TformInfo& info, TformEdycjaPLU& edycja);
+    [[nodiscard]] TformGrupy* OknoGrup() const;
+    [[nodiscard]] TformWyborHistori* OknoHistorii() const;
+    [[nodiscard]] TformInfo* OknoInformacji() const;
+    [[nodiscard]] TformEdycjaPLU* OknoEdycji() const;
+
+    // The check marks of the header's column menu from the options (at start-up).
+    void UstawZnacznikiKolumn();
+    // After any change of the table's content or size: the rows and the scroll range anew, the
+    // label count recomputed.
+    void OdswiezListe();
+    // A "Kolejność" item: the item checked, the table sorted, the first product current, the
+    // search label and the header set.
+    void SortujWedlug(Kolejnosc kolejnosc);
+    // PoliczCenowki, and the total in lCenDoDruku.
+    void PoliczCenowki();
+    // The rows, the position label and the details panel once more, for a changed product.
+    void PokazBiezacy();
+
+    // The current position, 1..LiczbaPLU (1 when the table is empty).
+    [[nodiscard]] int Pozycja() const;
+    // The current product; none when the table is empty.
+    [[nodiscard]] tPLU* BiezacyProdukt() const;
+    [[nodiscard]] const MenuGlowne& Menu() const { return menu_; }
+    [[nodiscard]] WidokListy& Lista() const { return *panelListy; }
 
 private:
+    void UtworzDolnyPanel(QWidget* rodzic);
+    void PozycjaZmieniona(int pozycja);
+    void RozmiarZmieniony();
+
     TProgram& program_;
+    MenuGlowne menu_;
+    WidokListy* panelListy = nullptr;
+    PanelOpisu* panelOpisu_ = nullptr;
+    QLabel* lAktualnyElement = nullptr;
+    QLabel* lCenDoDruku = nullptr;
+    QPointer<TformGrupy> formGrupy_;
+    QPointer<TformWyborHistori> formWyborHistori_;
+    QPointer<TformInfo> formInfo_;
+    QPointer<TformEdycjaPLU> formEdycjaPLU_;
+    std::unique_ptr<PoleceniaGlowne> polecenia_;
+    std::unique_ptr<PoleceniaSerwisowe> serwis_;
 };

@@ -41,6 +41,7 @@ OknaProgramu::OknaProgramu(TProgram& p)
 {
     formKrojeCenowek->UstawProjektanta(*formKonfCenowka);
     p.Raport = fRaport.get();
+    formMain->UstawOkna(*formGrupy, *formWyborHistori, *formInfo, *formEdycjaPLU);
 }
 
 OknaProgramu::~OknaProgramu()

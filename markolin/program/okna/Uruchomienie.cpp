@@ -39,6 +39,7 @@ void Uruchomienie::StartOknaGlownego()
         if (sciezka && uruchomSchemat_)
             uruchomSchemat_(program_, *splash_, *sciezka);
     }
+    okna_->formMain->UstawZnacznikiKolumn();
     if (program_.KoniecPoSchemacie)
         okna_->formMain->close();
 }

@@ -1,0 +1,99 @@
+#include "mainwindow/KolumnyListy.h"
+
+#include "core/FormatLiczby.h"
+#include "core/TBazaPLU.h"
+#include "mainwindow/TekstyOknaGlownego.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SzerokoscStrefy = 20; // the zone is the pixels strictly between Pozycja and Pozycja ± 20
+
+QString Poczatek(const QString& tekst, const TKolumnaListy& opis)
+{
+    return tekst.left(std::max(0, opis.MaxZnakow));
+}
+
+} // namespace
+
+Wyrownanie WyrownanieKolumny(TKolumna kolumna)
+{
+    switch (kolumna) {
+    case TKolumna::Cena1:
+    case TKolumna::Cena2:
+    case TKolumna::Cena3:
+    case TKolumna::Cena4:
+    case TKolumna::StanMag:
+        return Wyrownanie::DoPrawej;
+    default:
+        return Wyrownanie::DoLewej;
+    }
+}
+
+QString TekstKolumny(const tPLU& p, TKolumna kolumna, const TKolumnaListy& opis, const QLocale& locale)
+{
+    using namespace TekstyOknaGlownego;
+    switch (kolumna) {
+    case TKolumna::Nazwa:
+        return Poczatek(p.Nazwa, opis);
+    case TKolumna::Kod:
+        return Poczatek(p.Kod, opis);
+    case TKolumna::KodPaskowy:
+        return Poczatek(p.KodPaskowy, opis);
+    case TKolumna::Jednostka:
+        return Poczatek(p.Jednostka, opis);
+    case TKolumna::JednostkaCala:
+        return Poczatek(p.JednostkaCala, opis);
+    case TKolumna::Grupa:
+        return Poczatek(p.Grupa, opis);
+    case TKolumna::Cena1:
+        return FormatujLiczbe(WzorzecCeny, p.Cena1, locale);
+    case TKolumna::Cena2:
+        return FormatujLiczbe(WzorzecCeny, p.Cena2, locale);
+    case TKolumna::Cena3:
+        return FormatujLiczbe(WzorzecCeny, p.Cena3, locale);
+    case TKolumna::Cena4:
+        return FormatujLiczbe(WzorzecCeny, p.Cena4, locale);
+    case TKolumna::StanMag:
+        return FormatujLiczbe(WzorzecStanu, p.StanMag, locale);
+    }
+    return {};
+}
+
+bool TytulPogrubiony(TKolumna kolumna, Kolejnosc kolejnosc)
+{
+    switch (kolumna) {
+    case TKolumna::Nazwa:
+        return kolejnosc == Kolejnosc::Nazwa;
+    case TKolumna::Kod:
+        return kolejnosc == Kolejnosc::Kod;
+    case TKolumna::KodPaskowy:
+        return kolejnosc == Kolejnosc::KodPaskowy;
+    case TKolumna::Grupa:
+        return kolejnosc == Kolejnosc::Grupa;
+    default:
+        return false;
+    }
+}
+
+bool WStrefieChwytu(TKolumna kolumna, const TKolumnaListy& opis, int x)
+{
+    // In 64 bits: a damaged options file may hold any position.
+    const qint64 pozycja = opis.Pozycja;
+    if (WyrownanieKolumny(kolumna) == Wyrownanie::DoLewej)
+        return pozycja < x && x < pozycja + SzerokoscStrefy;
+    return pozycja - SzerokoscStrefy < x && x < pozycja;
+}
+
+std::optional<TKolumna> KolumnaDoPrzeciagniecia(const TOpcje& opcje, int x)
+{
+    std::optional<TKolumna> chwycona;
+    for (int i = 0; i < LiczbaKolumn; ++i) {
+        const auto kolumna = TKolumna(i);
+        const TKolumnaListy& opis = opcje.Kolumna(kolumna);
+        if (opis.Widoczna && WStrefieChwytu(kolumna, opis, x))
+            chwycona = kolumna;
+    }
+    return chwycona;
+}

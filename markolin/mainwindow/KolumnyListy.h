@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/TOpcje.h"
+#include "mainwindow/KolejnoscListy.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+struct tPLU;
+
+// The columns of the main list: what each shows, how it is aligned and where it can be grabbed.
+
+// Text columns hang from their Pozycja to the right; number columns end at it.
+enum class Wyrownanie { DoLewej, DoPrawej };
+[[nodiscard]] Wyrownanie WyrownanieKolumny(TKolumna kolumna);
+
+// Rows and header draw the columns in this order, each over the ones before it.
+inline constexpr std::array<TKolumna, LiczbaKolumn> KolejnoscRysowania = {
+    TKolumna::Nazwa, TKolumna::Kod,       TKolumna::KodPaskowy,    TKolumna::Cena1, TKolumna::Cena2,  TKolumna::Cena3,
+    TKolumna::Cena4, TKolumna::Jednostka, TKolumna::JednostkaCala, TKolumna::Grupa, TKolumna::StanMag};
+
+// What a row shows in the column: the first MaxZnakow characters of a text field, a price as
+// "#,##0.00 zł" (price 3 never in euro), the stock as "#,###0.000".
+[[nodiscard]] QString TekstKolumny(const tPLU& produkt, TKolumna kolumna, const TKolumnaListy& opis,
+                                   const QLocale& locale);
+// The title is bold when the list is sorted by the column's field.
+[[nodiscard]] bool TytulPogrubiony(TKolumna kolumna, Kolejnosc kolejnosc);
+
+// The grab zone of a column: the 19 pixels right of a text column's Pozycja, or left of a number
+// column's.
+[[nodiscard]] bool WStrefieChwytu(TKolumna kolumna, const TKolumnaListy& opis, int x);
+// The column a press at x grabs: the last visible one, in record order, whose zone holds x.
+[[nodiscard]] std::optional<TKolumna> KolumnaDoPrzeciagniecia(const TOpcje& opcje, int x);

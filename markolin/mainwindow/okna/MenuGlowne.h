@@ -1,0 +1,63 @@
+#pragma once
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QToolButton;
+class QWidget;
+
+// The command surface of the main window: the menu bar and the tool bar, every item with its
+// caption, shortcut and name. The items of subsystems that do not exist yet stay disabled.
+struct MenuGlowne {
+    // "Dane"
+    QAction* miSpisownikOdczyt = nullptr;
+    QAction* miWczytajZaznaczone = nullptr;
+    QAction* miZapamietajZaz = nullptr;
+    QAction* miZapamietajZazJako = nullptr;
+    QAction* miWczytajHistorie = nullptr;
+    QAction* miDrukujAuto = nullptr;
+    QAction* miDrukuj = nullptr;
+    QAction* miPodgladDrukuAuto = nullptr;
+    // "Edycja"
+    QAction* miNowy = nullptr;
+    QAction* miEdytuj = nullptr;
+    QAction* miZnajdz = nullptr;
+    QAction* miZnajdzKodPask = nullptr;
+    QAction* Zmieilocenwek1 = nullptr;
+    QAction* miKursEuro = nullptr;
+    // "Widok"
+    QAction* Kolumny1 = nullptr;
+    QAction* miSortNazwa = nullptr;
+    QAction* miSortKod = nullptr;
+    QAction* miSortKodPaskowy = nullptr;
+    QAction* miSortGrupa = nullptr;
+    // "Narzędzia"
+    QAction* miKrojeCenowek = nullptr;
+    QAction* miGrupy = nullptr;
+    QAction* miKonfiguracja = nullptr;
+    QAction* Schematy1 = nullptr;
+    QAction* SchematyOTWURZ1 = nullptr;
+    QAction* miKompaktowanieRejestru = nullptr;
+    QAction* miZapisKodowdoTxt = nullptr;
+    QAction* Wyruwnajsprawdzarkcen1 = nullptr;
+    QAction* miWczytajNazwyTXT = nullptr;
+    QAction* Transmisjanasprawdzark1 = nullptr;
+    // "Pomoc"
+    QAction* Informacjeoprogramie1 = nullptr;
+
+    // The tool bar cbMenu: the buttons of panel pMenuGl and the list's search box.
+    QWidget* cbMenu = nullptr;
+    QToolButton* sbEdycjaPlu = nullptr;
+    QToolButton* sbZnajdz = nullptr;
+    QToolButton* sbSzukajKodu = nullptr;
+    QToolButton* sbZazGrupe = nullptr;
+    QToolButton* sbZaznaczZmienione = nullptr;
+    QToolButton* sbDrukujauto = nullptr;
+    QLabel* lSzybkieSzuk = nullptr;
+    QLineEdit* eSzybkieSzuk = nullptr;
+};
+
+// Builds the menu bar into `okno` and the tool bar as its child (the caller places it); the
+// actions belong to `okno`. Nothing is connected to a command yet.
+[[nodiscard]] MenuGlowne UtworzMenuGlowne(QMainWindow& okno);

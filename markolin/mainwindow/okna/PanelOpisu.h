@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QGroupBox>
+
+class EtykietaOpisu;
+struct OpisTowaru;
+
+// The details panel of the main window ("Pozostałe informacje o towarze"): the fields of the
+// current product that the list does not show.
+class PanelOpisu : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PanelOpisu(QWidget* rodzic = nullptr);
+
+    void Pokaz(const OpisTowaru& opis);
+    void Wyczysc();
+
+private:
+    EtykietaOpisu* lOpisGrupa = nullptr;
+    EtykietaOpisu* lOpisCenowka = nullptr;
+    EtykietaOpisu* lOpisJednostka = nullptr;
+    EtykietaOpisu* lOpisJednCala = nullptr;
+    EtykietaOpisu* lOpisCena1 = nullptr;
+    EtykietaOpisu* lOpisCena2 = nullptr;
+    EtykietaOpisu* lOpisCena3 = nullptr;
+    EtykietaOpisu* lOpisCena4 = nullptr;
+    EtykietaOpisu* lOpisGramatura = nullptr;
+    EtykietaOpisu* lOpisIloscDoDruku = nullptr;
+    EtykietaOpisu* lOpisOpis1 = nullptr;
+    EtykietaOpisu* lOpisOpis2 = nullptr;
+};

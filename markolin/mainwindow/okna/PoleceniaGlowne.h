@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class TformMain;
+class TProgram;
+
+// The commands of the "Dane", "Edycja" and "Widok" menus and of the tool bar: selection files,
+// the printout history, printing, the number of labels, the euro rate, editing and sorting.
+class PoleceniaGlowne : public QObject {
+    Q_OBJECT
+public:
+    PoleceniaGlowne(TformMain& okno, TProgram& program);
+
+private:
+    void ZapamietajZaznaczoneJako();
+    void ZapamietajZaznaczone();
+    void WczytajZaznaczone();
+    void WczytajHistorie();
+    void Drukuj(bool podglad);
+    void ZmienIlosc();
+    void UstawIlosc(const QString& tekst);
+    void ZmienKursEuro();
+    void Edytuj();
+
+    TformMain& okno_;
+    TProgram& program_;
+};

@@ -1,0 +1,74 @@
+#include "mainwindow/okna/PoleceniaSerwisowe.h"
+
+#include "core/okna/Grupy.h"
+#include "dialogs/okna/Dialogi.h"
+#include "mainwindow/PlikiTekstowe.h"
+#include "mainwindow/TekstyOknaGlownego.h"
+#include "mainwindow/okna/fInfo.h"
+#include "mainwindow/okna/fMain.h"
+#include "program/TProgram.h"
+
+#include <QAction>
+#include <QDir>
+
+PoleceniaSerwisowe::PoleceniaSerwisowe(TformMain& okno, TProgram& program)
+    : QObject(&okno), okno_(okno), program_(program)
+{
+    const MenuGlowne& m = okno.Menu();
+    connect(m.miGrupy, &QAction::triggered, this, &PoleceniaSerwisowe::PokazGrupy);
+    connect(m.Informacjeoprogramie1, &QAction::triggered, this, &PoleceniaSerwisowe::PokazInformacje);
+    connect(m.miWczytajNazwyTXT, &QAction::triggered, this, &PoleceniaSerwisowe::WczytajNazwy);
+    connect(m.miZapisKodowdoTxt, &QAction::triggered, this, qOverload<>(&PoleceniaSerwisowe::ZapiszKody));
+}
+
+void PoleceniaSerwisowe::PokazGrupy()
+{
+    if (TformGrupy* grupy = okno_.OknoGrup())
+        grupy->Pokaz();
+}
+
+void PoleceniaSerwisowe::PokazInformacje()
+{
+    if (TformInfo* info = okno_.OknoInformacji())
+        info->Pokaz();
+}
+
+// The suffix after every barcode; a cancelled question exports with none.
+void PoleceniaSerwisowe::ZapiszKody()
+{
+    QString przyrostek;
+    if (WprowadzTekst(program_.srodowisko, &okno_, TytulProgramu, TekstyOknaGlownego::CiagPoKodzie, przyrostek, 100,
+                      false, false, 100, 0)
+        != WynikDialogu::OK)
+        przyrostek.clear();
+    ZapiszKody(przyrostek);
+}
+
+void PoleceniaSerwisowe::ZapiszKody(const QString& przyrostek)
+{
+    const QString sciezka = SciezkaKodowTxt(program_.srodowisko.katalog);
+    const WynikPlikuTekstowego wynik = ZapiszKodyDoTxt(sciezka, program_.BazaPLU, przyrostek);
+    if (!wynik.udany)
+        program_.srodowisko.komunikaty.Blad(
+            TekstyOknaGlownego::NieMoznaZapisac(QDir::toNativeSeparators(sciezka), wynik.opis), &okno_);
+}
+
+void PoleceniaSerwisowe::WczytajNazwy()
+{
+    WyborPliku wybor;
+    wybor.tytul = TekstyOknaGlownego::WczytajNazwyZTxt;
+    wybor.katalog = program_.srodowisko.katalog.Sciezka();
+    wybor.wlasciciel = &okno_;
+    const QString sciezka = program_.srodowisko.komunikaty.WybierzPlikDoOdczytu(wybor);
+    if (sciezka.isEmpty())
+        return;
+    const WynikPlikuTekstowego wynik = WczytajNazwyZTxt(sciezka, program_.BazaPLU);
+    Komunikaty& k = program_.srodowisko.komunikaty;
+    if (!wynik.udany) {
+        k.Blad(TekstyOknaGlownego::NieMoznaOdczytac(QDir::toNativeSeparators(sciezka), wynik.opis), &okno_);
+        return;
+    }
+    okno_.OdswiezListe();
+    if (wynik.wPliku > wynik.wczytane)
+        k.Informacja(TekstyOknaGlownego::ZaDuzoNazw(wynik.wczytane, wynik.wPliku), &okno_);
+}

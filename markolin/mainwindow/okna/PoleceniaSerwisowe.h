@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class TformMain;
+class TProgram;
+
+// The commands of the "Narzędzia" and "Pomoc" menus that work here: the groups window, the
+// barcode export and the name import of "Serwis", and the information window.
+class PoleceniaSerwisowe : public QObject {
+    Q_OBJECT
+public:
+    PoleceniaSerwisowe(TformMain& okno, TProgram& program);
+
+private:
+    void PokazGrupy();
+    void PokazInformacje();
+    void ZapiszKody();
+    void ZapiszKody(const QString& przyrostek);
+    void WczytajNazwy();
+
+    TformMain& okno_;
+    TProgram& program_;
+};

@@ -1,0 +1,271 @@
+#include "mainwindow/okna/WidokListy.h"
+
+#include "core/WierszeListy.h"
+#include "core/okna/PoleRysowania.h"
+#include "mainwindow/KolumnyListy.h"
+#include "mainwindow/RysowanieListy.h"
+#include "program/TProgram.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int WysokoscNaglowka = 17;
+constexpr int WierszyNaKrokKolka = 3;
+
+struct PozycjaMenuKolumn {
+    const char* nazwa;
+    const char* tekst; // UTF-8
+    TKolumna kolumna;
+};
+
+// The pop-up's items in its order.
+constexpr PozycjaMenuKolumn MenuKolumn[] = {
+    {"pmiNazwa", "Nazwa", TKolumna::Nazwa},
+    {"pmiKod", "Kod", TKolumna::Kod},
+    {"pmiKodPaskowy", "Kod paskowy", TKolumna::KodPaskowy},
+    {"pmiCena1", "Cena 1", TKolumna::Cena1},
+    {"pmiCena2", "Cena 2", TKolumna::Cena2},
+    {"pmiCena3", "Cena 3", TKolumna::Cena3},
+    {"pmiCena4", "Cena 4", TKolumna::Cena4},
+    {"pmiGrupa", "Grupa", TKolumna::Grupa},
+    {"pmiJednostka", "Jednostka", TKolumna::Jednostka},
+    {"pmiJednostkaCala", "Jednostka całkowita", TKolumna::JednostkaCala},
+    {"pmiStanMag", "Stan magazynowy", TKolumna::StanMag},
+};
+
+// The header's titles in a plain face small enough for its 17 pixels.
+QFont CzcionkaNaglowka(QFont czcionka)
+{
+    czcionka.setPixelSize(12);
+    return czcionka;
+}
+
+// The keys the search box passes on to the scroll bar.
+bool KlawiszListy(int klawisz)
+{
+    switch (klawisz) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Enter and the arrows belong to the list alone; the other keys move the box's caret as well.
+bool TylkoDlaListy(int klawisz)
+{
+    return klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter || klawisz == Qt::Key_Up || klawisz == Qt::Key_Down;
+}
+
+} // namespace
+
+WidokListy::WidokListy(TProgram& program, QWidget* rodzic) : QWidget(rodzic), program_(program)
+{
+    setObjectName(QStringLiteral("panelListy"));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+
+    pbNaglListy = new PoleRysowania(QStringLiteral("pbNaglListy"), this);
+    pbNaglListy->setFixedHeight(WysokoscNaglowka);
+    pbNaglListy->setFont(CzcionkaNaglowka(font()));
+    pbNaglListy->setContextMenuPolicy(Qt::CustomContextMenu);
+    pbNaglListy->przyRysowaniu = [this](QPainter& m) { RysujNaglowek(m); };
+    pbNaglListy->przyNacisnieciu = [this](QMouseEvent& z) { NaglowekNacisniety(z); };
+    pbNaglListy->przyRuchu = [this](QMouseEvent& z) { NaglowekRuch(z); };
+    pbNaglListy->przyZwolnieniu = [this](QMouseEvent&) { pbOknoListy->update(); };
+
+    pbOknoListy = new PoleRysowania(QStringLiteral("pbOknoListy"), this);
+    pbOknoListy->setFont(CzcionkaListy());
+    pbOknoListy->przyRysowaniu = [this](QPainter& m) { RysujWiersze(m); };
+    pbOknoListy->przyNacisnieciu = [this](QMouseEvent& z) { WierszNacisniety(z); };
+    pbOknoListy->przyKolku = [this](QWheelEvent& z) {
+        ScrollBar1->setValue(ScrollBar1->value() - z.angleDelta().y() / 120 * WierszyNaKrokKolka);
+    };
+    pbOknoListy->przyZmianieRozmiaru = [this] { Q_EMIT ZmienionoRozmiar(); };
+
+    ScrollBar1 = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1->setRange(1, 1);
+    ScrollBar1->setPageStep(10);
+    ScrollBar1->setFocusPolicy(Qt::ClickFocus);
+    ScrollBar1->installEventFilter(this);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int pozycja) {
+        pbOknoListy->update();
+        Q_EMIT PozycjaZmieniona(pozycja);
+    });
+
+    auto* uklad = new QGridLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(pbNaglListy, 0, 0);
+    uklad->addWidget(pbOknoListy, 1, 0);
+    uklad->addWidget(ScrollBar1, 0, 1, 2, 1);
+
+    UtworzMenuKolumn();
+    wysokoscWiersza_ = ::WysokoscWiersza(pbOknoListy->font());
+}
+
+void WidokListy::UtworzMenuKolumn()
+{
+    pmNaglowkaListy = new QMenu(this);
+    pmNaglowkaListy->setObjectName(QStringLiteral("pmNaglowkaListy"));
+    for (const PozycjaMenuKolumn& p : MenuKolumn) {
+        QAction* akcja = pmNaglowkaListy->addAction(QString::fromUtf8(p.tekst));
+        akcja->setObjectName(QString::fromLatin1(p.nazwa));
+        akcja->setCheckable(true);
+        pmiKolumny_[size_t(p.kolumna)] = akcja;
+        // The action has toggled its check already: all eleven checks become the columns.
+        connect(akcja, &QAction::triggered, this, [this] {
+            ZnacznikiDoKolumn();
+            Przerysuj();
+        });
+    }
+    connect(pbNaglListy, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& miejsce) { pmNaglowkaListy->popup(pbNaglListy->mapToGlobal(miejsce)); });
+}
+
+void WidokListy::UstawZnacznikiKolumn()
+{
+    for (int i = 0; i < LiczbaKolumn; ++i)
+        pmiKolumny_[size_t(i)]->setChecked(program_.Opcje.Kolumny[size_t(i)].Widoczna);
+}
+
+void WidokListy::ZnacznikiDoKolumn()
+{
+    for (int i = 0; i < LiczbaKolumn; ++i)
+        program_.Opcje.Kolumny[size_t(i)].Widoczna = pmiKolumny_[size_t(i)]->isChecked();
+}
+
+void WidokListy::UstawPoleSzukania(QWidget& pole)
+{
+    if (poleSzukania_)
+        poleSzukania_->removeEventFilter(this);
+    poleSzukania_ = &pole;
+    pole.installEventFilter(this);
+}
+
+void WidokListy::OdswiezListe()
+{
+    const int liczba = program_.BazaPLU.LiczbaPLU;
+    wysokoscWiersza_ = ::WysokoscWiersza(pbOknoListy->font());
+    widoczne_ = WidoczneWiersze(pbOknoListy->height(), wysokoscWiersza_, liczba);
+    ScrollBar1->setPageStep(widoczne_);
+    ScrollBar1->setMaximum(std::max(1, liczba));
+    pbOknoListy->update();
+    Q_EMIT PozycjaZmieniona(Pozycja());
+}
+
+void WidokListy::Sortuj(Kolejnosc kolejnosc)
+{
+    kolejnosc_ = kolejnosc;
+    SortujListe(program_.BazaPLU, kolejnosc, program_.Opcje.TrybPorownania);
+    ScrollBar1->setValue(1);
+    Przerysuj();
+    Q_EMIT PozycjaZmieniona(Pozycja());
+}
+
+int WidokListy::Pozycja() const
+{
+    return ScrollBar1->value();
+}
+
+void WidokListy::UstawPozycje(int pozycja)
+{
+    ScrollBar1->setValue(pozycja);
+}
+
+void WidokListy::Przerysuj()
+{
+    pbNaglListy->update();
+    pbOknoListy->update();
+}
+
+void WidokListy::RysujNaglowek(QPainter& m)
+{
+    ::RysujNaglowek(m, program_.Opcje, kolejnosc_, pbNaglListy->size(), KoloryZPalety(palette()));
+}
+
+void WidokListy::RysujWiersze(QPainter& m)
+{
+    const KoloryListy kolory = KoloryZPalety(palette());
+    m.fillRect(pbOknoListy->rect(), kolory.okno);
+    const int pozycja = Pozycja();
+    UkladWierszy uklad;
+    uklad.pierwszy = PierwszyWiersz(pozycja, widoczne_, ScrollBar1->maximum());
+    uklad.biezacy = pozycja;
+    uklad.widoczne = widoczne_;
+    uklad.wysokoscWiersza = wysokoscWiersza_;
+    uklad.szerokosc = pbOknoListy->width();
+    ::RysujWiersze(m, program_.BazaPLU, program_.Opcje, program_.srodowisko.locale, uklad, kolory);
+}
+
+void WidokListy::NaglowekNacisniety(const QMouseEvent& z)
+{
+    if (z.button() != Qt::LeftButton)
+        return;
+    // A press outside every grab zone lets go of the column dragged before.
+    przeciagana_ = KolumnaDoPrzeciagniecia(program_.Opcje, z.position().toPoint().x());
+    ostatnieX_ = z.position().toPoint().x();
+}
+
+void WidokListy::NaglowekRuch(const QMouseEvent& z)
+{
+    const int x = z.position().toPoint().x();
+    const bool ciagnie = z.buttons() == Qt::LeftButton && z.modifiers() == Qt::NoModifier;
+    if (!ciagnie) {
+        const bool wStrefie = KolumnaDoPrzeciagniecia(program_.Opcje, x).has_value();
+        pbNaglListy->setCursor(wStrefie ? Qt::SizeAllCursor : Qt::ArrowCursor);
+        return;
+    }
+    if (!przeciagana_ || x == ostatnieX_)
+        return;
+    std::int32_t& pozycja = program_.Opcje.Kolumny[size_t(*przeciagana_)].Pozycja;
+    pozycja = std::int32_t(std::clamp<qint64>(qint64(pozycja) + x - ostatnieX_, std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int32_t>::max()));
+    ostatnieX_ = x;
+    pbNaglListy->update();
+}
+
+void WidokListy::WierszNacisniety(const QMouseEvent& z)
+{
+    const int pierwszy = PierwszyWiersz(Pozycja(), widoczne_, ScrollBar1->maximum());
+    ScrollBar1->setValue(pierwszy + z.position().toPoint().y() / wysokoscWiersza_);
+    ScrollBar1->setFocus(Qt::MouseFocusReason);
+}
+
+bool WidokListy::PrzekazKlawisz(const QKeyEvent& klawisz)
+{
+    if (klawisz.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    if (!KlawiszListy(klawisz.key()))
+        return false;
+    // Posted, as the list handles it after the box's own handling of the key.
+    QCoreApplication::postEvent(ScrollBar1, new QKeyEvent(QEvent::KeyPress, klawisz.key(), Qt::NoModifier));
+    return TylkoDlaListy(klawisz.key());
+}
+
+bool WidokListy::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == ScrollBar1 && zdarzenie->type() == QEvent::FocusIn && poleSzukania_)
+        poleSzukania_->setFocus(Qt::OtherFocusReason);
+    else if (obiekt == poleSzukania_ && zdarzenie->type() == QEvent::KeyPress)
+        return PrzekazKlawisz(static_cast<const QKeyEvent&>(*zdarzenie));
+    return QWidget::eventFilter(obiekt, zdarzenie);
+}

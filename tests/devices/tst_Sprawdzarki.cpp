@@ -1,0 +1,204 @@
+// The price checkers: Konfig.txt, the prepared files with their names in code page 852 and
+// prices in grosze, the slots given up, Raport.txt, and whole transmissions run through stand-in
+// tools written into the program directory, which leave the report a real tool would.
+#include "SprawdzarkiTestowe.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Sprawdzarki;
+
+class TestSprawdzarek : public QObject {
+    Q_OBJECT
+private slots:
+    void konfig_data();
+    void konfig();
+    void nazwaICena();
+    void przygotowanie();
+    void reset();
+    void raport_data();
+    void raport();
+    void transmisja_data();
+    void transmisja();
+    void brakNarzedzia();
+    void bezTowarow();
+};
+
+void TestSprawdzarek::konfig_data()
+{
+    QTest::addColumn<QString>("linia");
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<int>("predkosc");
+    QTest::addColumn<int>("miejsc");
+    QTest::newRow("pełna") << "$3\tCOM2:19200:N\t1\t2\t3\t4\t5\t6\t750" << 3 << 19200 << 750;
+    QTest::newRow("więcej tabulatorów") << "$3\tCOM2:19200:\t1\t2\t3\t4\t5\t6\t640\t9\t9" << 3 << 19200 << 640;
+    QTest::newRow("mniej niż 7 tabulatorów") << "$3\tCOM2:19200:\t1\t2" << 3 << 19200 << 0;
+    QTest::newRow("numer nie liczbą") << "$x\tCOM1:9600:" << 1 << 9600 << 0;
+    QTest::newRow("prędkość nie liczbą") << "$4\tCOM1:szybko:\t\t\t\t\t\t\t\t12" << 4 << 9600 << 0;
+    QTest::newRow("bez COM") << "$5\tLPT1\t1\t2\t3\t4\t5\t6\t99" << 5 << 9600 << 99;
+    QTest::newRow("pusta") << "" << 1 << 9600 << 0;
+}
+
+void TestSprawdzarek::konfig()
+{
+    QFETCH(QString, linia);
+    QFETCH(int, numer);
+    QFETCH(int, predkosc);
+    QFETCH(int, miejsc);
+    const TSprawdzarka s = CzytajKonfigSprawdzarki(linia);
+    QCOMPARE(QList<int>({s.Numer, s.Predkosc, s.LiczbaMiejsc}), QList<int>({numer, predkosc, miejsc}));
+}
+
+// "Żółta łódź": 20 bytes, the Polish letters in 852, the rest as it was, blanks after.
+void TestSprawdzarek::nazwaICena()
+{
+    QCOMPARE(NazwaDoSprawdzarki(QStringLiteral("Żółta łódź")).toHex(' '),
+             QByteArray("bd a2 88 74 61 20 88 a2 64 ab 20 20 20 20 20 20 20 20 20 20"));
+    QCOMPARE(NazwaDoSprawdzarki(QStringLiteral("Mleko UHT 3,2% Łaciate 1 l")), QByteArray("Mleko UHT 3,2% \x9d" "acia"));
+    tPLU p = Produkt(QStringLiteral("Ser"), 12.34, 1, 77);
+    p.KodPaskowy = QStringLiteral("5900001234567");
+    QCOMPARE(LiniaTowaru(p), QByteArray("$77\tSer                 \t1\t5900001234567\t1234"));
+    p.Cena1 = 0.125; // grosze rounded halves to even
+    QVERIFY(LiniaTowaru(p).endsWith("\t12"));
+}
+
+// The marked products and the slots of products gone from the shop, appended to what an unsent
+// preparation left; the slots are given up at once.
+void TestSprawdzarek::przygotowanie()
+{
+    Stanowisko s;
+    TBazaPLU& tabela = s.t.program->BazaPLU;
+    tabela.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
+    tabela.Dodaj(Produkt(QStringLiteral("B"), 2.5, 0, 12));
+    TBazaRejestru& rejestr = s.t.program->BazaRejestru;
+    (void)rejestr.DodajDoRejestru(QStringLiteral("stary"), 1.0);
+    (void)rejestr.DodajDoRejestru(QStringLiteral("uzyty"), 1.0);
+    rejestr[1].NumerSprawdzarki = 33;
+    rejestr[2].NumerSprawdzarki = 44;
+    rejestr[rejestr.SzukajWRejestrze(QStringLiteral("uzyty"))].Uzyty = true;
+    TransmisjaSprawdzarek transmisja = s.Transmisja();
+    QVERIFY(transmisja.PrzygotujSprawdzarki());
+    const QByteArray towary = "#1\r\n#\r\n#\r\n$11\tA                   \t1\t5900000000011\t150\r\n";
+    QCOMPARE(s.Czytaj(QStringLiteral("TowOut1.txt")), towary);
+    QCOMPARE(s.Czytaj(QStringLiteral("TowKas2.txt")), QByteArray("#2\r\n#\r\n#\r\n$33\r\n"));
+    QCOMPARE(rejestr[rejestr.SzukajWRejestrze(QStringLiteral("stary"))].NumerSprawdzarki, 0);
+    QCOMPARE(rejestr[rejestr.SzukajWRejestrze(QStringLiteral("uzyty"))].NumerSprawdzarki, 44);
+    // Not sent yet: the next preparation adds to the same files.
+    QVERIFY(transmisja.PrzygotujSprawdzarki());
+    QCOMPARE(s.Czytaj(QStringLiteral("TowOut1.txt")), towary + "$11\tA                   \t1\t5900000000011\t150\r\n");
+    QCOMPARE(PoliczPozycje(s.t.srodowisko(), s.Plik(QStringLiteral("TowOut1.txt"))), 2);
+    QCOMPARE(s.Czytaj(QStringLiteral("TowKas2.txt")), QByteArray("#2\r\n#\r\n#\r\n$33\r\n"));
+}
+
+// A checker of 500 slots reset: every slot cleared, every product loaded, marked or not.
+void TestSprawdzarek::reset()
+{
+    Stanowisko s;
+    s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1, 0, 1));
+    s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("B"), 2, 3, 2));
+    s.t.Zapisz(QStringLiteral("sys600/TowOut1.txt"), "#1\r\n#\r\n#\r\n$9\tstare\r\n");
+    TransmisjaSprawdzarek transmisja = s.Transmisja();
+    QVERIFY(transmisja.WczytajKonfig());
+    QCOMPARE(transmisja.NumerySprawdzarek(), QStringList({"1", "2"}));
+    QCOMPARE(transmisja.PrzygotujReset(0), 1);
+    const QList<QByteArray> kasowanie = s.Czytaj(QStringLiteral("TowKas1.txt")).split('\n');
+    QCOMPARE(kasowanie.size(), 3 + 500 + 1);
+    QCOMPARE(kasowanie[3], QByteArray("$1\r"));
+    QCOMPARE(kasowanie[502], QByteArray("$500\r"));
+    QCOMPARE(PoliczPozycje(s.t.srodowisko(), s.Plik(QStringLiteral("TowOut1.txt"))), 2);
+}
+
+void TestSprawdzarek::raport_data()
+{
+    QTest::addColumn<QByteArray>("tresc");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("opis");
+    QTest::newRow("sukces") << QByteArray("naglowek\r\n#0\tOK\r\n") << 0 << "OK";
+    QTest::newRow("błąd") << QByteArray("naglowek\r\n#3\tBrak odpowiedzi\r\n") << 3 << "Brak odpowiedzi";
+    QTest::newRow("kod nie liczbą") << QByteArray("naglowek\r\n#x\tco\x9c\r\n") << -1 << "coś"; // Windows-1250
+    QTest::newRow("bez drugiej linii") << QByteArray("naglowek\r\n") << -1 << "";
+}
+
+void TestSprawdzarek::raport()
+{
+    QFETCH(QByteArray, tresc);
+    QFETCH(int, kod);
+    QFETCH(QString, opis);
+    Stanowisko s;
+    s.t.Zapisz(QStringLiteral("sys600/Raport.txt"), tresc);
+    const std::optional<TRaportSprawdzarki> raport = CzytajRaport(s.t.srodowisko());
+    QVERIFY(raport);
+    QCOMPARE(raport->kod, kod);
+    QCOMPARE(raport->opis, opis);
+}
+
+void TestSprawdzarek::transmisja_data()
+{
+    QTest::addColumn<int>("kodTowarow");
+    QTest::addColumn<bool>("udana");
+    QTest::newRow("sprawdzarki przyjęły") << 0 << true;
+    QTest::newRow("sprawdzarka odmówiła") << 3 << false;
+}
+
+// Every checker cleared, then loaded: each tool started in SYS600 with the full path of its file;
+// a success logs the file and the report and deletes the file; a failure keeps it for next time.
+void TestSprawdzarek::transmisja()
+{
+    QFETCH(int, kodTowarow);
+    QFETCH(bool, udana);
+    Stanowisko s;
+    s.Narzedzie(QStringLiteral("KSTowar"), 0, QStringLiteral("Skasowano"));
+    s.Narzedzie(QStringLiteral("zsTowar"), kodTowarow, QStringLiteral("Wynik zsTowar"));
+    s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
+    TransmisjaSprawdzarek transmisja = s.Transmisja();
+    QVERIFY(transmisja.PrzygotujSprawdzarki());
+    QCOMPARE(transmisja.TransmisjaNaSprawdzarki(), udana);
+    const QString wynik = udana ? QStringLiteral("OK") : QStringLiteral("Błąd");
+    QCOMPARE(s.widok.kroki, QStringList({"Kasowanie ze sprawdzarki nr : 1 - #1#OK#2#Brak towarów do wysłania",
+                                         "Transmisja na sprawdzarkę nr : 1 - #1#" + wynik + "#2#Wynik zsTowar",
+                                         "Kasowanie ze sprawdzarki nr : 2 - #1#OK#2#Brak towarów do wysłania",
+                                         "Transmisja na sprawdzarkę nr : 2 - #1#" + wynik + "#2#Wynik zsTowar"}));
+    const QString sys600 = QDir(s.Plik(QString())).canonicalPath();
+    QCOMPARE(QString::fromUtf8(s.Czytaj(QStringLiteral("wywolania.txt"))).trimmed().split(u'\n'),
+             QStringList({sys600 + " " + s.Plik(QStringLiteral("TowOut1.txt")),
+                          sys600 + " " + s.Plik(QStringLiteral("TowOut2.txt"))}));
+    QCOMPARE(QFile::exists(s.Plik(QStringLiteral("TowOut1.txt"))), !udana);
+    if (udana) {
+        const QByteArray log = s.Czytaj(QStringLiteral("Log.txt"));
+        QVERIFY(log.startsWith("#1\r\n#\r\n#\r\n$11\tA"));
+        QVERIFY(log.contains("#Raport\r\n#0\tWynik zsTowar\r\n" + QByteArray(100, '=') + "\r\n"));
+        QVERIFY(s.t.Dziennik().join(u'|').contains(QStringLiteral("ZapisLogTransmSprElzabZapisLogTransmSprElzab-OK")));
+    } else {
+        QVERIFY(!QFile::exists(s.Plik(QStringLiteral("Log.txt"))));
+    }
+    // The counts of the last step stay to be read, the rest of the display is emptied.
+    QCOMPARE(transmisja.Stan().koniecOpis, QStringLiteral("Wynik zsTowar"));
+    QVERIFY(transmisja.Stan().ilosc.isEmpty() && transmisja.Stan().koniec.isEmpty());
+}
+
+void TestSprawdzarek::brakNarzedzia()
+{
+    Stanowisko s;
+    s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
+    TransmisjaSprawdzarek transmisja = s.Transmisja();
+    QVERIFY(transmisja.PrzygotujSprawdzarki());
+    QVERIFY(!transmisja.TransmisjaNaSprawdzarki());
+    QCOMPARE(s.widok.kroki[1], QStringLiteral("Transmisja na sprawdzarkę nr : 1 - #1#Błąd#2#Bląd wywolania programu zsTowar.exe"));
+    QVERIFY(QFile::exists(s.Plik(QStringLiteral("TowOut1.txt"))));
+}
+
+// Nothing marked and nothing gone: both files hold only their headers, no tool runs.
+void TestSprawdzarek::bezTowarow()
+{
+    Stanowisko s;
+    TransmisjaSprawdzarek transmisja = s.Transmisja();
+    QVERIFY(transmisja.PrzygotujSprawdzarki());
+    QCOMPARE(s.Czytaj(QStringLiteral("TowOut1.txt")), QByteArray("#1\r\n#\r\n#\r\n"));
+    QVERIFY(transmisja.TransmisjaNaSprawdzarki());
+    for (const QString& krok : std::as_const(s.widok.kroki))
+        QVERIFY2(krok.endsWith(QStringLiteral("#1#OK#2#Brak towarów do wysłania")), qPrintable(krok));
+    QVERIFY(!QFile::exists(s.Plik(QStringLiteral("wywolania.txt"))));
+}
+
+QTEST_GUILESS_MAIN(TestSprawdzarek)
+#include "tst_Sprawdzarki.moc"

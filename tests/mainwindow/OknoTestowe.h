@@ -1,0 +1,141 @@
+#pragma once
+
+// The main window with the whole window set on a temporary program directory: factory layouts
+// and options, scripted message boxes and file choosers.
+
+#include "NapisyWidoczne.h"
+#include "ProgramTestowy.h"
+#include "layouts/KrojeWbudowane.h"
+#include "mainwindow/okna/WidokListy.h"
+#include "mainwindow/okna/fMain.h"
+#include "program/okna/OknaProgramu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+struct OknoTestowe {
+    ProgramTestowy t;
+    std::unique_ptr<OknaProgramu> okna;
+
+    OknoTestowe()
+    {
+        TProgram& p = *t.program;
+        UstawKrojeDomyslne(p.BazaKrojow);
+        p.BazaKrojow.krojDomyslny = 1;
+        UstawOpcjeDomyslne(p.Opcje);
+        okna = std::make_unique<OknaProgramu>(p);
+        Glowne().UstawZnacznikiKolumn();
+        Glowne().show();
+        if (!QTest::qWaitForWindowExposed(&Glowne()))
+            qFatal("the main window was not shown");
+        Glowne().OdswiezListe();
+    }
+
+    [[nodiscard]] TProgram& Program() const { return *t.program; }
+    [[nodiscard]] TformMain& Glowne() const { return *okna->formMain; }
+    [[nodiscard]] TBazaPLU& Produkty() const { return t.program->BazaPLU; }
+
+    template <typename T = QWidget>
+    [[nodiscard]] T* Znajdz(const QString& nazwa) const
+    {
+        T* w = Glowne().findChild<T*>(nazwa);
+        if (!w)
+            qFatal("no %s in the main window", qPrintable(nazwa));
+        return w;
+    }
+    [[nodiscard]] QAction* Akcja(const QString& nazwa) const { return Znajdz<QAction>(nazwa); }
+    [[nodiscard]] QString Tekst(const QString& etykieta) const { return Znajdz<QLabel>(etykieta)->text(); }
+    [[nodiscard]] QScrollBar* Pasek() const { return Znajdz<QScrollBar>(QStringLiteral("ScrollBar1")); }
+
+    // Appends products named "<przedrostek> n" with code n and the barcode 590000000000n.
+    void Dodaj(int ile, const QString& przedrostek = QStringLiteral("Towar"))
+    {
+        for (int i = 0; i < ile; ++i) {
+            const int n = Produkty().LiczbaPLU + 1;
+            tPLU p;
+            p.Nazwa = QStringLiteral("%1 %2").arg(przedrostek).arg(n);
+            p.Kod = QString::number(n);
+            p.KodPaskowy = QStringLiteral("590%1").arg(n, 10, 10, QLatin1Char('0'));
+            p.Grupa = QStringLiteral("GRUPA %1").arg(n % 7);
+            p.Jednostka = QStringLiteral("szt");
+            p.Cena1 = n;
+            p.Kroj = 1;
+            Produkty().Dodaj(p);
+        }
+        Glowne().OdswiezListe();
+    }
+};
+
+// Runs `akcja` on the modal window that the next command opens, once it is shown and active,
+// while the command waits in it. A window the action leaves open is cancelled and Zostawiono()
+// says so: a faulty window fails its test instead of hanging it.
+class PrzyOknieModalnym {
+public:
+    explicit PrzyOknieModalnym(std::function<void(QDialog&)> akcja) : stan_(std::make_shared<Stan>())
+    {
+        stan_->akcja = std::move(akcja);
+        Sprobuj(stan_);
+    }
+
+    [[nodiscard]] bool Wykonano() const { return stan_->wykonano; }
+    [[nodiscard]] bool Zostawiono() const { return stan_->zostawiono; }
+
+private:
+    struct Stan {
+        std::function<void(QDialog&)> akcja;
+        int proby = 0;
+        bool wykonano = false;
+        bool zostawiono = false;
+    };
+
+    static void Sprobuj(const std::shared_ptr<Stan>& stan)
+    {
+        QTimer::singleShot(stan->proby == 0 ? 0 : 10, [stan] {
+            auto* okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!okno || QApplication::activeWindow() != okno) {
+                if (++stan->proby < 500)
+                    Sprobuj(stan);
+                return;
+            }
+            stan->wykonano = true;
+            stan->akcja(*okno);
+            if (okno->isVisible()) {
+                stan->zostawiono = true;
+                okno->done(QDialog::Rejected);
+            }
+        });
+    }
+
+    std::shared_ptr<Stan> stan_;
+};
+
+// "_" stands for the Polish digit group separator, a no-break space: Grupy("1_234").
+inline QString Grupy(QString tekst)
+{
+    return tekst.replace(u'_', QChar(0x00A0));
+}
+
+inline QImage Obraz(QWidget* w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels of the image's rectangle are darker than mid grey: drawn text.
+inline int CiemnePiksele(const QImage& obraz, const QRect& obszar)
+{
+    int ile = 0;
+    const QRect r = obszar.intersected(obraz.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ile += qGray(obraz.pixel(x, y)) < 128;
+    return ile;
+}
