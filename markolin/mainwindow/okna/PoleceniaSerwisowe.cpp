@@ -2,6 +2,7 @@
 
 #include "core/okna/Grupy.h"
 #include "dialogs/okna/Dialogi.h"
+#include "layouts/okna/fKrojeCen.h"
 #include "mainwindow/PlikiTekstowe.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/fInfo.h"
@@ -15,6 +16,7 @@ PoleceniaSerwisowe::PoleceniaSerwisowe(TformMain& okno, TProgram& program)
     : QObject(&okno), okno_(okno), program_(program)
 {
     const MenuGlowne& m = okno.Menu();
+    connect(m.miKrojeCenowek, &QAction::triggered, this, &PoleceniaSerwisowe::PokazKroje);
     connect(m.miGrupy, &QAction::triggered, this, &PoleceniaSerwisowe::PokazGrupy);
     connect(m.Informacjeoprogramie1, &QAction::triggered, this, &PoleceniaSerwisowe::PokazInformacje);
     connect(m.miWczytajNazwyTXT, &QAction::triggered, this, &PoleceniaSerwisowe::WczytajNazwy);
@@ -25,6 +27,15 @@ void PoleceniaSerwisowe::PokazGrupy()
 {
     if (TformGrupy* grupy = okno_.OknoGrup())
         grupy->Pokaz();
+}
+
+// The layouts may change there (names, layouts in use): the list shows them anew afterwards.
+void PoleceniaSerwisowe::PokazKroje()
+{
+    if (TformKrojeCenowek* kroje = okno_.OknoKrojow()) {
+        kroje->OtworzKroje();
+        okno_.OdswiezListe();
+    }
 }
 
 void PoleceniaSerwisowe::PokazInformacje()

@@ -5,8 +5,8 @@
 class TformMain;
 class TProgram;
 
-// The commands of the "Narzędzia" and "Pomoc" menus that work here: the groups window, the
-// barcode export and the name import of "Serwis", and the information window.
+// The commands of the "Narzędzia" and "Pomoc" menus that work here: the layout manager, the
+// groups window, the barcode export and the name import of "Serwis", and the information window.
 class PoleceniaSerwisowe : public QObject {
     Q_OBJECT
 public:
@@ -14,6 +14,7 @@ public:
 
 private:
     void PokazGrupy();
+    void PokazKroje();
     void PokazInformacje();
     void ZapiszKody();
     void ZapiszKody(const QString& przyrostek);

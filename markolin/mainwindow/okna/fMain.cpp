@@ -4,6 +4,8 @@
 #include "core/okna/Grupy.h"
 #include "core/okna/fLoadHis.h"
 #include "dialogs/okna/fEdPLU.h"
+#include "layouts/okna/fKrojeCen.h"
+#include "layouts/okna/fWybKroju.h"
 #include "mainwindow/OpisTowaru.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/PanelOpisu.h"
@@ -132,6 +134,22 @@ TformInfo* TformMain::OknoInformacji() const
 TformEdycjaPLU* TformMain::OknoEdycji() const
 {
     return formEdycjaPLU_;
+}
+
+void TformMain::UstawOknaKrojow(TformKrojeCenowek& kroje, TformWyborKroju& wybor)
+{
+    formKrojeCenowek_ = &kroje;
+    formWyborKroju_ = &wybor;
+}
+
+TformKrojeCenowek* TformMain::OknoKrojow() const
+{
+    return formKrojeCenowek_;
+}
+
+TformWyborKroju* TformMain::OknoWyboruKroju() const
+{
+    return formWyborKroju_;
 }
 
 void TformMain::UstawZnacznikiKolumn()

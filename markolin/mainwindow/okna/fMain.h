@@ -15,7 +15,9 @@ class QLabel;
 class TformEdycjaPLU;
 class TformGrupy;
 class TformInfo;
+class TformKrojeCenowek;
 class TformWyborHistori;
+class TformWyborKroju;
 class TProgram;
 class WidokListy;
 struct tPLU;
@@ -35,6 +37,10 @@ public:
     [[nodiscard]] TformWyborHistori* OknoHistorii() const;
     [[nodiscard]] TformInfo* OknoInformacji() const;
     [[nodiscard]] TformEdycjaPLU* OknoEdycji() const;
+    // The layout manager ("Kroje cenówek") and the layout picker ("Drukuj").
+    void UstawOknaKrojow(TformKrojeCenowek& kroje, TformWyborKroju& wybor);
+    [[nodiscard]] TformKrojeCenowek* OknoKrojow() const;
+    [[nodiscard]] TformWyborKroju* OknoWyboruKroju() const;
 
     // The check marks of the header's column menu from the options (at start-up).
     void UstawZnacznikiKolumn();
@@ -71,6 +77,8 @@ private:
     QPointer<TformWyborHistori> formWyborHistori_;
     QPointer<TformInfo> formInfo_;
     QPointer<TformEdycjaPLU> formEdycjaPLU_;
+    QPointer<TformKrojeCenowek> formKrojeCenowek_;
+    QPointer<TformWyborKroju> formWyborKroju_;
     std::unique_ptr<PoleceniaGlowne> polecenia_;
     std::unique_ptr<PoleceniaSerwisowe> serwis_;
 };

@@ -42,6 +42,7 @@ OknaProgramu::OknaProgramu(TProgram& p)
     formKrojeCenowek->UstawProjektanta(*formKonfCenowka);
     p.Raport = fRaport.get();
     formMain->UstawOkna(*formGrupy, *formWyborHistori, *formInfo, *formEdycjaPLU);
+    formMain->UstawOknaKrojow(*formKrojeCenowek, *formWyborKroju);
 }
 
 OknaProgramu::~OknaProgramu()
