@@ -214,7 +214,7 @@ void TestKrojowCenowek::exportImport()
     QCOMPARE(t.program->BazaKrojow.Kroj(10).Bajty(), bajty);
     QCOMPARE(poImporcie.at(9), QStringLiteral("Półka 1/2: \"mała\""));
     QCOMPARE(domyslnyPoImporcie, QStringLiteral("Półka 1/2: \"mała\""));
-    // The proposed name cannot leave the program's folder; the filter is the design's.
+    // The proposed name cannot leave the program's folder; the filter offers .kri files.
     const WyborPliku& eksport = t.komunikaty.wybory.at(0);
     QCOMPARE(eksport.nazwa, t.katalog.path() + QStringLiteral("/Półka 1_2_ _mała_.kri"));
     QCOMPARE(eksport.katalog, t.katalog.path());
@@ -258,7 +258,7 @@ void TestKrojowCenowek::domyslne_data()
     QTest::newRow("pytanie anulowane: nic") << 1 << false << false << "Cenówka: 9";
 }
 
-// "Domyślne" asks through the list question with the design's texts; a chosen built-in goes into
+// "Domyślne" asks through the list question with its own texts; a chosen built-in goes into
 // the store at once and stays even when the designer is cancelled.
 void TestKrojowCenowek::domyslne()
 {
