@@ -1,12 +1,11 @@
 #include "program/Start.h"
 
-#include "core/Tekst.h"
 #include "layouts/PlikiKrojow.h"
 #include "program/TProgram.h"
+#include "shopdb/DirBaza.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 void WczytajMagazyny(TProgram& p)
@@ -23,21 +22,7 @@ void WczytajMagazyny(TProgram& p)
 
 bool CzytajDirBaza(TProgram& p)
 {
-    Srodowisko& s = p.srodowisko;
-    const QString sciezka = s.katalog.Plik(QStringLiteral("dir_baza.cfg"));
-    QFile plik(sciezka);
-    if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly)) {
-        p.CiagPolaczenia.clear();
-        s.komunikaty.Blad(QStringLiteral("Nie można odczytać danych z pliku \"%1\".\n\rOkreslenie konfiguracji bazy "
-                                         "danych jest niemożliwe.")
-                              .arg(QDir::toNativeSeparators(sciezka)));
-        return false;
-    }
-    QByteArray linia = plik.readLine();
-    while (linia.endsWith('\n') || linia.endsWith('\r'))
-        linia.chop(1);
-    p.CiagPolaczenia = Tekst::Z1250(linia);
-    return true;
+    return CzytajDirBaza(p.srodowisko, p.HasloPolaczenia, p.CiagPolaczenia);
 }
 
 std::optional<QString> NazwaSchematu(const QStringList& argumenty)

@@ -17,7 +17,7 @@ class TProgram;
 // current selection file.
 void WczytajMagazyny(TProgram& program);
 // dir_baza.cfg's first line becomes CiagPolaczenia; when the file cannot be read, the box and
-// an empty string.
+// an empty string. A password still in the line moves to the secret store.
 bool CzytajDirBaza(TProgram& program);
 
 // The scheme named by a first argument "RUN=<name>" (exact, case-sensitive); later arguments

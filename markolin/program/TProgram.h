@@ -8,6 +8,9 @@
 #include "layouts/TBazaKrojow.h"
 #include "printing/Drukowanie.h"
 #include "printing/TRaport.h"
+#include "shopdb/HasloBazy.h"
+#include "shopdb/ImportTowarow.h"
+#include "shopdb/ZapytanieTowarow.h"
 
 // The program context: owns every store of the label program and the services they use.
 // main() makes one for the program directory; tests make their own on a temporary directory.
@@ -25,11 +28,17 @@ public:
     TBazaGrup BazaGrup;
     TBazaRejestru BazaRejestru;
     TBazaPLU BazaPLU;
-    QString CiagPolaczenia;          // the shop database's connection string from dir_baza.cfg
+    QString CiagPolaczenia;          // the shop database's connection string from dir_baza.cfg, no password
+    HasloBazy HasloPolaczenia{srodowisko.komunikaty}; // its password: the secret store, or this run only
+    ZapytanieTowarow Towary;         // the product browser's query, shared by every product load
     bool KoniecPoSchemacie = false;  // a scheme run asked the program to end
     QString BiezacyPlikZaz;          // the selection file last saved or loaded
     // The program's page recorder, given by the window set once it is made (the preview is a window).
     TRaport* Raport = nullptr;
 
     [[nodiscard]] MagazynyWydruku DoWydruku() { return {srodowisko, BazaPLU, BazaKrojow, Opcje, BazaRejestru}; }
+    [[nodiscard]] MagazynyImportu DoImportu()
+    {
+        return {srodowisko, BazaPLU, BazaRejestru, BazaGrup, BazaKrojow, Opcje, CiagPolaczenia, HasloPolaczenia, Towary};
+    }
 };

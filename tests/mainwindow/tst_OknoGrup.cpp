@@ -52,11 +52,6 @@ struct Stanowisko {
     void Idz(int pozycja) const { Znajdz<QScrollBar>("ScrollBar1")->setValue(pozycja); }
 };
 
-QString Grupy(QString tekst)
-{
-    return tekst.replace(u'_', QChar(0x00A0));
-}
-
 } // namespace
 
 class TestOknaGrup : public QObject {

@@ -1,0 +1,67 @@
+// markolin-demo: a program directory with the demo shop (see SklepDemo.h).
+//   markolin-demo KATALOG [--produkty N] [--ziarno S]   the whole demo shop, anew
+//   markolin-demo KATALOG --drukarka                     only the printer option, for "Plik PDF"
+// The option Drukarka is an index into the printer list (the platform's printers, then
+// "Plik PDF"), so it is set to the list as it is when the command runs.
+#include "SklepDemo.h"
+#include "printing/cele/CeleWydruku.h"
+#include "printing/cele/DokumentPdf.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+int Uzycie()
+{
+    std::fputs("użycie: markolin-demo KATALOG [--produkty N] [--ziarno S] | KATALOG --drukarka\n", stderr);
+    return 2;
+}
+
+int IndeksPlikuPdf()
+{
+    return int(CzytajListeDrukarek().indexOf(NazwaPlikuPdf));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication aplikacja(argc, argv);
+    const QStringList argumenty = aplikacja.arguments().mid(1);
+    if (argumenty.isEmpty() || argumenty.first().startsWith(u'-'))
+        return Uzycie();
+    const QString katalog = argumenty.first();
+    if (argumenty.size() == 2 && argumenty[1] == u"--drukarka") {
+        QString blad;
+        if (!UstawDrukarke(katalog, IndeksPlikuPdf(), blad)) {
+            std::fprintf(stderr, "markolin-demo: %s\n", qPrintable(blad));
+            return 1;
+        }
+        return 0;
+    }
+    UstawieniaDemo ustawienia;
+    for (int i = 1; i < argumenty.size(); i += 2) {
+        bool liczba = false;
+        const int wartosc = i + 1 < argumenty.size() ? argumenty[i + 1].toInt(&liczba) : 0;
+        if (!liczba || wartosc < 1)
+            return Uzycie();
+        if (argumenty[i] == u"--produkty")
+            ustawienia.produkty = wartosc;
+        else if (argumenty[i] == u"--ziarno")
+            ustawienia.ziarno = quint32(wartosc);
+        else
+            return Uzycie();
+    }
+    ustawienia.drukarka = IndeksPlikuPdf();
+    const WynikDemo wynik = UtworzSklepDemo(katalog, ustawienia);
+    if (!wynik.ok) {
+        std::fprintf(stderr, "markolin-demo: %s\n", qPrintable(wynik.blad));
+        return 1;
+    }
+    std::printf("Sklep demonstracyjny w %s: %d towarów, %d dokumentów przyjęć; do wydruku czeka %d zmienionych i "
+                "%d nowych.\n",
+                qPrintable(katalog), wynik.towary, wynik.dokumenty, wynik.zmienione, wynik.nowe);
+    return 0;
+}

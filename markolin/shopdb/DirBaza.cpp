@@ -1,0 +1,57 @@
+#include "shopdb/DirBaza.h"
+
+#include "core/PlikiMagazynow.h"
+#include "core/Srodowisko.h"
+#include "core/Tekst.h"
+#include "shopdb/CiagPolaczenia.h"
+#include "shopdb/HasloBazy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString SciezkaDirBaza(const KatalogProgramu& katalog)
+{
+    return katalog.Plik(QStringLiteral("dir_baza.cfg"));
+}
+
+QString TekstBrakuDirBaza(const KatalogProgramu& katalog)
+{
+    return QStringLiteral("Brak pliku :") + QDir::toNativeSeparators(SciezkaDirBaza(katalog));
+}
+
+bool CzytajDirBaza(Srodowisko& s, HasloBazy& hasla, QString& ciag)
+{
+    const QString sciezka = SciezkaDirBaza(s.katalog);
+    QFile plik(sciezka);
+    if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly)) {
+        ciag.clear();
+        s.komunikaty.Blad(QStringLiteral("Nie można odczytać danych z pliku \"%1\".\n\rOkreslenie konfiguracji bazy "
+                                         "danych jest niemożliwe.")
+                              .arg(QDir::toNativeSeparators(sciezka)));
+        return false;
+    }
+    QByteArray linia = plik.readLine();
+    plik.close();
+    while (linia.endsWith('\n') || linia.endsWith('\r'))
+        linia.chop(1);
+    const QString zapisany = Tekst::Z1250(linia);
+    ciag = BezHasla(zapisany);
+    const QString haslo = WartoscKlucza(zapisany, KluczHasla);
+    if (haslo.isEmpty())
+        return true;
+    if (hasla.Zapamietaj(NazwaHasla(s.katalog.Sciezka(), zapisany), haslo)) {
+        const bool przepisany = ZapiszDirBaza(s.katalog, ciag);
+        s.dziennik.DopiszLog(przepisany ? QStringLiteral("dir_baza.cfg: hasło przeniesione do magazynu haseł")
+                                        : QStringLiteral("dir_baza.cfg: nie można usunąć hasła z pliku"));
+    }
+    return true;
+}
+
+bool ZapiszDirBaza(const KatalogProgramu& katalog, const QString& ciag)
+{
+    QString linia = BezHasla(ciag);
+    linia.remove(u'\r');
+    linia.remove(u'\n');
+    return ZapiszPlikAtomowo(SciezkaDirBaza(katalog), Tekst::Do1250(linia) + "\r\n");
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class HasloBazy;
+class KatalogProgramu;
+class Srodowisko;
+
+// dir_baza.cfg in the program directory: the connection string as its first line, Windows-1250,
+// CR LF; further lines are ignored and never written. The line never carries a password.
+
+// Reads the first line into `ciag`. When the file cannot be read: the error box and an empty
+// `ciag`. A line written before passwords moved to the store may still carry one: the password
+// goes into the store (HasloBazy), `ciag` gets the line without it, and once the store holds
+// the password the file is written again without it. When the store is missing the file stays
+// as it was, so that the password is not lost for the next run.
+bool CzytajDirBaza(Srodowisko& srodowisko, HasloBazy& hasla, QString& ciag);
+
+// Writes `ciag` without its password as the only line, replacing the whole file atomically.
+// Line breaks inside the string are dropped: the file holds one line.
+[[nodiscard]] bool ZapiszDirBaza(const KatalogProgramu& katalog, const QString& ciag);
+
+// The path of dir_baza.cfg (an existing file in any letter case).
+[[nodiscard]] QString SciezkaDirBaza(const KatalogProgramu& katalog);
+// "Brak pliku :" with the file's full path, for a file that cannot be opened or created.
+[[nodiscard]] QString TekstBrakuDirBaza(const KatalogProgramu& katalog);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "shopdb/SzablonySql.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class HasloBazy;
+class PolaczenieSklepu;
+class PostepOperacji;
+class Srodowisko;
+class TBazaGrup;
+class TBazaKrojow;
+class TBazaPLU;
+class TBazaRejestru;
+class ZapytanieDokumentow;
+class ZapytanieTowarow;
+struct TOpcje;
+
+// What the shop-database import reads and changes, owned by the program context.
+struct MagazynyImportu {
+    Srodowisko& srodowisko;
+    TBazaPLU& produkty;
+    TBazaRejestru& rejestr;
+    TBazaGrup& grupy;
+    const TBazaKrojow& kroje;
+    const TOpcje& opcje;
+    const QString& ciagPolaczenia; // CiagPolaczenia, without the password
+    HasloBazy& hasla;
+    ZapytanieTowarow& zapytanie;   // the product browser's query
+};
+
+// How a query of the import ended. A failure has already been shown to the operator, with the
+// database client's message, through the message interface.
+struct WynikZapytania {
+    bool ok = false;
+    int wiersze = 0;
+    QString blad{};
+};
+
+// Opens `polaczenie` with CiagPolaczenia and its password (the string's own, else the store's).
+[[nodiscard]] bool OtworzPolaczenie(const MagazynyImportu& m, PolaczenieSklepu& polaczenie);
+
+// The product list of the browser's column mode (m.zapytanie.Tryb) for a search value ("%",
+// or the browser's text followed by "%") and a sort column. The browser shows "Generowanie
+// zapytania" around it and sets its caption to TytulListyTowarow.
+WynikZapytania OtworzListeTowarow(MagazynyImportu& m, const QString& wartoscSzukana, Sortowanie sortowanie,
+                                  PostepOperacji* postep = nullptr);
+// "TOW_kod.sql" for exactly this code; the first row found becomes current.
+WynikZapytania ZnajdzKod(MagazynyImportu& m, const QString& kod);
+// "DOK_TOW.sql" for the ticked documents.
+WynikZapytania OtworzTowaryDokumentow(MagazynyImportu& m, const QList<qint64>& klucze);
+// "DOK.sql", for the last 30 days before `dzis` or for all documents.
+WynikZapytania OtworzDokumenty(MagazynyImportu& m, ZapytanieDokumentow& dokumenty, bool ostatnie30Dni, QDate dzis);
+
+// The same without telling the operator: the caller shows the failure once its own progress
+// display is closed.
+[[nodiscard]] WynikZapytania OtworzListeTowarowCicho(MagazynyImportu& m, const QString& wartoscSzukana,
+                                                     Sortowanie sortowanie, PostepOperacji* postep);
+
+// "Lista towarów: 1 234" and "Lista dokumentów: 12", the browser's and the document window's
+// captions.
+[[nodiscard]] QString TytulListyTowarow(int wiersze, const QLocale& locale);
+[[nodiscard]] QString TytulListyDokumentow(int wiersze, const QLocale& locale);

@@ -1,0 +1,21 @@
+-- Subiekt GT: products by name (prices: levels 1-3 gross, stock: all warehouses).
+SELECT LEFT(t.tw_Nazwa, 120) AS NAZWA_TOW,
+       t.tw_Symbol AS KOD,
+       t.tw_PodstKodKresk AS PASKOWY,
+       ISNULL(c.tc_CenaBrutto1, 0) AS CENA_1,
+       ISNULL(c.tc_CenaBrutto2, 0) AS CENA_2,
+       ISNULL(c.tc_CenaBrutto3, 0) AS CENA_3,
+       ISNULL(s.stan, 0) AS ILOSC,
+       ISNULL(g.grt_Nazwa, '') AS GRUPA,
+       t.tw_JednMiary AS JEDNOSTKA,
+       ISNULL(t.tw_Masa, 0) AS GRAMATURA,
+       'kg' AS JEDNOS_CALOSCI,
+       CAST(0 AS float) AS ILOSC_NA_DOK,
+       LEFT(t.tw_Opis, 120) AS OPIS1,
+       LEFT(t.tw_Uwagi, 120) AS OPIS2
+FROM tw__Towar t
+LEFT JOIN tw_Cena c ON c.tc_IdTowar = t.tw_Id
+LEFT JOIN sl_GrupaTw g ON g.grt_Id = t.tw_IdGrupa
+LEFT JOIN (SELECT st_TowId, SUM(st_Stan) AS stan FROM tw_Stan GROUP BY st_TowId) s ON s.st_TowId = t.tw_Id
+WHERE t.tw_Usuniety = 0 AND t.tw_Nazwa LIKE '_WAR_SZUKANA_'
+ORDER BY _TYP_SORTOWANIA_
