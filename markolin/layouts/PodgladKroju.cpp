@@ -194,6 +194,19 @@ void RysujTekstElementu(QPainter& malarz, double skala, const TElementKroju& e, 
     malarz.drawText(QPoint(lewa, R(e.y * skala) + metryka.ascent()), t);
 }
 
+namespace {
+
+// At large scales most elements lie outside the preview; drawing their big glyphs only to clip them
+// would cost most of a redraw. The margin of one element height covers glyphs reaching past the box.
+bool WidocznyWPodgladzie(const TElementKroju& e, double skala, QSize rozmiar)
+{
+    const int h = R(e.wysokosc * skala);
+    const QRect pole(R(e.x * skala), R(e.y * skala), R(e.dlugosc * skala), h);
+    return pole.adjusted(-h, -h, h, h).intersects(QRect(QPoint(0, 0), rozmiar));
+}
+
+} // namespace
+
 void RysujPodgladKroju(QPainter& malarz, QSize rozmiar, const TKrojCenowki& kroj, const UstawieniaPodgladu& u,
                        const QLocale& locale, PamiecObrazu& obrazy)
 {
@@ -207,7 +220,7 @@ void RysujPodgladKroju(QPainter& malarz, QSize rozmiar, const TKrojCenowki& kroj
         elNapis1, elNapis2, elNapis3,    elNapis4, elJedn,     elDataCzas,  elGramatura, elOpis1,      elOpis2};
     for (const TRodzajElementu rodzaj : Kolejnosc) {
         const TElementKroju& e = kroj.Element(rodzaj);
-        if (!e.widoczny)
+        if (!e.widoczny || !WidocznyWPodgladzie(e, u.skala, rozmiar))
             continue;
         if (rodzaj == elKodPas && e.graficznie) {
             RysujKodPodgladu(malarz, e, u.skala);
