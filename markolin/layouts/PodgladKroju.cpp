@@ -3,6 +3,7 @@
 #include "core/FormatDaty.h"
 #include "core/FormatLiczby.h"
 #include "core/Pomocnicze.h"
+#include "layouts/CzcionkaKroju.h"
 #include "layouts/KodEAN.h"
 #include "layouts/KolorKroju.h"
 #include "layouts/TekstyElementow.h"
@@ -177,13 +178,7 @@ void RysujTekstElementu(QPainter& malarz, double skala, const TElementKroju& e, 
     const int wysokosc = R(e.wysokosc * skala);
     if (wysokosc < 1 || e.wyrownanie < 1 || e.wyrownanie > 3)
         return;
-    QFont czcionka(e.czcionka);
-    czcionka.setPixelSize(wysokosc);
-    czcionka.setBold(e.pogrubiona);
-    czcionka.setItalic(e.kursywa);
-    czcionka.setUnderline(e.podkreslona);
-    czcionka.setStrikeOut(e.przekreslona);
-    malarz.setFont(czcionka);
+    malarz.setFont(CzcionkaZKroju(e, wysokosc));
     malarz.setPen(KolorZKroju(kolor));
     const QFontMetrics metryka = malarz.fontMetrics();
     const int w = R(e.dlugosc * skala);

@@ -27,16 +27,7 @@ const QString KodPaskowy = QStringLiteral("5901234123457");
 // does not, and both smooth their edges.
 QRect Ciemne(const QImage& obraz, const QRect& obszar)
 {
-    const QImage szary = obraz.convertToFormat(QImage::Format_Grayscale8);
-    QRect ramka;
-    const QRect r = obszar.intersected(szary.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const uchar* linia = szary.constScanLine(y);
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (linia[x] < 200)
-                ramka |= QRect(x, y, 1, 1);
-    }
-    return ramka;
+    return CiemnyObszar(obraz, obszar, 200);
 }
 
 QString Opis(const QRect& r)

@@ -1,6 +1,7 @@
 #include "layouts/okna/PrzykladCzcionki.h"
 
 #include "layouts/KolorKroju.h"
+#include "layouts/CzcionkaKroju.h"
 
 #include <QResizeEvent>
 
@@ -17,13 +18,8 @@ PrzykladCzcionki::PrzykladCzcionki(QWidget* parent) : QLabel(parent)
 void PrzykladCzcionki::UstawCzcionke(const CzcionkaElementu& czcionka)
 {
     czcionka_ = czcionka;
-    QFont f(czcionka.czcionka);
     // The element's own height is "Wysokość"; the sample keeps the window's size so it fits.
-    f.setPixelSize(wielkosc_);
-    f.setBold(czcionka.pogrubiona);
-    f.setItalic(czcionka.kursywa);
-    f.setUnderline(czcionka.podkreslona);
-    f.setStrikeOut(czcionka.przekreslona);
+    const QFont f = CzcionkaZKroju(czcionka, wielkosc_);
     setFont(f);
     setMinimumHeight(QFontMetrics(f).height() + 6);
     QPalette paleta = palette();
