@@ -90,7 +90,7 @@ void TestPolecenGlownych::menu_data()
     w("miNowy", "Edycja", "Nowy", "Ctrl+N", false);
     w("miEdytuj", "Edycja", "Edytuj", "Ctrl+E", true);
     w("miZnajdz", "Edycja", "Znajdź po nazwie", "", false);
-    w("miZnajdzKodPask", "Edycja", "Znajdź po kodzie paskowym", "Ctrl+B", false);
+    w("miZnajdzKodPask", "Edycja", "Znajdź po kodzie paskowym", "Ctrl+B", true);
     w("Zmieilocenwek1", "Edycja", "Zmień ilość cenówek", "Ctrl+I", true);
     w("miKursEuro", "Edycja", "Kurs EURO", "", true);
     w("Kolumny1", "Widok", "Kolumny", "", false);
@@ -100,10 +100,10 @@ void TestPolecenGlownych::menu_data()
     w("miSortGrupa", "Widok", "Kolejność GRUPA", "Ctrl+F4", true);
     w("miKrojeCenowek", "Narzędzia", "Kroje cenówek", "", true);
     w("miGrupy", "Narzędzia", "Grupy", "", true);
-    w("miKonfiguracja", "Narzędzia", "Konfiguracja", "", false);
+    w("miKonfiguracja", "Narzędzia", "Konfiguracja", "", true);
     w("Schematy1", "Narzędzia", "Schematy NOWY", "", false);
     w("SchematyOTWURZ1", "Narzędzia", "Schematy OTWÓRZ", "", false);
-    w("miKompaktowanieRejestru", "Narzędzia/Serwis", "Kompaktowanie rejestru wydruków", "", false);
+    w("miKompaktowanieRejestru", "Narzędzia/Serwis", "Kompaktowanie rejestru wydruków", "", true);
     w("miZapisKodowdoTxt", "Narzędzia/Serwis", "Zapis kodów do txt", "", true);
     w("Wyruwnajsprawdzarkcen1", "Narzędzia/Serwis", "Wyruwnaj sprawdzarkę cen", "", true);
     w("miWczytajNazwyTXT", "Narzędzia/Serwis", "Wczytaj nazwy z txt", "", true);
@@ -135,10 +135,10 @@ void TestPolecenGlownych::pasekNarzedzi()
     OknoTestowe o;
     const QList<std::tuple<const char*, const char*, bool>> przyciski = {
         {"sbEdycjaPlu", "Edytuj", true},
-        {"sbZnajdz", "Wybierz z listy", false},
-        {"sbSzukajKodu", "Szukaj po kodzie paskowym", false},
-        {"sbZazGrupe", "Wybierz z dokumentu", false},
-        {"sbZaznaczZmienione", "Wczytaj tylko zmienione", false},
+        {"sbZnajdz", "Wybierz z listy", true},
+        {"sbSzukajKodu", "Szukaj po kodzie paskowym", true},
+        {"sbZazGrupe", "Wybierz z dokumentu", true},
+        {"sbZaznaczZmienione", "Wczytaj tylko zmienione", true},
         {"sbDrukujauto", "Drukuj", true},
     };
     for (const auto& [nazwa, podpowiedz, dostepny] : przyciski) {

@@ -4,12 +4,15 @@
 #include "program/Start.h"
 #include "program/okna/OknaProgramu.h"
 #include "program/okna/Uruchomienie.h"
+#include "core/TOpcje.h"
 #include "core/okna/splash.h"
 #include "mainwindow/okna/fMain.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 class TestUruchomienie : public QObject {
     Q_OBJECT
@@ -20,6 +23,8 @@ private Q_SLOTS:
     void napisySplasha();
     void schematKonczacyProgram();
     void brakujacySchematTylkoWDzienniku();
+    void konfiguracjaBezOpcji_data();
+    void konfiguracjaBezOpcji();
 };
 
 void TestUruchomienie::oknaWKolejnosciIGlowneOkno()
@@ -128,6 +133,41 @@ void TestUruchomienie::brakujacySchematTylkoWDzienniku()
     QCOMPARE(t.komunikaty.pokazane.size(), pudelkaPrzedStartem);
     QCOMPARE(t.Dziennik().mid(t.Dziennik().size() - 3),
              QStringList({"RUN=", "", "LOAD:" + t.Sciezka(QStringLiteral(".shm"))}));
+}
+
+void TestUruchomienie::konfiguracjaBezOpcji_data()
+{
+    QTest::addColumn<bool>("opcjeZapisane");
+    QTest::newRow("no Opcje.cfg") << false;
+    QTest::newRow("readable Opcje.cfg") << true;
+}
+
+// Without readable options the configuration window opens by itself over the main window once
+// the program runs; with them it does not.
+void TestUruchomienie::konfiguracjaBezOpcji()
+{
+    QFETCH(bool, opcjeZapisane);
+    ProgramTestowy t;
+    if (opcjeZapisane) {
+        UstawOpcjeDomyslne(t.program->Opcje);
+        QVERIFY(ZapiszOpcje(t.srodowisko(), t.program->Opcje));
+    }
+    WczytajMagazyny(*t.program);
+    QCOMPARE(t.program->OpcjeWczytane, opcjeZapisane);
+    QStringList otwarte;
+    QTimer straz;
+    straz.setInterval(20);
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+        if (auto* okno = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            otwarte << okno->objectName();
+            okno->reject();
+        }
+    });
+    straz.start();
+    Uruchomienie start(*t.program, {});
+    QVERIFY(start.Start());
+    QTest::qWait(500);
+    QCOMPARE(otwarte, opcjeZapisane ? QStringList() : QStringList{QStringLiteral("formKonfig")});
 }
 
 QTEST_MAIN(TestUruchomienie)

@@ -56,7 +56,8 @@ OknaProgramu::OknaProgramu(TProgram& p)
                          .schemat = formSchemat.get(),
                          .spisownik = formSpisownik.get(),
                          .sprawdzarka = formSprawdzarka.get(),
-                         .raport = fRaport.get()});
+                         .raport = fRaport.get(),
+                         .splash = {}});
 }
 
 OknaProgramu::~OknaProgramu()

@@ -1,0 +1,300 @@
+// The configuration window: the checks of OK and what it saves, the presets copying their
+// template sets, "Generuj ciąg inicjający", and "Testuj połączenie" from the window against a
+// SQLite shop and the private PostgreSQL server, with the password afterwards in no file.
+#include "NapisyWidoczne.h"
+#include "SerweryTestowe.h"
+#include "SklepTestowy.h"
+
+#include "core/PlikiMagazynow.h"
+#include "core/Tekst.h"
+#include "shopdb/okna/fKonfImp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString TekstNiepoprawny = QStringLiteral("Test połączenia i konfiguracji zapytań NIEPOPRAWNY.");
+const QString TekstPoprawny =
+    QStringLiteral("Test połączenia i konfiguracji zapytań poprawny.\r\nCzy zapisać konfiguracje połączenia?");
+
+void Zrzut(QWidget& okno, const QString& nazwa)
+{
+    const QString katalog = qEnvironmentVariable("MARKOLIN_ZRZUTY");
+    if (!katalog.isEmpty() && QDir().mkpath(katalog))
+        okno.grab().save(katalog + u'/' + nazwa + QStringLiteral(".png"));
+}
+
+template <typename T>
+T* Znajdz(const QWidget& okno, const char* nazwa)
+{
+    T* w = okno.findChild<T*>(QString::fromLatin1(nazwa));
+    if (!w)
+        qFatal("no %s", nazwa);
+    return w;
+}
+
+// The window opened with Konfiguruj; `dzialaj` runs on it once it is shown and must close it.
+bool Konfiguruj(TformKonfig& okno, const std::function<void()>& dzialaj)
+{
+    QTimer::singleShot(0, [&okno, dzialaj] {
+        dzialaj();
+        if (okno.isVisible())
+            okno.reject();
+    });
+    return okno.Konfiguruj();
+}
+
+} // namespace
+
+class TestOknaKonfiguracji : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void okSprawdzaISapisuje();
+    void domyslne();
+    void wzorce();
+    void generujCiag();
+    void testPolaczenia_data();
+    void testPolaczenia();
+
+private:
+    PostgresTestowy pg_;
+};
+
+void TestOknaKonfiguracji::initTestCase()
+{
+    QVERIFY2(pg_.Uruchom(), qPrintable(pg_.Blad()));
+}
+
+// A letter in "wycinaj od znaku" keeps the window on "Ogólne" with that field focused and the
+// options unchanged; correct values are copied into the options and saved in Opcje.cfg.
+void TestOknaKonfiguracji::okSprawdzaISapisuje()
+{
+    ProgramTestowy t;
+    UstawOpcjeDomyslne(t.program->Opcje);
+    TformKonfig okno(*t.program);
+    QWidget* fokus = nullptr;
+    int zakladka = -1;
+    QStringList bledyNapisow;
+    const bool ok = Konfiguruj(okno, [&] {
+        auto* strony = Znajdz<QTabWidget>(okno, "PageControl1");
+        QCOMPARE(strony->count(), 3);
+        QCOMPARE(strony->tabText(2), QStringLiteral("tsSpisownik"));
+        bledyNapisow = UcieteNapisy(okno);
+        for (int i = 0; i < strony->count(); ++i) {
+            strony->setCurrentIndex(i);
+            Zrzut(okno, QStringLiteral("konfiguracja-%1").arg(i));
+        }
+        auto* wycinaj = Znajdz<QCheckBox>(okno, "chbWycinajPLU");
+        wycinaj->setChecked(false);
+        QVERIFY(!Znajdz<QLineEdit>(okno, "eWycinajOd")->isEnabled());
+        wycinaj->setChecked(true);
+        QVERIFY(Znajdz<QLineEdit>(okno, "eWycinajOd")->isEnabled());
+        Znajdz<QLineEdit>(okno, "eWycinajOd")->setText(QStringLiteral("x1"));
+        Znajdz<QCheckBox>(okno, "chbCena3WEuro")->setChecked(true);
+        Znajdz<QPushButton>(okno, "bOk")->click();
+        fokus = okno.focusWidget();
+        zakladka = strony->currentIndex();
+        QVERIFY(okno.isVisible());
+        QVERIFY(!t.program->Opcje.Cena3WEuro);
+        Znajdz<QLineEdit>(okno, "eWycinajOd")->setText(QStringLiteral("3"));
+        Znajdz<QLineEdit>(okno, "eWycinajDo")->setText(QStringLiteral("5"));
+        Znajdz<QComboBox>(okno, "cbIdCenyWer")->setCurrentIndex(2);
+        Znajdz<QComboBox>(okno, "cbSpisownikPort")->setCurrentIndex(19);
+        Znajdz<QPushButton>(okno, "bOk")->click();
+    });
+    QVERIFY2(bledyNapisow.isEmpty(), qPrintable(bledyNapisow.join(u'\n')));
+    QVERIFY(ok);
+    QCOMPARE(t.komunikaty.Teksty(), QStringList{QStringLiteral("\"x1\" nie jest poprawną wartością liczbową.")});
+    QCOMPARE(t.komunikaty.pokazane[0].ikona, Ikona::Blad);
+    QCOMPARE(zakladka, 0);
+    QCOMPARE(fokus, Znajdz<QLineEdit>(okno, "eWycinajOd"));
+    const TOpcje& o = t.program->Opcje;
+    QVERIFY(o.Cena3WEuro);
+    QCOMPARE(o.IdCenyWer, 3);
+    QCOMPARE(o.WycinajOd, 3);
+    QCOMPARE(o.WycinajIlosc, 5);
+    const TOpcje zapisane = TOpcje::ZBajtow(t.Czytaj(QStringLiteral("Opcje.cfg")));
+    QVERIFY(zapisane.Cena3WEuro);
+    QCOMPARE(zapisane.IdCenyWer, 3);
+    QCOMPARE(zapisane.SpisownikPort, o.SpisownikPort);
+
+    // Anuluj copies nothing.
+    Konfiguruj(okno, [&] {
+        Znajdz<QCheckBox>(okno, "chbCena3WEuro")->setChecked(false);
+        Znajdz<QPushButton>(okno, "bAnuluj")->click();
+    });
+    QVERIFY(t.program->Opcje.Cena3WEuro);
+}
+
+void TestOknaKonfiguracji::domyslne()
+{
+    ProgramTestowy t;
+    UstawOpcjeDomyslne(t.program->Opcje);
+    t.program->Opcje.WycinajPLU = false;
+    TformKonfig okno(*t.program);
+    bool poNie = true;
+    bool poTak = false;
+    t.komunikaty.odpowiedzi << Odpowiedz::Nie << Odpowiedz::Tak;
+    Konfiguruj(okno, [&] {
+        Znajdz<QPushButton>(okno, "bDomyslne")->click();
+        poNie = Znajdz<QCheckBox>(okno, "chbWycinajPLU")->isChecked();
+        Znajdz<QPushButton>(okno, "bDomyslne")->click();
+        poTak = Znajdz<QCheckBox>(okno, "chbWycinajPLU")->isChecked();
+    });
+    QVERIFY(!poNie);
+    QVERIFY(poTak);
+    QCOMPARE(t.komunikaty.pokazane[0].tekst, QStringLiteral("Czy ustawić domyslne opcje programu?"));
+    QCOMPARE(t.komunikaty.pokazane[0].domyslna, Odpowiedz::Nie);
+}
+
+// A preset copies its set in order, logging "1" or "0" per file; Subiekt 5 answered No keeps
+// the fields and still copies its set; the description follows the installed set.
+void TestOknaKonfiguracji::wzorce()
+{
+    ProgramTestowy t;
+    UstawOpcjeDomyslne(t.program->Opcje);
+    const QStringList pliki = {"Opis.txt", "Dok.sql", "Dok_Tow.sql", "Tow_Grup.sql", "Tow_Kod.sql", "Tow_Naz.sql"};
+    QDir().mkpath(t.Sciezka(QStringLiteral("SQL/wzorce/SubiektGT")));
+    QDir().mkpath(t.Sciezka(QStringLiteral("SQL/wzorce/Subiekt5")));
+    for (const QString& plik : pliki) // Tow_Pas.sql missing from the set
+        t.Zapisz(QStringLiteral("SQL/wzorce/SubiektGT/") + plik, "GT " + plik.toLatin1());
+    t.Zapisz(QStringLiteral("SQL/wzorce/Subiekt5/Opis.txt"), "Subiekt 5 przez ODBC");
+    t.Zapisz(QStringLiteral("SQL/tow_naz.sql"), "stary");
+    TformKonfig okno(*t.program);
+    QString opisGT;
+    QString opis5;
+    QString ciag;
+    QString uzytkownik;
+    t.komunikaty.odpowiedzi << Odpowiedz::Nie;
+    Konfiguruj(okno, [&] {
+        Znajdz<QLineEdit>(okno, "eUser")->setText(QStringLiteral("kasa"));
+        Znajdz<QAction>(okno, "miSubiektGT")->trigger();
+        opisGT = Znajdz<QPlainTextEdit>(okno, "mOpisWspolpracy")->toPlainText();
+        QCOMPARE(Znajdz<QLineEdit>(okno, "eUser")->text(), QStringLiteral("sa"));
+        Znajdz<QLineEdit>(okno, "eUser")->setText(QStringLiteral("kasa"));
+        Znajdz<QAction>(okno, "miSubiekt5")->trigger();
+        opis5 = Znajdz<QPlainTextEdit>(okno, "mOpisWspolpracy")->toPlainText();
+        ciag = Znajdz<QLineEdit>(okno, "eConnectionString")->text();
+        uzytkownik = Znajdz<QLineEdit>(okno, "eUser")->text();
+    });
+    QCOMPARE(opisGT, QStringLiteral("GT Opis.txt"));
+    QCOMPARE(opis5, QStringLiteral("Subiekt 5 przez ODBC"));
+    QCOMPARE(uzytkownik, QStringLiteral("kasa"));
+    QVERIFY(ciag.isEmpty());
+    QCOMPARE(t.komunikaty.Teksty(), QStringList{QStringLiteral("Czy ustawić domyślny ciąg inicjujący połączenie z bazą "
+                                                               "Subiekta 5 przez sterownik ODBC?")});
+    QStringList dziennik = t.Dziennik();
+    const QString kopiuje = QStringLiteral("Kopiuje pliki wzorca do katalogu z zapytaniami.");
+    const qsizetype gt = dziennik.indexOf(kopiuje);
+    QVERIFY(gt >= 0);
+    QCOMPARE(dziennik.mid(gt + 1, 7), QStringList({"1", "1", "1", "1", "1", "1", "0"}));
+    QCOMPARE(dziennik.mid(dziennik.indexOf(kopiuje, gt + 1) + 1, 7), QStringList({"1", "0", "0", "0", "0", "0", "0"}));
+    // The copy replaced the old file whatever its letter case.
+    QStringList wSql = QDir(t.Sciezka(QStringLiteral("SQL"))).entryList(QDir::Files);
+    QCOMPARE(wSql.filter(QStringLiteral("naz"), Qt::CaseInsensitive), QStringList{QStringLiteral("Tow_Naz.sql")});
+    QCOMPARE(t.Czytaj(QStringLiteral("SQL/Tow_Naz.sql")), QByteArray("GT Tow_Naz.sql"));
+
+    // Yes: the ODBC string and an empty user.
+    t.komunikaty.odpowiedzi << Odpowiedz::Tak;
+    Konfiguruj(okno, [&] {
+        Znajdz<QAction>(okno, "miSubiekt5")->trigger();
+        ciag = Znajdz<QLineEdit>(okno, "eConnectionString")->text();
+        uzytkownik = Znajdz<QLineEdit>(okno, "eUser")->text();
+    });
+    QCOMPARE(ciag, QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Data Source=Subiekt5;Mode=Read"));
+    QVERIFY(uzytkownik.isEmpty());
+}
+
+// The generated string has the fields as typed, and never the password.
+void TestOknaKonfiguracji::generujCiag()
+{
+    ProgramTestowy t;
+    UstawOpcjeDomyslne(t.program->Opcje);
+    t.Zapisz(QStringLiteral("dir_baza.cfg"), QByteArray());
+    TformKonfig okno(*t.program);
+    QString ciag;
+    Konfiguruj(okno, [&] {
+        QCOMPARE(Znajdz<QLineEdit>(okno, "eUser")->text(), QStringLiteral("sa"));
+        Znajdz<QLineEdit>(okno, "eServer")->setText(QStringLiteral("KASA\\SQLEXPRESS"));
+        Znajdz<QComboBox>(okno, "cbBaza")->setEditText(QStringLiteral("Sklep"));
+        Znajdz<QLineEdit>(okno, "ePassword")->setText(QStringLiteral("tajne"));
+        Znajdz<QPushButton>(okno, "Button2")->click();
+        ciag = Znajdz<QLineEdit>(okno, "eConnectionString")->text();
+    });
+    QCOMPARE(ciag, QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=False;User ID=sa;Password=;Initial "
+                                  "Catalog=Sklep;Data Source=KASA\\SQLEXPRESS"));
+}
+
+void TestOknaKonfiguracji::testPolaczenia_data()
+{
+    KolumnaSerwera();
+    QTest::addColumn<bool>("poprawny");
+    DlaSerwerow(QStringLiteral("correct"), [](QTestData& w) { w << true; });
+    DlaSerwerow(QStringLiteral("broken"), [](QTestData& w) { w << false; });
+}
+
+// From the window: a correct test asks the question and, on Yes, saves dir_baza.cfg without the
+// password, which is then in no file of the program directory; a broken one says NIEPOPRAWNY
+// and saves nothing.
+void TestOknaKonfiguracji::testPolaczenia()
+{
+    QFETCH(RodzajSerwera, serwer);
+    QFETCH(bool, poprawny);
+    SklepTestowy s(serwer, &pg_);
+    QVERIFY2(s.Gotowy(), qPrintable(s.Blad()));
+    TProgram& p = s.program();
+    UstawOpcjeDomyslne(p.Opcje);
+    const QString ciag = p.CiagPolaczenia;
+    const QString haslo = serwer == RodzajSerwera::PostgreSQL ? pg_.Haslo() : QString();
+    p.CiagPolaczenia.clear();
+    s.t.Zapisz(QStringLiteral("dir_baza.cfg"), QByteArray());
+    if (!poprawny)
+        s.ZapiszSzablon(QStringLiteral("Tow_Kod.sql"), "SELECT nie_ma FROM towary");
+    TformKonfig okno(p);
+    s.t.komunikaty.odpowiedzi << Odpowiedz::Tak;
+    QString poTescie;
+    Konfiguruj(okno, [&] {
+        Znajdz<QLineEdit>(okno, "eConnectionString")->setText(ciag);
+        Znajdz<QLineEdit>(okno, "ePassword")->setText(haslo);
+        Znajdz<QPushButton>(okno, "Button1")->click();
+        poTescie = Znajdz<QLineEdit>(okno, "eConnectionString")->text();
+    });
+    const QByteArray dirBaza = s.t.Czytaj(QStringLiteral("dir_baza.cfg"));
+    if (!poprawny) {
+        QCOMPARE(s.t.komunikaty.Teksty(), QStringList{TekstNiepoprawny});
+        QCOMPARE(s.t.komunikaty.pokazane[0].ikona, Ikona::Blad);
+        QVERIFY(dirBaza.isEmpty());
+        QVERIFY(p.CiagPolaczenia.isEmpty());
+        return;
+    }
+    QCOMPARE(s.t.komunikaty.Teksty(), QStringList{TekstPoprawny});
+    QCOMPARE(s.t.komunikaty.pokazane[0].ikona, Ikona::Informacja);
+    QCOMPARE(p.CiagPolaczenia, ciag);
+    QVERIFY(dirBaza.startsWith(Tekst::Do1250(ciag)));
+    QCOMPARE(poTescie, ciag);
+    if (haslo.isEmpty())
+        return;
+    QVERIFY(!ciag.contains(haslo));
+    const QList<QByteArray> postaci = {haslo.toUtf8(), Tekst::Do1250(haslo),
+                                       QByteArray(reinterpret_cast<const char*>(haslo.utf16()), haslo.size() * 2)};
+    const auto pliki = WszystkiePliki(s.t.katalog.path());
+    for (auto i = pliki.cbegin(); i != pliki.cend(); ++i)
+        for (const QByteArray& postac : postaci)
+            QVERIFY2(!i.value().contains(postac), qPrintable(i.key()));
+    QVERIFY(s.sejf_->hasla.values().contains(haslo));
+}
+
+QTEST_MAIN(TestOknaKonfiguracji)
+#include "tst_OknoKonfiguracji.moc"
