@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -276,6 +277,19 @@ void TestOkienSklepu::dokumentyZaznaczenia()
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, komorka.center());
         QCOMPARE(g.OdczytajZaznaczone(QStringLiteral("ID_Dok")), QStringLiteral("17,230"));
         QCOMPARE(Znajdz<QLabel>(okno, "DBText1")->text(), QStringLiteral("Hurtownia A"));
+        // Rows other than the selected one by turns: record 1 odd, record 2 even.
+        g.setCurrentIndex(g.model()->index(1, 2));
+        const QImage obraz = g.viewport()->grab().toImage();
+        const auto tlo = [&](int wiersz) {
+            const QRect r = g.visualRect(g.model()->index(wiersz, 2));
+            return QColor(obraz.pixel(r.right() - 3, r.center().y())).rgb();
+        };
+        QCOMPARE(tlo(0), g.KolNieParzysty().rgb());
+        QCOMPARE(g.KolNieParzysty().rgb(), TCheckDBGrid::KolorWindows(14278625).rgb());
+        g.setCurrentIndex(g.model()->index(0, 2));
+        const QImage obraz2 = g.viewport()->grab().toImage();
+        const QRect r1 = g.visualRect(g.model()->index(1, 2));
+        QCOMPARE(QColor(obraz2.pixel(r1.right() - 3, r1.center().y())).rgb(), g.KolParzysty().rgb());
         bledyNapisow = UcieteNapisy(okno);
         Zrzut(okno, QStringLiteral("lista-dokumentow"));
         Znajdz<QRadioButton>(okno, "rbZakresDatWszystkie")->click();
