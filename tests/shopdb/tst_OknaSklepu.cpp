@@ -41,6 +41,9 @@ T* Znajdz(const QWidget& okno, const char* nazwa)
     return w;
 }
 
+const QString DostawcaDlugi = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Hurtownia Artykułów Spożywczych i "
+                                             "Przemysłowych „Społem” Spółdzielnia Spożywców w Wąchocku");
+
 // A shop of five products and three goods receipts; 17 listed before 230 (by date).
 struct Sklep {
     SklepTestowy s{RodzajSerwera::SQLite, nullptr};
@@ -53,7 +56,7 @@ struct Sklep {
                                     {"3", "Masło", "5900000000031", "NABIAŁ", 6.99},
                                     {"4", "Chleb", "5900000000048", "PIECZYWO", 4.5},
                                     {"5", "Cukier", "5900000000055", "SYPKIE", 3.2}})
-                        && s.WstawDokument(17, QDate::currentDate().addDays(-3), "Hurtownia A", {{"1", 12}, {"3", 2}})
+                        && s.WstawDokument(17, QDate::currentDate().addDays(-3), DostawcaDlugi, {{"1", 12}, {"3", 2}})
                         && s.WstawDokument(230, QDate::currentDate().addDays(-1), "Hurtownia B", {{"4", 5}})
                         && s.WstawDokument(5, QDate::currentDate().addDays(-60), "Stara dostawa", {{"5", 1}});
         if (!ok)
@@ -276,7 +279,11 @@ void TestOkienSklepu::dokumentyZaznaczenia()
         const QRect komorka = g.visualRect(g.model()->index(0, g.KolumnaZaznaczenia()));
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, komorka.center());
         QCOMPARE(g.OdczytajZaznaczone(QStringLiteral("ID_Dok")), QStringLiteral("17,230"));
-        QCOMPARE(Znajdz<QLabel>(okno, "DBText1")->text(), QStringLiteral("Hurtownia A"));
+        // The longest supplier's name fits with an ellipsis; the whole name is its tool tip.
+        auto* dostawca = Znajdz<QLabel>(okno, "DBText1");
+        QCOMPARE(dostawca->toolTip(), DostawcaDlugi);
+        QVERIFY2(dostawca->text().endsWith(QChar(0x2026)) && dostawca->text().startsWith(QStringLiteral("Przedsiębiorstwo")),
+                 qPrintable(dostawca->text()));
         // Rows other than the selected one by turns: record 1 odd, record 2 even.
         g.setCurrentIndex(g.model()->index(1, 2));
         const QImage obraz = g.viewport()->grab().toImage();

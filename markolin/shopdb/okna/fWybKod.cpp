@@ -206,5 +206,14 @@ void TformWybDok::PokazDostawce()
 {
     const int wiersz = cdbgDokumenty->currentIndex().row();
     const int kolumna = model_->KolumnaPola(QStringLiteral("DOSTAWCA"));
-    DBText1->setText(wiersz >= 0 ? model_->index(wiersz, kolumna).data().toString() : QString());
+    const QString dostawca = wiersz >= 0 ? model_->index(wiersz, kolumna).data().toString() : QString();
+    // A long name is cut with an ellipsis at the window's edge; the whole name is the tool tip.
+    DBText1->setToolTip(dostawca);
+    DBText1->setText(DBText1->fontMetrics().elidedText(dostawca, Qt::ElideRight, DBText1->contentsRect().width()));
+}
+
+void TformWybDok::resizeEvent(QResizeEvent* zdarzenie)
+{
+    QDialog::resizeEvent(zdarzenie);
+    PokazDostawce();
 }

@@ -53,6 +53,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
 
 private:
     void Zbuduj();
