@@ -73,6 +73,18 @@ void TestPolecenBazy::wczytajZmienione()
         nazwy << o.Produkty()[i].Nazwa;
     nazwy.sort();
     QCOMPARE(nazwy, QStringList({"Chleb", "Cukier", "Mleko"}));
+    // The browser shows the last product result, whoever opened it.
+    QCOMPARE(o.okna->formWybTow->windowTitle(), QStringLiteral("Lista towarów: 3"));
+
+    // A query the database refuses: its message, and the table as it was.
+    o.s.ZapiszSzablon(QStringLiteral("Tow_Naz.sql"), "SELECT * FROM nie_ma_towarow");
+    o.s.ZapiszSzablon(QStringLiteral("Tow_Kod.sql"), "SELECT * FROM nie_ma_towarow");
+    o.Znajdz<QToolButton>(QStringLiteral("sbZaznaczZmienione"))->click();
+    QCOMPARE(o.Komunikaty().pokazane.size(), 1);
+    QCOMPARE(o.Komunikaty().pokazane[0].ikona, Ikona::Blad);
+    QVERIFY2(o.Komunikaty().pokazane[0].tekst.contains(QStringLiteral("nie_ma_towarow")),
+             qPrintable(o.Komunikaty().pokazane[0].tekst));
+    QCOMPARE(o.Produkty().LiczbaPLU, 3);
 }
 
 // The browser opens without blocking the main window; "Dodaj" reaches the main list.
