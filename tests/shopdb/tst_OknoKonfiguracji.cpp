@@ -3,7 +3,7 @@
 // SQLite shop and the private PostgreSQL server, with the password afterwards in no file.
 #include "NapisyWidoczne.h"
 #include "SerweryTestowe.h"
-#include "SklepTestowy.h"
+#include "SklepOkien.h"
 
 #include "core/PlikiMagazynow.h"
 #include "core/Tekst.h"
@@ -28,22 +28,6 @@ const QString TekstNiepoprawny = QStringLiteral("Test połączenia i konfiguracj
 const QString TekstPoprawny =
     QStringLiteral("Test połączenia i konfiguracji zapytań poprawny.\r\nCzy zapisać konfiguracje połączenia?");
 
-void Zrzut(QWidget& okno, const QString& nazwa)
-{
-    const QString katalog = qEnvironmentVariable("MARKOLIN_ZRZUTY");
-    if (!katalog.isEmpty() && QDir().mkpath(katalog))
-        okno.grab().save(katalog + u'/' + nazwa + QStringLiteral(".png"));
-}
-
-template <typename T>
-T* Znajdz(const QWidget& okno, const char* nazwa)
-{
-    T* w = okno.findChild<T*>(QString::fromLatin1(nazwa));
-    if (!w)
-        qFatal("no %s", nazwa);
-    return w;
-}
-
 // The window opened with Konfiguruj; `dzialaj` runs on it once it is shown and must close it.
 bool Konfiguruj(TformKonfig& okno, const std::function<void()>& dzialaj)
 {
@@ -61,7 +45,7 @@ class TestOknaKonfiguracji : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void okSprawdzaISapisuje();
+    void okSprawdzaIZapisuje();
     void domyslne();
     void wzorce();
     void generujCiag();
@@ -79,7 +63,7 @@ void TestOknaKonfiguracji::initTestCase()
 
 // A letter in "wycinaj od znaku" keeps the window on "Ogólne" with that field focused and the
 // options unchanged; correct values are copied into the options and saved in Opcje.cfg.
-void TestOknaKonfiguracji::okSprawdzaISapisuje()
+void TestOknaKonfiguracji::okSprawdzaIZapisuje()
 {
     ProgramTestowy t;
     UstawOpcjeDomyslne(t.program->Opcje);
