@@ -49,6 +49,7 @@ private slots:
     void domyslne();
     void wzorce();
     void generujCiag();
+    void listaBaz();
     void testPolaczenia_data();
     void testPolaczenia();
 
@@ -219,6 +220,38 @@ void TestOknaKonfiguracji::generujCiag()
     });
     QCOMPARE(ciag, QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=False;User ID=sa;Password=;Initial "
                                   "Catalog=Sklep;Data Source=KASA\\SQLEXPRESS"));
+}
+
+// The database list is asked of SQL Server only when the operator enters the list: a server that
+// cannot be reached (here not even its ODBC driver) gives the database client's message and
+// leaves the list as it was; another provider is not asked.
+void TestOknaKonfiguracji::listaBaz()
+{
+    ProgramTestowy t;
+    UstawOpcjeDomyslne(t.program->Opcje);
+    TformKonfig okno(*t.program);
+    QStringList poSqlite;
+    QStringList poSerwerze;
+    QString tekstListy;
+    Konfiguruj(okno, [&] {
+        Znajdz<QTabWidget>(okno, "PageControl1")->setCurrentIndex(1);
+        QApplication::setActiveWindow(&okno);
+        auto* lista = Znajdz<QComboBox>(okno, "cbBaza");
+        lista->setEditText(QStringLiteral("Sklep"));
+        Znajdz<QLineEdit>(okno, "eServer")->setText(QStringLiteral("127.0.0.1"));
+        Znajdz<QLineEdit>(okno, "eConnectionString")->setText(QStringLiteral("Provider=SQLite;Data Source=Sklep.db"));
+        lista->setFocus(Qt::TabFocusReason);
+        poSqlite = t.komunikaty.Teksty();
+        Znajdz<QLineEdit>(okno, "eUser")->setFocus(Qt::TabFocusReason);
+        Znajdz<QLineEdit>(okno, "eConnectionString")->clear();
+        lista->setFocus(Qt::TabFocusReason);
+        poSerwerze = t.komunikaty.Teksty();
+        tekstListy = lista->currentText();
+    });
+    QVERIFY(poSqlite.isEmpty());
+    QCOMPARE(poSerwerze.size(), 1);
+    QCOMPARE(t.komunikaty.pokazane[0].ikona, Ikona::Blad);
+    QCOMPARE(tekstListy, QStringLiteral("Sklep"));
 }
 
 void TestOknaKonfiguracji::testPolaczenia_data()
