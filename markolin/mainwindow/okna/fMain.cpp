@@ -8,6 +8,7 @@
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/PanelOpisu.h"
 #include "mainwindow/okna/PoleceniaGlowne.h"
+#include "mainwindow/okna/PoleceniaSchematow.h"
 #include "mainwindow/okna/PoleceniaSerwisowe.h"
 #include "mainwindow/okna/WidokListy.h"
 #include "mainwindow/okna/fInfo.h"
@@ -71,6 +72,7 @@ TformMain::TformMain(TProgram& program, QWidget* parent)
     connect(panelListy, &WidokListy::ZmienionoRozmiar, this, &TformMain::RozmiarZmieniony);
     polecenia_ = std::make_unique<PoleceniaGlowne>(*this, program_);
     serwis_ = std::make_unique<PoleceniaSerwisowe>(*this, program_);
+    schematy_ = std::make_unique<PoleceniaSchematow>(*this, program_);
 
     resize(860, 640);
     if (const QScreen* ekran = screen())

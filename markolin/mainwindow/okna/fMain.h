@@ -11,6 +11,7 @@
 
 class PanelOpisu;
 class PoleceniaGlowne;
+class PoleceniaSchematow;
 class PoleceniaSerwisowe;
 class QLabel;
 class TProgram;
@@ -19,7 +20,8 @@ struct tPLU;
 
 // The main window: the product list (WidokListy) with the details of the current product, the
 // menu and tool bar (MenuGlowne), and the commands behind them (PoleceniaGlowne for the data,
-// marking and printing, PoleceniaSerwisowe for the tools).
+// marking and printing, PoleceniaSerwisowe for the tools, PoleceniaSchematow for the schemes and
+// the collector).
 class TformMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -64,4 +66,5 @@ private:
     OknaGlownego okna_;
     std::unique_ptr<PoleceniaGlowne> polecenia_;
     std::unique_ptr<PoleceniaSerwisowe> serwis_;
+    std::unique_ptr<PoleceniaSchematow> schematy_;
 };
