@@ -3,6 +3,7 @@
 #include "core/FormatDaty.h"
 #include "core/FormatLiczby.h"
 #include "core/Pomocnicze.h"
+#include "layouts/CzcionkaKroju.h"
 #include "layouts/KodEAN.h"
 #include "layouts/KolorKroju.h"
 #include "layouts/TekstyElementow.h"
@@ -177,13 +178,7 @@ void RysujTekstElementu(QPainter& malarz, double skala, const TElementKroju& e, 
     const int wysokosc = R(e.wysokosc * skala);
     if (wysokosc < 1 || e.wyrownanie < 1 || e.wyrownanie > 3)
         return;
-    QFont czcionka(e.czcionka);
-    czcionka.setPixelSize(wysokosc);
-    czcionka.setBold(e.pogrubiona);
-    czcionka.setItalic(e.kursywa);
-    czcionka.setUnderline(e.podkreslona);
-    czcionka.setStrikeOut(e.przekreslona);
-    malarz.setFont(czcionka);
+    malarz.setFont(CzcionkaZKroju(e, wysokosc));
     malarz.setPen(KolorZKroju(kolor));
     const QFontMetrics metryka = malarz.fontMetrics();
     const int w = R(e.dlugosc * skala);
@@ -193,6 +188,19 @@ void RysujTekstElementu(QPainter& malarz, double skala, const TElementKroju& e, 
     const int lewa = e.wyrownanie == 1 ? x : e.wyrownanie == 2 ? x + w / 2 - szerokosc / 2 : x + w - szerokosc;
     malarz.drawText(QPoint(lewa, R(e.y * skala) + metryka.ascent()), t);
 }
+
+namespace {
+
+// At large scales most elements lie outside the preview; drawing their big glyphs only to clip them
+// would cost most of a redraw. The margin of one element height covers glyphs reaching past the box.
+bool WidocznyWPodgladzie(const TElementKroju& e, double skala, QSize rozmiar)
+{
+    const int h = R(e.wysokosc * skala);
+    const QRect pole(R(e.x * skala), R(e.y * skala), R(e.dlugosc * skala), h);
+    return pole.adjusted(-h, -h, h, h).intersects(QRect(QPoint(0, 0), rozmiar));
+}
+
+} // namespace
 
 void RysujPodgladKroju(QPainter& malarz, QSize rozmiar, const TKrojCenowki& kroj, const UstawieniaPodgladu& u,
                        const QLocale& locale, PamiecObrazu& obrazy)
@@ -207,7 +215,7 @@ void RysujPodgladKroju(QPainter& malarz, QSize rozmiar, const TKrojCenowki& kroj
         elNapis1, elNapis2, elNapis3,    elNapis4, elJedn,     elDataCzas,  elGramatura, elOpis1,      elOpis2};
     for (const TRodzajElementu rodzaj : Kolejnosc) {
         const TElementKroju& e = kroj.Element(rodzaj);
-        if (!e.widoczny)
+        if (!e.widoczny || !WidocznyWPodgladzie(e, u.skala, rozmiar))
             continue;
         if (rodzaj == elKodPas && e.graficznie) {
             RysujKodPodgladu(malarz, e, u.skala);

@@ -12,6 +12,9 @@ inline const QString SzukaniePoKodzie = QStringLiteral("Szybie szukanie po KODZI
 inline const QString SzukaniePoKodziePaskowym = QStringLiteral("Szybie szukanie po KODZIE PASK.");
 inline const QString SzukaniePoGrupie = QStringLiteral("Szybie szukanie po GRUPIE");
 
+// The layout picker's default button for "Drukuj".
+inline const QString Drukuj = QStringLiteral("Drukuj");
+
 // The bottom panel.
 inline const QString AktualnyElement = QStringLiteral("Aktualny element:");
 inline const QString CenowekDoWydrukowania = QStringLiteral("Cenówek do wydrukowania");

@@ -1,6 +1,7 @@
 #include "printing/RysujStrone.h"
 
 #include "layouts/KodEAN.h"
+#include "layouts/CzcionkaKroju.h"
 #include "layouts/KolorKroju.h"
 #include "layouts/TKrojCenowki.h"
 #include "printing/LinieWydruku.h"
@@ -37,14 +38,7 @@ void Napisz(QPainter& malarz, const TKomendaTekstu& k, const TSkalaStrony& skala
 // page's paint engine more than the comparison.
 void UstawCzcionke(QPainter& malarz, const TKomendaTekstu& k, int wysokosc)
 {
-    // Texts are Unicode here; the Central European character set the fonts were once asked
-    // for has no counterpart. A font that is not installed is replaced by a similar one.
-    QFont czcionka(k.czcionka);
-    czcionka.setPixelSize(wysokosc);
-    czcionka.setBold(k.pogrubiona);
-    czcionka.setItalic(k.kursywa);
-    czcionka.setUnderline(k.podkreslona);
-    czcionka.setStrikeOut(k.przekreslona);
+    const QFont czcionka = CzcionkaZKroju(k, wysokosc);
     if (malarz.font() != czcionka)
         malarz.setFont(czcionka);
     const QColor kolor = KolorZKroju(k.kolor);

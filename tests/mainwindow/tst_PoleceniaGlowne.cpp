@@ -85,7 +85,7 @@ void TestPolecenGlownych::menu_data()
     w("miZapamietajZazJako", "Dane", "Zapamiętaj zaznaczone jako", "", true);
     w("miWczytajHistorie", "Dane", "Wczytaj \"Historie\"", "Ctrl+H", true);
     w("miDrukujAuto", "Dane", "Drukuj automatyczne cenówki", "Ctrl+P", true);
-    w("miDrukuj", "Dane", "Drukuj", "", false);
+    w("miDrukuj", "Dane", "Drukuj", "", true);
     w("miPodgladDrukuAuto", "Dane", "Podgląd wydruku auto", "", true);
     w("miNowy", "Edycja", "Nowy", "Ctrl+N", false);
     w("miEdytuj", "Edycja", "Edytuj", "Ctrl+E", true);
@@ -98,7 +98,7 @@ void TestPolecenGlownych::menu_data()
     w("miSortKod", "Widok", "Kolejność KOD", "Ctrl+F2", true);
     w("miSortKodPaskowy", "Widok", "Kolejność KOD PASKOWY", "Ctrl+F3", true);
     w("miSortGrupa", "Widok", "Kolejność GRUPA", "Ctrl+F4", true);
-    w("miKrojeCenowek", "Narzędzia", "Kroje cenówek", "", false);
+    w("miKrojeCenowek", "Narzędzia", "Kroje cenówek", "", true);
     w("miGrupy", "Narzędzia", "Grupy", "", true);
     w("miKonfiguracja", "Narzędzia", "Konfiguracja", "", false);
     w("Schematy1", "Narzędzia", "Schematy NOWY", "", true);

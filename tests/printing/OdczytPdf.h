@@ -71,8 +71,8 @@ inline QImage RenderujStrone(const QString& pdf, int strona, int dpi)
     return QImage::fromData(wynik.wyjscie, "PGM");
 }
 
-// The smallest rectangle holding every dark pixel of `obszar` of the image.
-inline QRect CiemnyObszar(const QImage& obraz, const QRect& obszar)
+// The smallest rectangle holding every pixel of `obszar` of the image darker than `prog`.
+inline QRect CiemnyObszar(const QImage& obraz, const QRect& obszar, int prog = 128)
 {
     const QImage szary = obraz.convertToFormat(QImage::Format_Grayscale8);
     QRect ramka;
@@ -80,7 +80,7 @@ inline QRect CiemnyObszar(const QImage& obraz, const QRect& obszar)
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const uchar* linia = szary.constScanLine(y);
         for (int x = r.left(); x <= r.right(); ++x)
-            if (linia[x] < 128)
+            if (linia[x] < prog)
                 ramka |= QRect(x, y, 1, 1);
     }
     return ramka;

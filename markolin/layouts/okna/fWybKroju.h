@@ -2,14 +2,55 @@
 
 #include <QDialog>
 
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
 class TProgram;
 
-// Window TformWyborKroju; the layout picker will live here.
+// What the layout picker hands back: the layout chosen, 1..30, and whether "Podgląd" was pressed.
+struct WyborKroju {
+    int numer = 0;
+    bool podglad = false;
+};
+
+// Window TformWyborKroju, the layout picker shown before printing: one layout in use, its
+// label size and labels per sheet, and the preview bitmap the designer left for it. The picker
+// changes nothing in the store, only the option that shows or hides its preview.
 class TformWyborKroju : public QDialog {
     Q_OBJECT
 public:
     explicit TformWyborKroju(TProgram& program, QWidget* parent = nullptr);
 
+    // Opens the picker modally with layout `numer` chosen (0: none) and `przycisk` as the default
+    // button's caption ("Drukuj"). The choice when the operator pressed the default button or
+    // "Podgląd"; nothing after "Anuluj", Esc or the close box.
+    [[nodiscard]] std::optional<WyborKroju> WybierzKroj(const QString& przycisk, int numer);
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
 private:
+    void cbKrojCenowkiChange();
+    void SpeedButton1Click();
+    void UstawWysokosc();
+    void RysujPodglad(int n);
+    void Wybierz(bool podglad);
+
     TProgram& program_;
+    bool wybrano_ = false;
+    bool podglad_ = false;
+
+    QComboBox* cbKrojCenowki = nullptr;
+    QLabel* lWymiary = nullptr;
+    QLabel* lIlNaStronie = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* bOk = nullptr;
+    QPushButton* bAnuluj = nullptr;
+    QPushButton* bPodglad = nullptr;
+    QGroupBox* gbPodglad = nullptr;
+    QLabel* iPodgladKroju = nullptr;
 };

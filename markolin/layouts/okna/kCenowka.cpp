@@ -1,7 +1,221 @@
 #include "layouts/okna/kCenowka.h"
 
+#include "layouts/PodgladyKrojow.h"
+#include "layouts/SprawdzanieKroju.h"
+#include "layouts/StronyProjektanta.h"
+#include "layouts/okna/ObrazPodgladu.h"
+#include "layouts/okna/StronaKroju.h"
+#include "layouts/okna/ZakladkiWierszami.h"
+#include "program/TProgram.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using enum TRodzajElementu;
+
 TformKonfCenowka::TformKonfCenowka(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
 {
     setObjectName(QStringLiteral("formKonfCenowka"));
-    setWindowTitle(QStringLiteral("Konfiguracja kroju"));
+    setWindowTitle(TekstyProjektanta::Tytul);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    for (const OpisStrony& opis : StronyProjektanta()) {
+        auto* strona = new StronaKroju(opis, program_.srodowisko, PageControl);
+        PageControl->addTab(strona, opis.zakladka);
+        connect(strona, &StronaKroju::zmieniono, this, &TformKonfCenowka::Odswiez);
+        strony_.push_back(strona);
+    }
+    PageControl->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    zakladki_ = new ZakladkiWierszami(*PageControl, this);
+    connect(PageControl, &QTabWidget::currentChanged, this, &TformKonfCenowka::Odswiez);
+
+    bOk = new QPushButton(QStringLiteral("OK"), this);
+    bOk->setObjectName(QStringLiteral("bOk"));
+    bAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+    bAnuluj->setObjectName(QStringLiteral("bAnuluj"));
+    for (QPushButton* b : {bOk, bAnuluj})
+        b->setAutoDefault(false);
+    connect(bOk, &QPushButton::clicked, this, &TformKonfCenowka::bOkClick);
+    connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+
+    iPodglad = new ObrazPodgladu(program_.srodowisko.locale, this);
+    iPodglad->element = [this]() -> std::optional<ProstokatElementu> {
+        const StronaKroju* strona = BiezacaStrona();
+        return strona ? strona->Prostokat() : std::nullopt;
+    };
+    connect(iPodglad, &ObrazPodgladu::ciagnieto, this, [this](const KrokCiagniecia& krok) {
+        if (StronaKroju* strona = BiezacaStrona())
+            strona->Przesun(krok);
+    });
+    connect(iPodglad, &ObrazPodgladu::zmienionoRozmiar, this, &TformKonfCenowka::Odswiez);
+
+    chbPokObwied = new QCheckBox(TekstyProjektanta::PokazObwiednie, this);
+    chbPokObwied->setObjectName(QStringLiteral("chbPokObwied"));
+    connect(chbPokObwied, &QCheckBox::toggled, this, &TformKonfCenowka::Odswiez);
+    auto* lScala = new QLabel(TekstyProjektanta::SkalaPodgladu, this);
+    lScala->setObjectName(QStringLiteral("lScala"));
+    cbScala = new QComboBox(this);
+    cbScala->setObjectName(QStringLiteral("cbScala"));
+    cbScala->addItems(PozycjeSkali());
+    cbScala->setCurrentText(SkalaPoczatkowa);
+    lScala->setBuddy(cbScala);
+    connect(cbScala, &QComboBox::currentTextChanged, this, &TformKonfCenowka::cbScalaChange);
+
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    przyciski->addWidget(bOk);
+    przyciski->addWidget(bAnuluj);
+    auto* dol = new QHBoxLayout;
+    dol->addWidget(chbPokObwied);
+    dol->addStretch();
+    dol->addWidget(lScala);
+    dol->addWidget(cbScala);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(6, 6, 6, 6);
+    uklad->setSpacing(4);
+    auto* strony = new QVBoxLayout;
+    strony->setSpacing(0); // the tabs stand on the pages' frame
+    strony->addWidget(zakladki_);
+    strony->addWidget(PageControl);
+    uklad->addLayout(strony);
+    uklad->addLayout(przyciski);
+    uklad->addWidget(iPodglad, 1);
+    uklad->addLayout(dol);
+    setMinimumSize(QSize(500, 434).expandedTo(uklad->minimumSize()));
+    resize(QSize(500, 561).expandedTo(minimumSize()));
+}
+
+bool TformKonfCenowka::EdytujKroj(TKrojCenowki& kopia, int numer)
+{
+    zatwierdzony_ = false;
+    gotowy_ = false;
+    skala_ = 0.4;
+    {
+        const QSignalBlocker blokada(cbScala);
+        cbScala->setCurrentText(SkalaPoczatkowa);
+    }
+    kopia_ = kopia;
+    Zaladuj();
+    SprawdzLogo();
+    gotowy_ = true;
+    setWindowTitle(TekstyProjektanta::Tytul);
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
+    exec();
+    if (!zatwierdzony_)
+        return false;
+    TDziennik& dziennik = program_.srodowisko.dziennik;
+    dziennik.DopiszLog(QStringLiteral("Start-Zapis kroju"));
+    kopia = Kroj();
+    dziennik.DopiszLog(QStringLiteral("Stop-Zapis podgladu"));
+    ZapiszPodglad(numer, kopia);
+    dziennik.DopiszLog(QStringLiteral("Stop-Zapis kroju"));
+    return true;
+}
+
+void TformKonfCenowka::Zaladuj()
+{
+    const WartosciKontrolek wartosci = WartosciZKroju(kopia_);
+    const QDateTime teraz = QDateTime::currentDateTime();
+    for (StronaKroju* strona : strony_) {
+        strona->Ustaw(wartosci);
+        if (const std::optional<TRodzajElementu> rodzaj = strona->Opis().rodzaj)
+            strona->UstawPrzyklad(
+                TekstPodgladu(kopia_, *rodzaj, teraz, program_.srodowisko.locale).value_or(QString()));
+    }
+}
+
+void TformKonfCenowka::SprawdzLogo()
+{
+    const TElementKroju& logo = kopia_.Element(elLogo);
+    if (StronaRodzaju(elLogo)->PokazLogo() || !logo.widoczny)
+        return;
+    program_.srodowisko.komunikaty.Pokaz({.tekst = QFileInfo(logo.tekst).isFile() ? TekstNieObraz(logo.tekst)
+                                                                                   : TekstyProjektanta::BrakLogo,
+                                          .ikona = Ikona::Ostrzezenie,
+                                          .wlasciciel = this});
+}
+
+TKrojCenowki TformKonfCenowka::Kroj() const
+{
+    WartosciKontrolek wartosci;
+    for (const StronaKroju* strona : strony_)
+        strona->Dopisz(wartosci);
+    TKrojCenowki kroj = kopia_;
+    ZapiszWartosci(wartosci, kroj);
+    return kroj;
+}
+
+StronaKroju* TformKonfCenowka::StronaRodzaju(TRodzajElementu rodzaj) const
+{
+    for (StronaKroju* strona : strony_)
+        if (strona->Opis().rodzaj == rodzaj)
+            return strona;
+    return nullptr;
+}
+
+StronaKroju* TformKonfCenowka::BiezacaStrona() const
+{
+    return qobject_cast<StronaKroju*>(PageControl->currentWidget());
+}
+
+void TformKonfCenowka::Odswiez()
+{
+    if (!gotowy_)
+        return;
+    const StronaKroju* strona = BiezacaStrona();
+    iPodglad->Rysuj(Kroj(), {.skala = skala_,
+                             .aktywny = strona ? strona->Opis().rodzaj : std::nullopt,
+                             .obwiednie = chbPokObwied->isChecked(),
+                             .teraz = QDateTime::currentDateTime()});
+}
+
+void TformKonfCenowka::showEvent(QShowEvent* zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    Odswiez();
+}
+
+void TformKonfCenowka::cbScalaChange(const QString& tekst)
+{
+    if (const std::optional<double> skala = SkalaZTekstu(tekst)) {
+        skala_ = *skala;
+        Odswiez();
+    }
+}
+
+void TformKonfCenowka::bOkClick()
+{
+    // A layout whose sheet holds no label is not kept: the operator corrects the box named.
+    if (const std::optional<BladKroju> blad = SprawdzArkusz(Kroj(), program_.srodowisko.locale)) {
+        program_.srodowisko.komunikaty.Blad(blad->tekst, this);
+        PageControl->setCurrentIndex(0);
+        if (QWidget* kontrolka = strony_.front()->Kontrolka(blad->kontrolka))
+            kontrolka->setFocus();
+        return;
+    }
+    zatwierdzony_ = true;
+    accept();
+}
+
+void TformKonfCenowka::ZapiszPodglad(int numer, const TKrojCenowki& kroj)
+{
+    skala_ = SkalaObrazuPodgladu;
+    const StronaKroju* strona = BiezacaStrona();
+    const Srodowisko& s = program_.srodowisko;
+    if (!ZapiszPodgladKroju(s.katalog, numer, kroj,
+                            {.aktywny = strona ? strona->Opis().rodzaj : std::nullopt,
+                             .obwiednie = chbPokObwied->isChecked(),
+                             .teraz = QDateTime::currentDateTime()},
+                            s.locale))
+        program_.srodowisko.komunikaty.Blad(TekstBleduPodgladu(SciezkaPodgladu(s.katalog, numer)), this);
 }

@@ -1,15 +1,62 @@
 #pragma once
 
+#include "layouts/TKrojCenowki.h"
+
 #include <QDialog>
 
-class TProgram;
+#include <vector>
 
-// Window TformKonfCenowka; the layout designer will live here.
+class ObrazPodgladu;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QTabWidget;
+class StronaKroju;
+class TProgram;
+class ZakladkiWierszami;
+
+// Window TformKonfCenowka, the layout designer: the sheet grid on "Ogólne", one page for each of
+// the twenty elements, and the live preview, on which the open page's element is moved and
+// resized with the mouse. It works on the caller's copy of a layout and changes it only on OK.
 class TformKonfCenowka : public QDialog {
     Q_OBJECT
 public:
     explicit TformKonfCenowka(TProgram& program, QWidget* parent = nullptr);
 
+    // Opens the designer modally on `kopia`, layout number `numer` (1..30). With OK the copy takes
+    // what the controls show and Podgl_<numer>.bmp is written for the layout picker: true. With
+    // "Anuluj" or the close box the copy stays as it was and nothing is written: false.
+    [[nodiscard]] bool EdytujKroj(TKrojCenowki& kopia, int numer);
+
+    // The layout as the controls hold it now.
+    [[nodiscard]] TKrojCenowki Kroj() const;
+    // Draws the preview again (nothing while a layout is being loaded).
+    void Odswiez();
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
 private:
+    void Zaladuj();
+    void SprawdzLogo();
+    void bOkClick();
+    void cbScalaChange(const QString& tekst);
+    void ZapiszPodglad(int numer, const TKrojCenowki& kroj);
+    [[nodiscard]] StronaKroju* BiezacaStrona() const;
+    [[nodiscard]] StronaKroju* StronaRodzaju(TRodzajElementu rodzaj) const;
+
     TProgram& program_;
+    TKrojCenowki kopia_;
+    bool zatwierdzony_ = false;
+    bool gotowy_ = false;
+    double skala_ = 0.4;
+
+    QTabWidget* PageControl = nullptr;
+    ZakladkiWierszami* zakladki_ = nullptr;
+    std::vector<StronaKroju*> strony_;
+    QPushButton* bOk = nullptr;
+    QPushButton* bAnuluj = nullptr;
+    ObrazPodgladu* iPodglad = nullptr;
+    QCheckBox* chbPokObwied = nullptr;
+    QComboBox* cbScala = nullptr;
 };

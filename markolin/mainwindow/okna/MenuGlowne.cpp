@@ -80,7 +80,7 @@ void MenuDane(Budowa& b, MenuGlowne& m)
     dane->addSeparator();
     m.miDrukujAuto = b.Pozycja(dane, "miDrukujAuto", QStringLiteral("Drukuj automatyczne cenówki"),
                                QKeySequence(Qt::CTRL | Qt::Key_P));
-    m.miDrukuj = b.Pozycja(dane, "miDrukuj", QStringLiteral("Drukuj"), {}, Niedostepna);
+    m.miDrukuj = b.Pozycja(dane, "miDrukuj", QStringLiteral("Drukuj"));
     m.miPodgladDrukuAuto = b.Pozycja(dane, "miPodgladDrukuAuto", QStringLiteral("Podgląd wydruku auto"));
 }
 
@@ -123,7 +123,7 @@ void MenuWidok(Budowa& b, MenuGlowne& m, QMainWindow& okno)
 void MenuNarzedzia(Budowa& b, MenuGlowne& m)
 {
     QMenu* narzedzia = b.Menu(QStringLiteral("Narzędzia"), "Narzedzia1");
-    m.miKrojeCenowek = b.Pozycja(narzedzia, "miKrojeCenowek", QStringLiteral("Kroje cenówek"), {}, Niedostepna);
+    m.miKrojeCenowek = b.Pozycja(narzedzia, "miKrojeCenowek", QStringLiteral("Kroje cenówek"));
     m.miGrupy = b.Pozycja(narzedzia, "miGrupy", QStringLiteral("Grupy"));
     m.miKonfiguracja = b.Pozycja(narzedzia, "miKonfiguracja", QStringLiteral("Konfiguracja"), {}, Niedostepna);
     narzedzia->addSeparator();

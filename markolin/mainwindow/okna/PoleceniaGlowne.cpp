@@ -4,6 +4,7 @@
 #include "core/okna/fLoadHis.h"
 #include "dialogs/okna/Dialogi.h"
 #include "dialogs/okna/fEdPLU.h"
+#include "layouts/okna/fWybKroju.h"
 #include "mainwindow/IloscCenowek.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/fMain.h"
@@ -25,6 +26,7 @@ PoleceniaGlowne::PoleceniaGlowne(TformMain& okno, TProgram& program) : QObject(&
     connect(m.miDrukujAuto, &QAction::triggered, this, [this] { Drukuj(false); });
     connect(m.sbDrukujauto, &QToolButton::clicked, this, [this] { Drukuj(false); });
     connect(m.miPodgladDrukuAuto, &QAction::triggered, this, [this] { Drukuj(true); });
+    connect(m.miDrukuj, &QAction::triggered, this, &PoleceniaGlowne::DrukujWybranymKrojem);
     connect(m.miSortNazwa, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::Nazwa); });
     connect(m.miSortKod, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::Kod); });
     connect(m.miSortKodPaskowy, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::KodPaskowy); });
@@ -95,6 +97,26 @@ void PoleceniaGlowne::Drukuj(bool podglad)
     UstawieniaDrukowania ustawienia;
     ustawienia.podglad = podglad;
     ustawienia.wgKrojow = true;
+    ustawienia.okno = &okno_;
+    DrukujCenowki(program_.DoWydruku(), *program_.Raport, ustawienia);
+    okno_.PoliczCenowki();
+}
+
+// One layout for every marked product: the picker opens on the default layout, and prints or
+// previews with the layout chosen; nothing happens when it is cancelled.
+void PoleceniaGlowne::DrukujWybranymKrojem()
+{
+    TformWyborKroju* wybor = okno_.Okna().wyborKroju;
+    if (!program_.Raport || !wybor)
+        return;
+    const std::optional<WyborKroju> krojWybrany =
+        wybor->WybierzKroj(TekstyOknaGlownego::Drukuj, program_.BazaKrojow.krojDomyslny);
+    if (!krojWybrany)
+        return;
+    UstawieniaDrukowania ustawienia;
+    ustawienia.podglad = krojWybrany->podglad;
+    ustawienia.wgKrojow = false;
+    ustawienia.numerKroju = krojWybrany->numer;
     ustawienia.okno = &okno_;
     DrukujCenowki(program_.DoWydruku(), *program_.Raport, ustawienia);
     okno_.PoliczCenowki();

@@ -18,6 +18,7 @@ private:
     void WczytajZaznaczone();
     void WczytajHistorie();
     void Drukuj(bool podglad);
+    void DrukujWybranymKrojem();
     void ZmienIlosc();
     void UstawIlosc(const QString& tekst);
     void ZmienKursEuro();

@@ -3,6 +3,7 @@
 #include "core/okna/Grupy.h"
 #include "devices/okna/sprawdz.h"
 #include "dialogs/okna/Dialogi.h"
+#include "layouts/okna/fKrojeCen.h"
 #include "mainwindow/PlikiTekstowe.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/fInfo.h"
@@ -16,6 +17,7 @@ PoleceniaSerwisowe::PoleceniaSerwisowe(TformMain& okno, TProgram& program)
     : QObject(&okno), okno_(okno), program_(program)
 {
     const MenuGlowne& m = okno.Menu();
+    connect(m.miKrojeCenowek, &QAction::triggered, this, &PoleceniaSerwisowe::PokazKroje);
     connect(m.miGrupy, &QAction::triggered, this, &PoleceniaSerwisowe::PokazGrupy);
     connect(m.Informacjeoprogramie1, &QAction::triggered, this, &PoleceniaSerwisowe::PokazInformacje);
     connect(m.miWczytajNazwyTXT, &QAction::triggered, this, &PoleceniaSerwisowe::WczytajNazwy);
@@ -34,6 +36,15 @@ void PoleceniaSerwisowe::PokazGrupy()
 {
     if (TformGrupy* grupy = okno_.Okna().grupy.data())
         grupy->Pokaz();
+}
+
+// The layouts may change there (names, layouts in use): the list shows them anew afterwards.
+void PoleceniaSerwisowe::PokazKroje()
+{
+    if (TformKrojeCenowek* kroje = okno_.Okna().krojeCenowek) {
+        kroje->OtworzKroje();
+        okno_.OdswiezListe();
+    }
 }
 
 void PoleceniaSerwisowe::PokazInformacje()

@@ -5,8 +5,9 @@
 class TformMain;
 class TProgram;
 
-// The commands of the "Narzędzia" and "Pomoc" menus that work here: the groups window, the
-// barcode export and the name import of "Serwis", the price checkers, and the information window.
+// The commands of the "Narzędzia" and "Pomoc" menus that work here: the layout manager, the
+// groups window, the barcode export and the name import of "Serwis", the price checkers, and the
+// information window.
 class PoleceniaSerwisowe : public QObject {
     Q_OBJECT
 public:
@@ -14,6 +15,7 @@ public:
 
 private:
     void PokazGrupy();
+    void PokazKroje();
     void PokazInformacje();
     void ZapiszKody();
     void ZapiszKody(const QString& przyrostek);

@@ -39,6 +39,7 @@ OknaProgramu::OknaProgramu(TProgram& p)
       formHint(std::make_unique<TformHint>(p)),
       formSpisownik(std::make_unique<TformSpisownik>(p))
 {
+    formKrojeCenowek->UstawProjektanta(*formKonfCenowka);
     p.Raport = fRaport.get();
     formMain->UstawOkna({.grupy = formGrupy.get(),
                          .historia = formWyborHistori.get(),

@@ -1,0 +1,81 @@
+#include "layouts/SprawdzanieKroju.h"
+
+#include <QImageReader>
+#include <QRegularExpression>
+
+std::optional<QString> PoprawTekstLiczby(const QString& tekst)
+{
+    if (tekst.isEmpty())
+        return QStringLiteral("0");
+    static const QRegularExpression zZerami(QStringLiteral("^0+(\\d+)$"));
+    const QRegularExpressionMatch m = zZerami.match(tekst);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QString::number(m.captured(1).toLongLong());
+}
+
+const QStringList& PozycjeSkali()
+{
+    static const QStringList pozycje = {"4:1", "2:1", "1:1", "3:4", "1:2", "1:4"};
+    return pozycje;
+}
+
+std::optional<double> SkalaZTekstu(const QString& tekst)
+{
+    static constexpr double skale[] = {1.6, 0.8, 0.4, 0.3, 0.2, 0.1};
+    const qsizetype i = PozycjeSkali().indexOf(tekst);
+    return i >= 0 ? std::optional<double>(skale[i]) : std::nullopt;
+}
+
+namespace {
+
+QString Milimetry(int dziesiate, const QLocale& locale)
+{
+    return locale.toString(dziesiate / 10.0, 'f', dziesiate % 10 == 0 ? 0 : 1) + QStringLiteral(" mm");
+}
+
+} // namespace
+
+std::optional<BladKroju> SprawdzArkusz(const TKrojCenowki& k, const QLocale& locale)
+{
+    if (k.szerEtykiety <= 0)
+        return BladKroju{QStringLiteral("seSzerEtyk"),
+                         QStringLiteral("Szerokość etykiety musi być większa od zera: na kartce nie zmieści się "
+                                        "żadna etykieta.")};
+    if (k.wysEtykiety <= 0)
+        return BladKroju{QStringLiteral("seWysEtyk"),
+                         QStringLiteral("Wysokość etykiety musi być większa od zera: na kartce nie zmieści się "
+                                        "żadna etykieta.")};
+    if (k.ilePoziomo < 1 || k.ilePoziomo > 100)
+        return BladKroju{QStringLiteral("cbLiczWx"), QStringLiteral("Wybierz ilość etykiet w poziomie (od 1 do 100).")};
+    if (k.ilePionowo < 1 || k.ilePionowo > 100)
+        return BladKroju{QStringLiteral("cbLiczWy"), QStringLiteral("Wybierz ilość etykiet w pionie (od 1 do 100).")};
+    if (qint64(k.margLewy) + k.szerEtykiety > SzerokoscKartki)
+        return BladKroju{QStringLiteral("seSzerEtyk"),
+                         QStringLiteral("Na kartce A4 nie zmieści się żadna etykieta: lewy margines i szerokość "
+                                        "etykiety dają razem %1, a kartka ma %2 szerokości.")
+                             .arg(Milimetry(k.margLewy + k.szerEtykiety, locale), Milimetry(SzerokoscKartki, locale))};
+    if (qint64(k.margGorny) + k.wysEtykiety > WysokoscKartki)
+        return BladKroju{QStringLiteral("seWysEtyk"),
+                         QStringLiteral("Na kartce A4 nie zmieści się żadna etykieta: górny margines i wysokość "
+                                        "etykiety dają razem %1, a kartka ma %2 wysokości.")
+                             .arg(Milimetry(k.margGorny + k.wysEtykiety, locale), Milimetry(WysokoscKartki, locale))};
+    return std::nullopt;
+}
+
+QString TekstNieObraz(const QString& plik)
+{
+    return QStringLiteral("Plik \"%1\" nie jest obrazem, który można odczytać.").arg(plik);
+}
+
+std::optional<QString> SprawdzPlikObrazu(const QString& plik)
+{
+    if (QImageReader(plik).read().isNull())
+        return TekstNieObraz(plik);
+    if (plik.size() > 100)
+        return QStringLiteral("Ścieżka pliku \"%1\" ma %2 znaków, a krój zapamiętuje najwyżej 100. Przenieś obraz do "
+                              "folderu o krótszej ścieżce.")
+            .arg(plik)
+            .arg(plik.size());
+    return std::nullopt;
+}
