@@ -5,6 +5,7 @@
 #include "shopdb/CiagPolaczenia.h"
 #include "shopdb/HasloBazy.h"
 #include "shopdb/PolaczenieSklepu.h"
+#include "shopdb/SterownikBazy.h"
 #include "shopdb/ZapytanieDokumentow.h"
 #include "shopdb/ZapytanieTowarow.h"
 
@@ -55,12 +56,22 @@ QString JednaLinia(QString sql)
     return sql;
 }
 
+// A SQLite file takes no password: the secret store is not asked, so a machine without one
+// (an unattended scheme run on the demo shop) gets no warning box that would wait for an operator.
+bool PotrzebneHaslo(const MagazynyImportu& m)
+{
+    if (m.ciagPolaczenia.isEmpty())
+        return false;
+    const PrzelozenieCiagu przelozenie = PrzelozCiag(m.ciagPolaczenia, m.srodowisko.katalog);
+    return !przelozenie.ustawienia || przelozenie.ustawienia->rodzaj != RodzajBazy::SQLite;
+}
+
 } // namespace
 
 bool OtworzPolaczenie(const MagazynyImportu& m, PolaczenieSklepu& polaczenie)
 {
     QString haslo = WartoscKlucza(m.ciagPolaczenia, KluczHasla);
-    if (haslo.isEmpty() && !m.ciagPolaczenia.isEmpty())
+    if (haslo.isEmpty() && PotrzebneHaslo(m))
         haslo = m.hasla.Haslo(NazwaHasla(m.srodowisko.katalog.Sciezka(), m.ciagPolaczenia));
     return polaczenie.Otworz(m.ciagPolaczenia, haslo, m.srodowisko.katalog);
 }

@@ -2,7 +2,7 @@
 
 #include "core/okna/splash.h"
 #include "dialogs/okna/Dialogi.h"
-#include "layouts/TBazaKrojow.h"
+#include "layouts/okna/fWybKroju.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/fMain.h"
 #include "program/TProgram.h"
@@ -63,23 +63,13 @@ public:
         return kurs;
     }
 
-    // The layouts in use by name, until the layout picker takes over this choice.
+    // The layout picker with "Drukuj"; either of its buttons prints.
     std::optional<int> WybierzKroj(int domyslny) override
     {
-        QStringList nazwy;
-        QList<int> numery;
-        for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n)
-            if (program_.BazaKrojow.Aktywny(n)) {
-                nazwy << QStringLiteral("%1. %2").arg(n).arg(program_.BazaKrojow.Nazwa(n));
-                numery << n;
-            }
-        int indeks = -1;
-        if (WybierzZListy(nullptr, TytulProgramu, QStringLiteral("Krój cenówek do wydruku (domyślny: %1)").arg(domyslny),
-                          nazwy, 300, indeks)
-                != WynikDialogu::OK
-            || indeks < 0)
+        const std::optional<WyborKroju> wybor = okna_.formWyborKroju->WybierzKroj(QStringLiteral("Drukuj"), domyslny);
+        if (!wybor)
             return std::nullopt;
-        return numery[indeks];
+        return wybor->numer;
     }
 
     void OdswiezListe() override { okna_.formMain->OdswiezListe(); }
