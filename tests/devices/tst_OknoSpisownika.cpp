@@ -126,6 +126,8 @@ private slots:
     void komorkiWTrzechKolorach();
     void odczyt_data();
     void odczyt();
+    void oknoZyjePodczasOdczytu();
+    void brakNarzedzia();
 };
 
 // Every cell, the header row too: the part before in blue, the position read in red, the part
@@ -259,6 +261,46 @@ void TestOknaSpisownika::odczyt()
         QCOMPARE(s.t().Czytaj(FolderNarzedzia + QStringLiteral("/argumenty.txt")),
                  QByteArray("-p3 -b115200 -e1 Odczytane.txt\n"));
     QVERIFY2(s.t().komunikaty.pokazane.isEmpty(), qPrintable(s.t().komunikaty.Teksty().join(u'\n')));
+}
+
+// While a slow tool runs (no time limit), the program keeps handling its timers and repaints:
+// after about five seconds of waiting, a timer of the program has ticked.
+void TestOknaSpisownika::oknoZyjePodczasOdczytu()
+{
+    Stanowisko s;
+    QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
+    s.Narzedzie(0, Linia("5900000000015", "2"));
+    s.t().Zapisz(FolderNarzedzia + QStringLiteral("/download"), "#!/bin/sh\nsleep 6\ncp dane.txt Odczytane.txt\n");
+    TformSpisownik okno(s.program());
+    QWidget glowne;
+    glowne.show();
+    int tykniec = 0;
+    QTimer zegar;
+    // Counted only while the tool still sleeps, before it leaves its file.
+    const QString odczytane = s.t().Sciezka(FolderNarzedzia + QStringLiteral("/Odczytane.txt"));
+    connect(&zegar, &QTimer::timeout, this, [&] { tykniec += !QFile::exists(odczytane); });
+    zegar.start(100);
+    okno.OdczytajSpisownik(&glowne);
+    QVERIFY(tykniec >= 1);
+    QCOMPARE(s.Tabela(), QStringList{"Mleko x2"});
+}
+
+// No tool in Spisownik/KavlaroGui: the operator is told which program could not be started, and
+// nothing is read, not even an old Odczytane.txt.
+void TestOknaSpisownika::brakNarzedzia()
+{
+    Stanowisko s;
+    QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
+    s.t().Zapisz(FolderNarzedzia + QStringLiteral("/Odczytane.txt"), Linia("5900000000015", "2"));
+    TformSpisownik okno(s.program());
+    okno.OdczytajSpisownik(nullptr);
+    QCOMPARE(s.t().komunikaty.pokazane.size(), 1);
+    const QString tekst = s.t().komunikaty.pokazane[0].tekst;
+    QVERIFY2(tekst.startsWith(QStringLiteral("Nie można uruchomić programu spisownika:\r\n")
+                              + s.t().Sciezka(FolderNarzedzia + QStringLiteral("/download"))),
+             qPrintable(tekst));
+    QCOMPARE(s.t().komunikaty.pokazane[0].ikona, Ikona::Blad);
+    QCOMPARE(s.Tabela(), QStringList());
 }
 
 QTEST_MAIN(TestOknaSpisownika)

@@ -161,7 +161,7 @@ void TestPolecenGlownych::ctrlIDoSpisownika()
     QAction* spisownik = o.Akcja(QStringLiteral("miSpisownikOdczyt"));
     QSignalSpy odczyt(spisownik, &QAction::triggered);
     QSignalSpy ilosc(o.Akcja(QStringLiteral("Zmieilocenwek1")), &QAction::triggered);
-    // The read-out, never the quantity (no collector tool here: the read-out ends at once).
+    // The read-out, never the quantity (no collector tool here: the read-out ends with its message).
     QTest::keyClick(&o.Glowne(), Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(odczyt.count(), 1);
     QCOMPARE(ilosc.count(), 0);

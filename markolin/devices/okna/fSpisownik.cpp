@@ -165,8 +165,12 @@ void TformSpisownik::OdczytajSpisownik(QWidget* glowne)
             glowne->repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    if (!WywSterownika(s, program_.Opcje, odswiez))
+    QString bladStartu;
+    if (!WywSterownika(s, program_.Opcje, odswiez, &bladStartu)) {
+        if (!bladStartu.isEmpty())
+            s.komunikaty.Blad(bladStartu, glowne);
         return;
+    }
     // Read before the report is cleared: a missing file leaves the last report as it was.
     const LinieOdczytu plik = CzytajPlikOdczytu(s.katalog);
     if (!plik.linie) {
