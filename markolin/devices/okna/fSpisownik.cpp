@@ -69,6 +69,12 @@ protected:
     {
         RysujKomorke(*malarz, prostokat, model()->headerData(kolumna, Qt::Horizontal).toString(), font(), palette(),
                      palette().button());
+        // The grid's lines between cells, which the table draws only below the header.
+        malarz->save();
+        malarz->setPen(palette().color(QPalette::Mid));
+        malarz->drawLine(prostokat.topRight(), prostokat.bottomRight());
+        malarz->drawLine(prostokat.bottomLeft(), prostokat.bottomRight());
+        malarz->restore();
     }
     QSize sectionSizeFromContents(int kolumna) const override
     {
