@@ -77,7 +77,7 @@ QStringList Wiersze(const QTableWidget& siatka)
     return wiersze;
 }
 
-// A SQLite shop of three products, the collector options of the design's example and a stand-in
+// A SQLite shop of three products, a collector on COM3 at 115200 with a 1 s disconnect, and a stand-in
 // tool in Spisownik/KavlaroGui that copies dane.txt to Odczytane.txt and exits with `kod`.
 struct Stanowisko {
     SklepTestowy sklep{RodzajSerwera::SQLite, nullptr};
