@@ -12,6 +12,8 @@
 #include "layouts/KrojeJson.h"
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/TBazaKrojow.h"
+#include "schemes/SchematJson.h"
+#include "schemes/TSchemat.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +95,8 @@ std::optional<RodzajPliku> Rodzaj(const QString& sciezka)
                            }};
     if (rozszerzenie == u"plu")
         return RodzajPliku{Historia::RozmiarRekordu, HistoriaNaJson};
+    if (rozszerzenie == u"shm")
+        return RodzajPliku{TSchemat::Rozmiar, [](const QByteArray& b) { return SchematNaJson(TSchemat::ZBajtow(b)); }};
     if (rozszerzenie == u"zaz")
         return RodzajPliku{0, ZaznaczoneNaJson};
     return std::nullopt;

@@ -2,6 +2,7 @@
 #include "dialogs/okna/KomunikatyOkien.h"
 #include "program/Start.h"
 #include "program/TProgram.h"
+#include "program/okna/SchematProgramu.h"
 #include "program/okna/Uruchomienie.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ int main(int argc, char* argv[])
     WczytajMagazyny(program);
     int wynik = 0;
     {
-        Uruchomienie uruchomienie(program, aplikacja.arguments().mid(1));
+        Uruchomienie uruchomienie(program, aplikacja.arguments().mid(1), WykonajSchematProgramu);
         if (uruchomienie.Start())
             wynik = aplikacja.exec();
     }

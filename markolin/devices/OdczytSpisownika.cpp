@@ -47,7 +47,13 @@ QStringList ArgumentySterownika(const TOpcje& opcje)
     return argumenty;
 }
 
-bool WywSterownika(Srodowisko& s, const TOpcje& opcje, const std::function<void()>& odswiez)
+QString TekstBleduStartu(const QString& program, const QString& powod)
+{
+    return QStringLiteral("Nie można uruchomić programu spisownika:\r\n%1\r\n%2")
+        .arg(QDir::toNativeSeparators(program), powod);
+}
+
+bool WywSterownika(Srodowisko& s, const TOpcje& opcje, const std::function<void()>& odswiez, QString* bladStartu)
 {
     s.dziennik.DopiszLogBezKonca(QStringLiteral("Odczyt Spisownik."));
     if (opcje.SpisownikModel != 0)
@@ -64,8 +70,11 @@ bool WywSterownika(Srodowisko& s, const TOpcje& opcje, const std::function<void(
     QProcess proces;
     proces.setWorkingDirectory(s.katalog.Plik(Folder));
     proces.start(program, argumenty);
-    if (!proces.waitForStarted())
+    if (!proces.waitForStarted()) {
+        if (bladStartu)
+            *bladStartu = TekstBleduStartu(program, proces.errorString());
         return false;
+    }
     for (int spojrzen = 1; proces.state() != QProcess::NotRunning && !proces.waitForFinished(OdstepSprawdzania);
          ++spojrzen)
         if (spojrzen % 20 == 0 && odswiez)

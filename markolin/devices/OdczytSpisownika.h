@@ -35,7 +35,11 @@ struct TPozycjaOdczytu {
 // Runs the collector tool and waits for it without a time limit; `odswiez` is called every 20th
 // look (about 5 s) so the main window can repaint. True when Odczytane.txt is to be read: the
 // tool ended with 0, or the emergency mode reads the file already there. Model 1 has no tool.
-[[nodiscard]] bool WywSterownika(Srodowisko& srodowisko, const TOpcje& opcje, const std::function<void()>& odswiez);
+// A tool that is missing or cannot be started leaves the reason in `bladStartu` (when given), so
+// the operator learns why nothing was read; a tool that ran and failed has told its own story.
+[[nodiscard]] bool WywSterownika(Srodowisko& srodowisko, const TOpcje& opcje, const std::function<void()>& odswiez,
+                                 QString* bladStartu = nullptr);
+[[nodiscard]] QString TekstBleduStartu(const QString& program, const QString& powod);
 
 // A line of Odczytane.txt: nothing for a line that is not 42 characters long (such lines are
 // passed over and take no part in the neighbours of unknown codes); an empty quantity for one

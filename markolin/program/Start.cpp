@@ -2,6 +2,7 @@
 
 #include "layouts/PlikiKrojow.h"
 #include "program/TProgram.h"
+#include "schemes/PlikiSchematow.h"
 #include "shopdb/DirBaza.h"
 
 #include <QCoreApplication>
@@ -36,14 +37,17 @@ std::optional<QString> NazwaSchematu(const QStringList& argumenty)
 std::optional<QString> ZglosSchemat(TProgram& p, const QString& argument, const QString& nazwa)
 {
     Srodowisko& s = p.srodowisko;
-    // A scheme name never leaves the program directory.
-    const QString plik = nazwa + QStringLiteral(".shm");
+    const QString plik = nazwa + RozszerzenieSchematu;
     const QString sciezka = s.katalog.Sciezka() + u'/' + plik;
     s.dziennik.DopiszLog(argument);
     s.dziennik.DopiszLog(nazwa);
     s.dziennik.DopiszLog(QStringLiteral("LOAD:") + sciezka);
-    if (nazwa.contains(u'/') || nazwa.contains(u'\\'))
+    // A scheme name never leaves the program directory nor means a device: such a request is
+    // refused, and the program starts normally.
+    if (const std::optional<QString> blad = BladNazwySchematu(nazwa)) {
+        s.komunikaty.Blad(*blad);
         return std::nullopt;
+    }
     const QString znaleziony = s.katalog.Plik(plik);
     if (!QFileInfo(znaleziony).isFile())
         return std::nullopt;

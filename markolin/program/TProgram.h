@@ -8,6 +8,7 @@
 #include "layouts/TBazaKrojow.h"
 #include "printing/Drukowanie.h"
 #include "printing/TRaport.h"
+#include "schemes/TSchemat.h"
 #include "shopdb/HasloBazy.h"
 #include "shopdb/ImportTowarow.h"
 #include "shopdb/ZapytanieTowarow.h"
@@ -32,6 +33,7 @@ public:
     HasloBazy HasloPolaczenia{srodowisko.komunikaty}; // its password: the secret store, or this run only
     ZapytanieTowarow Towary;         // the product browser's query, shared by every product load
     bool KoniecPoSchemacie = false;  // a scheme run asked the program to end
+    TSchemat Schemat;                // the scheme record that the editor and a run read into
     QString BiezacyPlikZaz;          // the selection file last saved or loaded
     // The program's page recorder, given by the window set once it is made (the preview is a window).
     TRaport* Raport = nullptr;

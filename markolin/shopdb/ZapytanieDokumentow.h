@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -14,6 +15,14 @@ struct TDokument {
     QVariant NR_DOK;
     QVariant WARTOSC;
     QString DOSTAWCA;
+};
+
+// What the operator chose of the documents: the ticked ones and the two choices of how their
+// products are loaded.
+struct WyborDokumentow {
+    QList<qint64> klucze{};     // ID_DOK of the ticked documents, in data-set order
+    bool tylkoZmienione = true; // "zmienione i nowe"
+    bool zDokumentu = false;    // "Ilość cenówek jak na dokumencie"
 };
 
 // The document list's query, read whole when it opens. ID_DOK and DOSTAWCA are required; a

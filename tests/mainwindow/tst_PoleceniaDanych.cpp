@@ -1,5 +1,5 @@
 // The main window's commands on files and windows: selection files, the history, printing to a PDF
-// and the preview, the name import, the groups and information windows.
+// and the preview, the name import, the groups and information windows, the scheme editor.
 #include "Narzedzie.h"
 #include "OknoTestowe.h"
 #include "core/Historia.h"
@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void podgladBezHistorii();
     void nazwyZTxt();
     void oknaGrupIInformacji();
+    void schematyZMenu();
 };
 
 // A selection of 300, 1 and 65535 labels saved and restored through the menu; the table comes
@@ -236,6 +238,26 @@ void TestPolecenDanych::oknaGrupIInformacji()
     o.Akcja(QStringLiteral("miGrupy"))->trigger();
     QVERIFY(grupy.Wykonano());
     QCOMPARE(tytul, QStringLiteral("Grupy"));
+}
+
+// "Schematy NOWY" opens the editor on an empty name; "Schematy OTWÓRZ" on the file chosen.
+void TestPolecenDanych::schematyZMenu()
+{
+    OknoTestowe o;
+    o.t.Zapisz(QStringLiteral("Dzienny.shm"), QByteArray(1184, '\1'));
+    o.t.komunikaty.pliki.enqueue(o.t.Sciezka(QStringLiteral("Dzienny.shm")));
+    QStringList nazwy;
+    const auto czytaj = [&](QDialog& okno) {
+        nazwy << okno.objectName() + u':' + okno.findChild<QLineEdit*>(QStringLiteral("eNazwaSchematu"))->text();
+        okno.reject();
+    };
+    const PrzyOknieModalnym nowy(czytaj);
+    o.Akcja(QStringLiteral("Schematy1"))->trigger();
+    QVERIFY(nowy.Wykonano());
+    const PrzyOknieModalnym otwarty(czytaj);
+    o.Akcja(QStringLiteral("SchematyOTWURZ1"))->trigger();
+    QVERIFY(otwarty.Wykonano());
+    QCOMPARE(nazwy, QStringList({"formSchemat:", "formSchemat:Dzienny"}));
 }
 
 QTEST_MAIN(TestPolecenDanych)

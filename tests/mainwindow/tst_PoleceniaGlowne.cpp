@@ -79,7 +79,7 @@ void TestPolecenGlownych::menu_data()
         QTest::newRow(nazwa) << QString::fromUtf8(menu) << QString::fromUtf8(tekst) << QString::fromLatin1(skrot)
                              << dostepna;
     };
-    w("miSpisownikOdczyt", "Dane", "Odczyt z spisownika", "Ctrl+I", false);
+    w("miSpisownikOdczyt", "Dane", "Odczyt z spisownika", "Ctrl+I", true);
     w("miWczytajZaznaczone", "Dane", "Wczytaj zaznaczone", "", true);
     w("miZapamietajZaz", "Dane", "Zapamiętaj zaznaczone", "", false);
     w("miZapamietajZazJako", "Dane", "Zapamiętaj zaznaczone jako", "", true);
@@ -101,8 +101,8 @@ void TestPolecenGlownych::menu_data()
     w("miKrojeCenowek", "Narzędzia", "Kroje cenówek", "", true);
     w("miGrupy", "Narzędzia", "Grupy", "", true);
     w("miKonfiguracja", "Narzędzia", "Konfiguracja", "", true);
-    w("Schematy1", "Narzędzia", "Schematy NOWY", "", false);
-    w("SchematyOTWURZ1", "Narzędzia", "Schematy OTWÓRZ", "", false);
+    w("Schematy1", "Narzędzia", "Schematy NOWY", "", true);
+    w("SchematyOTWURZ1", "Narzędzia", "Schematy OTWÓRZ", "", true);
     w("miKompaktowanieRejestru", "Narzędzia/Serwis", "Kompaktowanie rejestru wydruków", "", true);
     w("miZapisKodowdoTxt", "Narzędzia/Serwis", "Zapis kodów do txt", "", true);
     w("Wyruwnajsprawdzarkcen1", "Narzędzia/Serwis", "Wyruwnaj sprawdzarkę cen", "", true);
@@ -161,11 +161,7 @@ void TestPolecenGlownych::ctrlIDoSpisownika()
     QAction* spisownik = o.Akcja(QStringLiteral("miSpisownikOdczyt"));
     QSignalSpy odczyt(spisownik, &QAction::triggered);
     QSignalSpy ilosc(o.Akcja(QStringLiteral("Zmieilocenwek1")), &QAction::triggered);
-    // Disabled as it is today: the key opens nothing, not even the quantity.
-    QTest::keyClick(&o.Glowne(), Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(odczyt.count(), 0);
-    QCOMPARE(ilosc.count(), 0);
-    spisownik->setEnabled(true);
+    // The read-out, never the quantity (no collector tool here: the read-out ends with its message).
     QTest::keyClick(&o.Glowne(), Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(odczyt.count(), 1);
     QCOMPARE(ilosc.count(), 0);

@@ -144,14 +144,19 @@ void TestStart::zglosSchemat_data()
     QTest::addColumn<QString>("plik"); // made in the program directory; empty for none
     QTest::addColumn<QString>("nazwa");
     QTest::addColumn<bool>("znaleziony");
-    QTest::newRow("existing scheme") << QStringLiteral("Dzienny.shm") << QStringLiteral("Dzienny") << true;
+    QTest::addColumn<bool>("odrzucony"); // the name was refused with a message
+    QTest::newRow("existing scheme") << QStringLiteral("Dzienny.shm") << QStringLiteral("Dzienny") << true << false;
     QTest::newRow("letter case of the file differs") << QStringLiteral("DZIENNY.SHM") << QStringLiteral("Dzienny")
-                                                     << true;
-    QTest::newRow("empty name finds .shm") << QStringLiteral(".shm") << QString() << true;
-    QTest::newRow("missing file") << QString() << QStringLiteral("Dzienny") << false;
-    QTest::newRow("a folder, not a file") << QStringLiteral("Dzienny.shm/") << QStringLiteral("Dzienny") << false;
-    QTest::newRow("name with a folder") << QStringLiteral("sub/x.shm") << QStringLiteral("sub/x") << false;
-    QTest::newRow("name with a backslash folder") << QStringLiteral("sub/x.shm") << QStringLiteral("sub\\x") << false;
+                                                     << true << false;
+    QTest::newRow("empty name finds .shm") << QStringLiteral(".shm") << QString() << true << false;
+    QTest::newRow("missing file") << QString() << QStringLiteral("Dzienny") << false << false;
+    QTest::newRow("a folder, not a file") << QStringLiteral("Dzienny.shm/") << QStringLiteral("Dzienny") << false
+                                          << false;
+    QTest::newRow("name with a folder") << QStringLiteral("sub/x.shm") << QStringLiteral("sub/x") << false << true;
+    QTest::newRow("name with a backslash folder") << QStringLiteral("sub/x.shm") << QStringLiteral("sub\\x") << false
+                                                  << true;
+    QTest::newRow("name leaving the directory") << QStringLiteral("x.shm") << QStringLiteral("../x") << false << true;
+    QTest::newRow("device name") << QString() << QStringLiteral("nul") << false << true;
 }
 
 void TestStart::zglosSchemat()
@@ -159,6 +164,7 @@ void TestStart::zglosSchemat()
     QFETCH(QString, plik);
     QFETCH(QString, nazwa);
     QFETCH(bool, znaleziony);
+    QFETCH(bool, odrzucony);
     ProgramTestowy t;
     if (plik.endsWith(u'/')) {
         QVERIFY(QDir(t.katalog.path()).mkpath(plik));
@@ -173,7 +179,11 @@ void TestStart::zglosSchemat()
         QCOMPARE(*sciezka, t.Sciezka(plik));
     QCOMPARE(t.Dziennik(),
              QStringList({argument, nazwa, QStringLiteral("LOAD:") + t.Sciezka(nazwa + QStringLiteral(".shm"))}));
-    QVERIFY(t.komunikaty.pokazane.isEmpty());
+    QCOMPARE(t.komunikaty.pokazane.size(), odrzucony ? 1 : 0);
+    if (odrzucony)
+        QVERIFY2(t.komunikaty.Teksty().first().startsWith(QStringLiteral("Nazwa schematu \"") + nazwa
+                                                            + QStringLiteral("\" jest niedozwolona: ")),
+                 qPrintable(t.komunikaty.Teksty().first()));
 }
 
 void TestStart::zakonczenieZapisujeRejestr()

@@ -104,7 +104,7 @@ void TestUruchomienie::schematKonczacyProgram()
     WczytajMagazyny(*t.program);
     QString uruchomiony;
     Uruchomienie start(*t.program, {QStringLiteral("RUN=Noc"), QStringLiteral("RUN=Inny")},
-                       [&](TProgram& program, TformSplash&, const QString& sciezka) {
+                       [&](TProgram& program, TformSplash&, OknaProgramu&, const QString& sciezka) {
                            uruchomiony = sciezka;
                            program.KoniecPoSchemacie = true;
                        });
@@ -127,7 +127,7 @@ void TestUruchomienie::brakujacySchematTylkoWDzienniku()
     const qsizetype pudelkaPrzedStartem = t.komunikaty.pokazane.size();
     bool uruchomiony = false;
     Uruchomienie start(*t.program, {QStringLiteral("RUN=")},
-                       [&](TProgram&, TformSplash&, const QString&) { uruchomiony = true; });
+                       [&](TProgram&, TformSplash&, OknaProgramu&, const QString&) { uruchomiony = true; });
     QVERIFY(start.Start());
     QVERIFY(!uruchomiony);
     QCOMPARE(t.komunikaty.pokazane.size(), pudelkaPrzedStartem);

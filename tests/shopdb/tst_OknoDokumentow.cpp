@@ -36,7 +36,7 @@ void TestOknaDokumentow::dokumentyZaznaczenia()
 {
     Sklep sklep;
     TformWybDok okno(sklep.p());
-    WyborDokumentow wybor;
+    std::optional<WyborDokumentow> wybor;
     QStringList bledyNapisow;
     int poZmianieZakresu = -1;
     int wierszyWszystkich = -1;
@@ -87,13 +87,13 @@ void TestOknaDokumentow::dokumentyZaznaczenia()
     QVERIFY2(bledyNapisow.isEmpty(), qPrintable(bledyNapisow.join(u'\n')));
     QCOMPARE(poZmianieZakresu, 0);
     QCOMPARE(wierszyWszystkich, 3);
-    QVERIFY(wybor.ok);
-    QCOMPARE(wybor.klucze, QList<qint64>({5, 230}));
-    QVERIFY(!wybor.tylkoZmienione);
-    QVERIFY(!wybor.zDokumentu);
+    QVERIFY(wybor);
+    QCOMPARE(wybor->klucze, QList<qint64>({5, 230}));
+    QVERIFY(!wybor->tylkoZmienione);
+    QVERIFY(!wybor->zDokumentu);
 
     QTimer::singleShot(0, [&] { Znajdz<QPushButton>(okno, "bAnuluj")->click(); });
-    QVERIFY(!okno.WybierzDokumenty().ok);
+    QVERIFY(!okno.WybierzDokumenty());
 }
 
 // The products of the ticked document with the quantities on it as label counts.
@@ -128,7 +128,7 @@ void TestOknaDokumentow::dokumentyBlad()
         pokazane = okno.isVisible();
         okno.reject();
     });
-    QVERIFY(!okno.WybierzDokumenty().ok);
+    QVERIFY(!okno.WybierzDokumenty());
     QCoreApplication::processEvents();
     QVERIFY(!pokazane);
     QCOMPARE(sklep.komunikaty().pokazane.size(), 1);

@@ -69,7 +69,7 @@ void MenuDane(Budowa& b, MenuGlowne& m)
 {
     QMenu* dane = b.Menu(QStringLiteral("Dane"), "Dane1");
     m.miSpisownikOdczyt = b.Pozycja(dane, "miSpisownikOdczyt", QStringLiteral("Odczyt z spisownika"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_I), Niedostepna);
+                                    QKeySequence(Qt::CTRL | Qt::Key_I));
     dane->addSeparator();
     m.miWczytajZaznaczone = b.Pozycja(dane, "miWczytajZaznaczone", QStringLiteral("Wczytaj zaznaczone"));
     m.miZapamietajZaz = b.Pozycja(dane, "miZapamietajZaz", QStringLiteral("Zapamiętaj zaznaczone"), {}, false);
@@ -127,8 +127,8 @@ void MenuNarzedzia(Budowa& b, MenuGlowne& m)
     m.miGrupy = b.Pozycja(narzedzia, "miGrupy", QStringLiteral("Grupy"));
     m.miKonfiguracja = b.Pozycja(narzedzia, "miKonfiguracja", QStringLiteral("Konfiguracja"));
     narzedzia->addSeparator();
-    m.Schematy1 = b.Pozycja(narzedzia, "Schematy1", QStringLiteral("Schematy NOWY"), {}, Niedostepna);
-    m.SchematyOTWURZ1 = b.Pozycja(narzedzia, "SchematyOTWURZ1", QStringLiteral("Schematy OTWÓRZ"), {}, Niedostepna);
+    m.Schematy1 = b.Pozycja(narzedzia, "Schematy1", QStringLiteral("Schematy NOWY"));
+    m.SchematyOTWURZ1 = b.Pozycja(narzedzia, "SchematyOTWURZ1", QStringLiteral("Schematy OTWÓRZ"));
     narzedzia->addSeparator();
     QMenu* serwis = b.Menu(QStringLiteral("Serwis"), "Serwis1", narzedzia);
     m.miKompaktowanieRejestru = b.Pozycja(serwis, "miKompaktowanieRejestru",

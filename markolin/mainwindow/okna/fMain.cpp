@@ -9,6 +9,7 @@
 #include "mainwindow/okna/PanelOpisu.h"
 #include "mainwindow/okna/PoleceniaBazy.h"
 #include "mainwindow/okna/PoleceniaGlowne.h"
+#include "mainwindow/okna/PoleceniaSchematow.h"
 #include "mainwindow/okna/PoleceniaSerwisowe.h"
 #include "mainwindow/okna/WidokListy.h"
 #include "mainwindow/okna/fInfo.h"
@@ -73,6 +74,7 @@ TformMain::TformMain(TProgram& program, QWidget* parent)
     polecenia_ = std::make_unique<PoleceniaGlowne>(*this, program_);
     serwis_ = std::make_unique<PoleceniaSerwisowe>(*this, program_);
     baza_ = std::make_unique<PoleceniaBazy>(*this, program_);
+    schematy_ = std::make_unique<PoleceniaSchematow>(*this, program_);
 
     resize(860, 640);
     if (const QScreen* ekran = screen())

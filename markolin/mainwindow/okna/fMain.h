@@ -12,6 +12,7 @@
 class PanelOpisu;
 class PoleceniaBazy;
 class PoleceniaGlowne;
+class PoleceniaSchematow;
 class PoleceniaSerwisowe;
 class QLabel;
 class TProgram;
@@ -20,7 +21,8 @@ struct tPLU;
 
 // The main window: the product list (WidokListy) with the details of the current product, the
 // menu and tool bar (MenuGlowne), and the commands behind them (PoleceniaGlowne for the data,
-// marking and printing, PoleceniaSerwisowe for the tools, PoleceniaBazy for the shop database).
+// marking and printing, PoleceniaSerwisowe for the tools, PoleceniaBazy for the shop database,
+// PoleceniaSchematow for the schemes and the collector).
 class TformMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -66,4 +68,5 @@ private:
     std::unique_ptr<PoleceniaGlowne> polecenia_;
     std::unique_ptr<PoleceniaSerwisowe> serwis_;
     std::unique_ptr<PoleceniaBazy> baza_;
+    std::unique_ptr<PoleceniaSchematow> schematy_;
 };

@@ -47,7 +47,7 @@ void Uruchomienie::StartOknaGlownego()
     if (const std::optional<QString> nazwa = NazwaSchematu(argumenty_)) {
         const std::optional<QString> sciezka = ZglosSchemat(program_, argumenty_.first(), *nazwa);
         if (sciezka && uruchomSchemat_)
-            uruchomSchemat_(program_, *splash_, *sciezka);
+            uruchomSchemat_(program_, *splash_, *okna_, *sciezka);
     }
     okna_->formMain->UstawZnacznikiKolumn();
     if (program_.KoniecPoSchemacie)

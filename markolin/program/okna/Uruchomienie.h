@@ -13,8 +13,9 @@ class TProgram;
 // run requested with "RUN=<name>", and the main window.
 class Uruchomienie {
 public:
-    // Runs the scheme file at the given path; it may set KoniecPoSchemacie.
-    using UruchomSchemat = std::function<void(TProgram&, TformSplash&, const QString& sciezka)>;
+    // Runs the scheme file at the given path with the windows just made; it may set
+    // KoniecPoSchemacie.
+    using UruchomSchemat = std::function<void(TProgram&, TformSplash&, OknaProgramu&, const QString& sciezka)>;
 
     Uruchomienie(TProgram& program, QStringList argumenty, UruchomSchemat uruchomSchemat = {});
     ~Uruchomienie();

@@ -2,14 +2,51 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class TProgram;
 
-// Window TformSchemat; the scheme editor will live here.
+// Window TformSchemat, the scheme editor: a name and the two steps of a scheme, saved as
+// <name>.shm in the program directory, with a desktop shortcut that runs it.
 class TformSchemat : public QDialog {
     Q_OBJECT
 public:
     explicit TformSchemat(TProgram& program, QWidget* parent = nullptr);
 
+    // "Schematy NOWY": the editor on a new scheme.
+    void Nowy();
+    // "Schematy OTWÓRZ": a .shm file chosen in the program directory, then the editor on it.
+    void Otworz();
+    // The editor on the scheme file at `sciezka`.
+    void Otworz(const QString& sciezka);
+
 private:
+    void Zbuduj();
+    void Pokaz(bool istniejacy);
+    void PokazSchemat();
+    void PrzepiszDoSchematu();
+    // The name typed, when it can name a scheme file; otherwise the operator was told.
+    [[nodiscard]] bool NazwaPoprawna(const QString& brakNazwy);
+    void bOkClick();
+    void bSkrotClick();
+    void UtworzSkrot(const QString& nazwa);
+
     TProgram& program_;
+    QGroupBox* GroupBox4 = nullptr;
+    QLineEdit* eNazwaSchematu = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* rbKrok1Reczne = nullptr;
+    QRadioButton* rbKrok1PobierzZmienione = nullptr;
+    QRadioButton* rbKrok1ZDokumentu = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QRadioButton* rbKrok2Wydrukuj = nullptr;
+    QRadioButton* rbKrok2OtwurzStandard = nullptr;
+    QCheckBox* chbPrzedDrukiemWybKroju = nullptr;
+    QCheckBox* chbPrzedDrukiemPotwierdz = nullptr;
+    QPushButton* bSkrot = nullptr;
+    QPushButton* bOk = nullptr;
+    QPushButton* bAnuluj = nullptr;
 };

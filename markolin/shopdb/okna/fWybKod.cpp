@@ -125,7 +125,7 @@ void TformWybDok::Zbuduj()
     uklad->addLayout(dol);
 }
 
-WyborDokumentow TformWybDok::WybierzDokumenty(PostepOperacji* status)
+std::optional<WyborDokumentow> TformWybDok::WybierzDokumenty(PostepOperacji* status)
 {
     potwierdzone_ = false;
     if (status)
@@ -133,27 +133,26 @@ WyborDokumentow TformWybDok::WybierzDokumenty(PostepOperacji* status)
     if (status)
         status->Tekst(QStringLiteral("Przygotowanie danych"));
     if (!OtworzDokumenty())
-        return {};
+        return std::nullopt;
     exec();
     if (!potwierdzone_)
-        return {};
-    return {.ok = true,
-            .klucze = cdbgDokumenty->WartosciZaznaczonych(cdbgDokumenty->KolumnaCheckboxa()),
+        return std::nullopt;
+    return WyborDokumentow{.klucze = cdbgDokumenty->WartosciZaznaczonych(cdbgDokumenty->KolumnaCheckboxa()),
             .tylkoZmienione = rbZmienioneINowe->isChecked(),
             .zDokumentu = chbIloscZDok->isChecked()};
 }
 
 TformWybDok::Wczytanie TformWybDok::WczytajZDokumentow(PostepOperacji* status)
 {
-    const WyborDokumentow wybor = WybierzDokumenty(status);
-    if (!wybor.ok)
+    const std::optional<WyborDokumentow> wybor = WybierzDokumenty(status);
+    if (!wybor)
         return {};
     MagazynyImportu m = program_.DoImportu();
-    const WynikZapytania towary = OtworzTowaryDokumentow(m, wybor.klucze);
+    const WynikZapytania towary = OtworzTowaryDokumentow(m, wybor->klucze);
     emit OtwartoTowary();
     if (!towary.ok)
         return {};
-    const WynikWczytania wczytanie = WczytajWynik(m, wybor.tylkoZmienione, wybor.zDokumentu, nullptr);
+    const WynikWczytania wczytanie = WczytajWynik(m, wybor->tylkoZmienione, wybor->zDokumentu, nullptr);
     return {.ok = true, .dodane = wczytanie.dodane};
 }
 

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <optional>
+
 class ModelDokumentow;
 class PostepOperacji;
 class QCheckBox;
@@ -14,14 +16,6 @@ class QPushButton;
 class QRadioButton;
 class TCheckDBGrid;
 class TProgram;
-
-// What the operator chose in the document window.
-struct WyborDokumentow {
-    bool ok = false;
-    QList<qint64> klucze{};     // ID_DOK of the ticked documents, in data-set order
-    bool tylkoZmienione = true; // "zmienione i nowe"
-    bool zDokumentu = false;    // "Ilość cenówek jak na dokumencie"
-};
 
 // Window TformWybDok: the shop's goods receipts ("DOK.sql") in a grid with tick boxes, the range
 // of documents and the two choices of how their products are loaded. The range and the choices
@@ -34,8 +28,8 @@ public:
 
     // Opens the documents and shows the window modally. `status` is the splash during a scheme
     // run ("Łączenie z serverem SQL", "Przygotowanie danych"). A document query that fails has
-    // shown the database's message and the window is not shown.
-    [[nodiscard]] WyborDokumentow WybierzDokumenty(PostepOperacji* status = nullptr);
+    // shown the database's message and the window is not shown. Nothing when cancelled or failed.
+    [[nodiscard]] std::optional<WyborDokumentow> WybierzDokumenty(PostepOperacji* status = nullptr);
 
     struct Wczytanie {
         bool ok = false; // false: cancelled, or the database's message was shown

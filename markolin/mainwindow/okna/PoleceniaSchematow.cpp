@@ -1,0 +1,39 @@
+#include "mainwindow/okna/PoleceniaSchematow.h"
+
+#include "devices/okna/fSpisownik.h"
+#include "mainwindow/okna/fMain.h"
+#include "program/TProgram.h"
+#include "schemes/okna/fSchematy.h"
+
+#include <QAction>
+
+PoleceniaSchematow::PoleceniaSchematow(TformMain& okno, TProgram& program)
+    : QObject(&okno), okno_(okno), program_(program)
+{
+    const MenuGlowne& m = okno.Menu();
+    connect(m.Schematy1, &QAction::triggered, this, &PoleceniaSchematow::Schematy1Click);
+    connect(m.SchematyOTWURZ1, &QAction::triggered, this, &PoleceniaSchematow::SchematyOTWURZ1Click);
+    connect(m.miSpisownikOdczyt, &QAction::triggered, this, &PoleceniaSchematow::miSpisownikOdczytClick);
+}
+
+void PoleceniaSchematow::Schematy1Click()
+{
+    if (TformSchemat* schemat = okno_.Okna().schemat.data())
+        schemat->Nowy();
+}
+
+void PoleceniaSchematow::SchematyOTWURZ1Click()
+{
+    if (TformSchemat* schemat = okno_.Okna().schemat.data())
+        schemat->Otworz();
+}
+
+void PoleceniaSchematow::miSpisownikOdczytClick()
+{
+    TformSpisownik* spisownik = okno_.Okna().spisownik.data();
+    if (!spisownik)
+        return;
+    spisownik->OdczytajSpisownik(&okno_);
+    // The products appended so far stay, also after a failure half-way.
+    okno_.OdswiezListe();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+class TformMain;
+class TProgram;
+
+// The commands of the automation and the collector: "Schematy NOWY" and "Schematy OTWÓRZ" open
+// the scheme editor, "Odczyt z spisownika" (Ctrl+I) reads the stocktaking collector into the
+// product table.
+class PoleceniaSchematow : public QObject {
+    Q_OBJECT
+public:
+    PoleceniaSchematow(TformMain& okno, TProgram& program);
+
+private:
+    void Schematy1Click();
+    void SchematyOTWURZ1Click();
+    void miSpisownikOdczytClick();
+
+    TformMain& okno_;
+    TProgram& program_;
+};

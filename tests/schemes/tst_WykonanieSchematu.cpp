@@ -1,0 +1,187 @@
+// The scheme runner on a SQLite shop: every combination of the two steps, what is printed (read
+// back from the PDFs), the confirmation as the scheme asks, the end of the program, the euro
+// rate asked once a day, and a scheme that cannot be read.
+#include "SchematTestowy.h"
+
+#include <QTest>
+
+using Slowa = QSet<QString>;
+
+class TestWykonaniaSchematu : public QObject {
+    Q_OBJECT
+private slots:
+    void kroki_data();
+    void kroki();
+    void kursEuroRazDziennie();
+    void nieczytelnySchemat();
+};
+
+void TestWykonaniaSchematu::kroki_data()
+{
+    QTest::addColumn<int>("krok1");
+    QTest::addColumn<int>("krok2");
+    QTest::addColumn<bool>("potwierdz");
+    QTest::addColumn<int>("kroj");       // the picker's answer when the scheme asks: 0 cancels, -1 not asked
+    QTest::addColumn<int>("dokumenty");  // 0 cancelled, 1 receipt 7 changed only, 2 receipt 7 all with quantities
+    QTest::addColumn<QStringList>("tabela"); // "name x labels" after the run
+    QTest::addColumn<QList<Slowa>>("wydruki"); // the products of each PDF
+    QTest::addColumn<int>("potwierdzen");
+    QTest::addColumn<bool>("koniec");
+    QTest::addColumn<QString>("wierszKroku2");
+
+    const QStringList zmienione = {"Mleko x1", "Ser x1", "Chleb x1"};
+    QTest::newRow("nie pobieraj, wydrukuj") << 1 << 1 << true << -1 << 0 << QStringList() << QList<Slowa>() << 0
+                                            << true << "Krok-2...DrukujeAuto";
+    QTest::newRow("zmienione, wydrukuj krojami grup z potwierdzeniem")
+        << 2 << 1 << true << -1 << 0 << zmienione << QList<Slowa>{{"Mleko", "Ser"}, {"Chleb"}} << 2 << true
+        << "Krok-2...DrukujeAuto";
+    QTest::newRow("zmienione, wydrukuj bez potwierdzenia")
+        << 2 << 1 << false << -1 << 0 << zmienione << QList<Slowa>{{"Mleko", "Ser"}, {"Chleb"}} << 0 << true
+        << "Krok-2...DrukujeAuto";
+    QTest::newRow("zmienione, krój wybrany") << 2 << 1 << true << 2 << 0 << zmienione
+                                             << QList<Slowa>{{"Mleko", "Ser", "Chleb"}} << 1 << true
+                                             << "Krok-2...DrukujeNr:2";
+    QTest::newRow("zmienione, wybór kroju anulowany")
+        << 2 << 1 << true << 0 << 0 << zmienione << QList<Slowa>() << 0 << true << "Krok-2...Stop-schemat";
+    QTest::newRow("zmienione, okno standardowe") << 2 << 2 << true << -1 << 0 << zmienione << QList<Slowa>() << 0
+                                                 << false << "Krok-2...OknoStandard";
+    QTest::newRow("dokument: zmienione") << 3 << 2 << true << -1 << 1 << QStringList{"Ser x1"} << QList<Slowa>()
+                                         << 0 << false << "Krok-2...OknoStandard";
+    QTest::newRow("dokument: wszystkie, ilości z dokumentu, wydrukuj")
+        << 3 << 1 << false << -1 << 2 << QStringList{"Ser x12", "Kajzerka x5"}
+        << QList<Slowa>{{"Ser"}, {"Kajzerka"}} << 0 << true << "Krok-2...DrukujeAuto";
+    QTest::newRow("wybór dokumentów anulowany kończy program")
+        << 3 << 2 << true << -1 << 0 << QStringList() << QList<Slowa>() << 0 << true << "Krok-2...OknoStandard";
+    QTest::newRow("kroki spoza zakresu") << 7 << 9 << true << -1 << 0 << QStringList() << QList<Slowa>() << 0
+                                         << false << "Krok-2...Stop-schemat";
+}
+
+void TestWykonaniaSchematu::kroki()
+{
+    QFETCH(int, krok1);
+    QFETCH(int, krok2);
+    QFETCH(bool, potwierdz);
+    QFETCH(int, kroj);
+    QFETCH(int, dokumenty);
+    QFETCH(QStringList, tabela);
+    QFETCH(QList<Slowa>, wydruki);
+    QFETCH(int, potwierdzen);
+    QFETCH(bool, koniec);
+    QFETCH(QString, wierszKroku2);
+    SklepSchematu s;
+    QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
+    TSchemat schemat;
+    schemat.Krok1 = TKrok1(krok1);
+    schemat.Krok2 = TKrok2(krok2);
+    schemat.Potwierdz = potwierdz;
+    schemat.PytajOKroj = kroj >= 0;
+    s.ZapiszSchemat(QStringLiteral("Dzienny"), schemat);
+    OknaSchematuTestowe okna;
+    if (kroj > 0)
+        okna.kroj = kroj;
+    if (dokumenty > 0)
+        okna.dokumenty = WyborDokumentow{.klucze = {7}, .tylkoZmienione = dokumenty == 1, .zDokumentu = dokumenty == 2};
+    // A product left from before the run: the run starts on an empty table.
+    tPLU stary;
+    stary.Nazwa = QStringLiteral("Stary");
+    stary.IloscDoDruku = 1;
+    s.program().BazaPLU.Dodaj(stary);
+
+    s.Wykonaj(QStringLiteral("Dzienny"), okna);
+
+    const TBazaPLU& plu = s.program().BazaPLU;
+    QStringList wTabeli;
+    for (int i = 1; i <= plu.LiczbaPLU; ++i)
+        wTabeli << QStringLiteral("%1 x%2").arg(plu[i].Nazwa).arg(plu[i].IloscDoDruku);
+    // The table's order is the shop's; what matters is which products and how many labels.
+    wTabeli.sort();
+    tabela.sort();
+    QCOMPARE(wTabeli, tabela);
+    QCOMPARE(s.SlowaWydrukow().size(), wydruki.size());
+    const QSet<QString> wszystkie = {"Mleko", "Ser", "Chleb", "Kajzerka", "Stary"};
+    for (int i = 0; i < wydruki.size(); ++i)
+        QCOMPARE(s.SlowaWydrukow()[i] & wszystkie, wydruki[i]);
+    int pytan = 0;
+    for (const QString& tekst : s.t().komunikaty.Teksty())
+        pytan += tekst.startsWith(QStringLiteral("Przygotuj drukarkę do wydrukowania"));
+    QCOMPARE(pytan, potwierdzen);
+    QCOMPARE(s.t().komunikaty.pokazane.size(), potwierdzen); // and no other box
+    QCOMPARE(s.program().KoniecPoSchemacie, koniec);
+    QCOMPARE(okna.pytaniaOKroj, kroj >= 0 && krok2 == 1 ? QList<int>{1} : QList<int>());
+    QCOMPARE(okna.pytanODokumenty, krok1 == 3 ? 1 : 0);
+    QCOMPARE(okna.odswiezen, 1);
+    QCOMPARE(okna.statusy, QStringList({"Wczytywanie danych...", "Wczytywanie danych... zakończone!",
+                                        "Oznaczanie towarów do wydruku..."}));
+    const QStringList dziennik = s.t().Dziennik();
+    QCOMPARE(dziennik.first(), QStringLiteral("Start-Schemat"));
+    QVERIFY2(dziennik.contains(wierszKroku2), qPrintable(dziennik.join(u'\n')));
+    QCOMPARE(dziennik.last(), wierszKroku2.endsWith(u"Stop-schemat") ? wierszKroku2 : QStringLiteral("Stop-schemat"));
+    if (krok1 == 2)
+        QVERIFY(dziennik.contains(QStringLiteral("Krok-1...Tylko nowe")));
+    if (krok1 == 1)
+        QVERIFY(dziennik.contains(QStringLiteral("Krok-1...Wszystkie")));
+}
+
+// The rate is asked on the first run of a day and written with its day, so the next run of the
+// day (a new program reading Opcje.cfg) does not ask; the next day asks again; a cancelled
+// question changes nothing.
+void TestWykonaniaSchematu::kursEuroRazDziennie()
+{
+    SklepSchematu s;
+    QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
+    const QDate dzis(2024, 11, 20);
+    s.program().Opcje.Cena3WEuro = true;
+    s.program().Opcje.KursEuro = 4.3;
+    s.program().Opcje.DataKursuEuro = DzienOpcji(dzis.addDays(-1));
+    QVERIFY(ZapiszOpcje(s.program().srodowisko, s.program().Opcje));
+    TSchemat schemat;
+    schemat.Krok1 = TKrok1::NiePobieraj;
+    schemat.Krok2 = TKrok2::OknoStandardowe;
+    s.ZapiszSchemat(QStringLiteral("Euro"), schemat);
+
+    const auto uruchom = [&](QDate dzien, std::optional<double> odpowiedz) {
+        s.program().OpcjeWczytane = CzytajOpcje(s.program().srodowisko, s.program().Opcje);
+        OknaSchematuTestowe okna;
+        okna.kurs = odpowiedz;
+        s.Wykonaj(QStringLiteral("Euro"), okna, dzien);
+        return okna.pytaniaOKurs;
+    };
+    QCOMPARE(uruchom(dzis, 4.35), QList<double>{4.3});
+    TOpcje zapisane = TOpcje::ZBajtow(s.t().Czytaj(QStringLiteral("Opcje.cfg")));
+    QCOMPARE(zapisane.KursEuro, 4.35);
+    QCOMPARE(zapisane.DataKursuEuro, 45616.0); // 20 November 2024
+    QCOMPARE(uruchom(dzis, 9.99), QList<double>());
+    QCOMPARE(uruchom(dzis.addDays(1), std::nullopt), QList<double>{4.35});
+    zapisane = TOpcje::ZBajtow(s.t().Czytaj(QStringLiteral("Opcje.cfg")));
+    QCOMPARE(zapisane.KursEuro, 4.35);
+    QCOMPARE(zapisane.DataKursuEuro, 45616.0);
+
+    // Without the euro price the rate is never asked.
+    s.program().Opcje.Cena3WEuro = false;
+    QVERIFY(!PotrzebnyKursEuro(s.program().Opcje, dzis.addDays(5)));
+}
+
+// An unreadable scheme does nothing: the table stays, the program goes on normally.
+void TestWykonaniaSchematu::nieczytelnySchemat()
+{
+    SklepSchematu s;
+    QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
+    s.t().Zapisz(QStringLiteral("Krotki.shm"), QByteArray(100, '\x02'));
+    tPLU stary;
+    stary.Nazwa = QStringLiteral("Stary");
+    s.program().BazaPLU.Dodaj(stary);
+    OknaSchematuTestowe okna;
+    s.Wykonaj(QStringLiteral("Krotki"), okna);
+    QCOMPARE(s.program().BazaPLU.LiczbaPLU, 1);
+    QVERIFY(!s.program().KoniecPoSchemacie);
+    QVERIFY(okna.statusy.isEmpty());
+    QCOMPARE(s.t().Dziennik(), QStringList({"Start-Schemat", "Czytajschemat", "Stop-schemat"}));
+
+    s.Wykonaj(QStringLiteral("Brak"), okna);
+    QCOMPARE(s.t().komunikaty.Teksty(),
+             QStringList{"W trakcie odczytu pliku schematu nastąpił błąd (#2). Wykonanie schematu jest niemożliwe."});
+    QCOMPARE(s.program().BazaPLU.LiczbaPLU, 1);
+}
+
+QTEST_MAIN(TestWykonaniaSchematu)
+#include "tst_WykonanieSchematu.moc"
