@@ -42,4 +42,6 @@ public:
 
     void Blad(const QString& tekst, QObject* wlasciciel = nullptr);
     void Informacja(const QString& tekst, QObject* wlasciciel = nullptr);
+    // A question with "Tak" and "Nie", "Nie" the default: true only when the operator said "Tak".
+    [[nodiscard]] bool PytanieDomyslnieNie(const QString& tekst, QObject* wlasciciel = nullptr);
 };

@@ -222,13 +222,8 @@ void TformGrupy::KrojWybrany(int indeks)
 
 void TformGrupy::Kompaktuj()
 {
-    Komunikat pytanie;
-    pytanie.tekst = PytanieOKompaktowanie;
-    pytanie.ikona = Ikona::Pytanie;
-    pytanie.przyciski = Przyciski::TakNie;
-    pytanie.domyslna = Odpowiedz::Nie; // the groups removed cannot be brought back
-    pytanie.wlasciciel = this;
-    if (program_.srodowisko.komunikaty.Pokaz(pytanie) == Odpowiedz::Tak)
+    // "Nie" by default: the groups removed cannot be brought back.
+    if (program_.srodowisko.komunikaty.PytanieDomyslnieNie(PytanieOKompaktowanie, this))
         program_.BazaGrup.KompaktujGrupy();
     program_.BazaGrup.SortujGrupyNazwa();
     OdswiezListe();

@@ -249,12 +249,7 @@ void TformKrojeCenowek::bZapiszClick()
 void TformKrojeCenowek::reject()
 {
     if (zmieniono_
-        && program_.srodowisko.komunikaty.Pokaz({.tekst = PytanieBezZapisu,
-                                                 .ikona = Ikona::Pytanie,
-                                                 .przyciski = Przyciski::TakNie,
-                                                 .domyslna = Odpowiedz::Nie,
-                                                 .wlasciciel = this})
-               != Odpowiedz::Tak)
+        && !program_.srodowisko.komunikaty.PytanieDomyslnieNie(PytanieBezZapisu, this))
         return;
     QDialog::reject();
 }

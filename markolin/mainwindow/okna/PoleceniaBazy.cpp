@@ -95,12 +95,7 @@ void PoleceniaBazy::SzukajPoKodzie()
 
 void PoleceniaBazy::KompaktujRejestr()
 {
-    if (program_.srodowisko.komunikaty.Pokaz({.tekst = PytanieKompaktowania(),
-                                              .ikona = Ikona::Pytanie,
-                                              .przyciski = Przyciski::TakNie,
-                                              .domyslna = Odpowiedz::Nie,
-                                              .wlasciciel = &okno_})
-        != Odpowiedz::Tak)
+    if (!program_.srodowisko.komunikaty.PytanieDomyslnieNie(PytanieKompaktowania(), &okno_))
         return;
     OknoPostepu okno(&okno_);
     PostepNaOknie postep(okno, TytulProgramu);

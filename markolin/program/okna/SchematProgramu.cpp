@@ -8,7 +8,7 @@
 #include "program/TProgram.h"
 #include "program/okna/OknaProgramu.h"
 #include "schemes/WykonanieSchematu.h"
-#include "schemes/okna/PostepNaSplashu.h"
+#include "shopdb/okna/PostepSplasha.h"
 #include "shopdb/okna/fWybKod.h"
 
 #include <QLabel>
@@ -18,7 +18,7 @@ namespace {
 class ObslugaProgramu final : public ObslugaSchematu {
 public:
     ObslugaProgramu(TProgram& program, TformSplash& splash, OknaProgramu& okna)
-        : program_(program), splash_(splash), okna_(okna), postep_(splash)
+        : program_(program), splash_(splash), okna_(okna), postep_(splash, PostepSplasha::PoWczytaniu::Zostaw)
     {
     }
 
@@ -62,7 +62,7 @@ private:
     TProgram& program_;
     TformSplash& splash_;
     OknaProgramu& okna_;
-    PostepNaSplashu postep_;
+    PostepSplasha postep_;
 };
 
 } // namespace

@@ -203,12 +203,7 @@ void TformSchemat::bOkClick()
     const QString nazwa = eNazwaSchematu->text();
     const QString sciezka = SciezkaSchematu(program_.srodowisko.katalog, nazwa);
     if (QFileInfo::exists(sciezka)
-        && k.Pokaz({.tekst = Teksty::Nadpisac,
-                    .ikona = Ikona::Pytanie,
-                    .przyciski = Przyciski::TakNie,
-                    .domyslna = Odpowiedz::Nie,
-                    .wlasciciel = this})
-               != Odpowiedz::Tak)
+        && !k.PytanieDomyslnieNie(Teksty::Nadpisac, this))
         return;
     if (ZapiszSchemat(program_.srodowisko, sciezka, program_.Schemat) != 0) {
         k.Blad(Teksty::NieZapisano, this);

@@ -13,8 +13,10 @@ void PostepSplasha::Pokaz(const QString& tekst, int od, int doKroku, const QStri
     splash_->lStatusOpis->setText(krok);
     splash_->PasekPostepu->setRange(od, doKroku);
     splash_->PasekPostepu->setValue(od);
-    splash_->show();
-    splash_->raise();
+    if (po_ == PoWczytaniu::Zamknij) {
+        splash_->show();
+        splash_->raise();
+    }
     Odmaluj();
 }
 
@@ -28,8 +30,10 @@ void PostepSplasha::Tekst(const QString& tekst)
 
 void PostepSplasha::Zakres(int od, int doKroku)
 {
-    if (splash_)
-        splash_->PasekPostepu->setRange(od, doKroku);
+    if (!splash_)
+        return;
+    splash_->PasekPostepu->setRange(od, doKroku);
+    Odmaluj();
 }
 
 void PostepSplasha::Ustaw(int pozycja, const QString& krok)
@@ -43,12 +47,20 @@ void PostepSplasha::Ustaw(int pozycja, const QString& krok)
 
 void PostepSplasha::Zamknij()
 {
-    if (splash_)
+    if (!splash_)
+        return;
+    if (po_ == PoWczytaniu::Zamknij) {
         splash_->close();
+        return;
+    }
+    splash_->PasekPostepu->reset();
+    splash_->lStatusOpis->clear();
+    Odmaluj();
 }
 
 // The load keeps the program's thread busy: the splash paints now, not when the load is over.
 void PostepSplasha::Odmaluj()
 {
-    splash_->repaint();
+    if (splash_->isVisible())
+        splash_->repaint();
 }

@@ -266,12 +266,7 @@ void TformKonfig::bOkClick()
 
 void TformKonfig::bDomyslneClick()
 {
-    if (program_.srodowisko.komunikaty.Pokaz({.tekst = QStringLiteral("Czy ustawić domyslne opcje programu?"),
-                                              .ikona = Ikona::Pytanie,
-                                              .przyciski = Przyciski::TakNie,
-                                              .domyslna = Odpowiedz::Nie,
-                                              .wlasciciel = this})
-        != Odpowiedz::Tak)
+    if (!program_.srodowisko.komunikaty.PytanieDomyslnieNie(QStringLiteral("Czy ustawić domyslne opcje programu?"), this))
         return;
     UstawOpcjeDomyslne(program_.Opcje);
     Wypelnij(CzytajOpcjeKonfiguracji(program_.Opcje, cbDrukarka->count()));
