@@ -3,6 +3,7 @@
 //   sorting 30000 products by name and by code  vs  std::sort of the same keys alone;
 //   30000 SprawdzZmiane on a full register       vs  as many std::lower_bound on the sorted keys;
 //   reading and writing every store              vs  copying the same bytes with QFile.
+#include "Pomiar.h"
 #include "core/Historia.h"
 #include "core/Komunikaty.h"
 #include "core/PlikiMagazynow.h"
@@ -29,24 +30,6 @@
 #include <random>
 
 namespace {
-
-class BezKomunikatow final : public Komunikaty {
-public:
-    Odpowiedz Pokaz(const Komunikat& k) override { return k.domyslna; }
-};
-
-double NajlepszyCzasMs(int rundy, const std::function<void()>& przygotuj, const std::function<void()>& praca)
-{
-    double najlepszy = 1e300;
-    for (int i = 0; i < rundy; ++i) {
-        przygotuj();
-        QElapsedTimer zegar;
-        zegar.start();
-        praca();
-        najlepszy = std::min(najlepszy, zegar.nsecsElapsed() / 1e6);
-    }
-    return najlepszy;
-}
 
 void Wypisz(const char* co, double ms, double bazowyMs)
 {

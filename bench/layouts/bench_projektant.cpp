@@ -4,6 +4,7 @@
 // and lets the widget paint, the least any redraw costs; "kontrolki" is the part spent reading
 // the layout back from the controls. Figures are the median and the worst of many steps; the
 // target is under 4 ms a step.
+#include "Pomiar.h"
 #include "core/Komunikaty.h"
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/SprawdzanieKroju.h"
@@ -29,11 +30,6 @@
 using enum TRodzajElementu;
 
 namespace {
-
-class BezKomunikatow final : public Komunikaty {
-public:
-    Odpowiedz Pokaz(const Komunikat& k) override { return k.domyslna; }
-};
 
 constexpr int Krokow = 200;
 

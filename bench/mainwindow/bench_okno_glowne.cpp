@@ -9,6 +9,7 @@
 //   a "Kolejność" command to the        vs  std::sort of the same keys alone (upper-cased names
 //     repainted list (sort + repaint)       with the Polish collator; codes byte by byte), plus
 //                                          the bare loop.
+#include "Pomiar.h"
 #include "TowaryPrzykladowe.h"
 #include "core/Tekst.h"
 #include "core/WierszeListy.h"
@@ -33,24 +34,6 @@
 #include <vector>
 
 namespace {
-
-class BezKomunikatow final : public Komunikaty {
-public:
-    Odpowiedz Pokaz(const Komunikat& k) override { return k.domyslna; }
-};
-
-double NajlepszyCzasMs(int rundy, const std::function<void()>& przygotuj, const std::function<void()>& praca)
-{
-    double najlepszy = 1e300;
-    for (int i = 0; i < rundy; ++i) {
-        przygotuj();
-        QElapsedTimer zegar;
-        zegar.start();
-        praca();
-        najlepszy = std::min(najlepszy, zegar.nsecsElapsed() / 1e6);
-    }
-    return najlepszy;
-}
 
 void Wypisz(const char* co, double ms, double bazowyMs)
 {

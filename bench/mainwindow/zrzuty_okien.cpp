@@ -1,6 +1,7 @@
 // Screenshots of the main window with 30000 generated products, the groups window, the history
 // picker and the information window, drawn offscreen into PNG files of the given folder:
 //     QT_QPA_PLATFORM=offscreen LANG=pl_PL.UTF-8 zrzuty_okien DIR
+#include "Pomiar.h"
 #include "TowaryPrzykladowe.h"
 #include "core/Historia.h"
 #include "core/okna/Grupy.h"
@@ -21,11 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-class BezKomunikatow final : public Komunikaty {
-public:
-    Odpowiedz Pokaz(const Komunikat& k) override { return k.domyslna; }
-};
 
 bool Zapisz(QWidget& okno, const QString& plik)
 {

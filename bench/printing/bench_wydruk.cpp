@@ -2,6 +2,7 @@
 // composer records the labels, the page routine draws every page from the record) against a
 // baseline of the same run that draws the same frames, texts and bars straight onto the PDF
 // writer. Each figure is the best of several runs taken in turn; the ratios are what to quote.
+#include "Pomiar.h"
 #include "core/Komunikaty.h"
 #include "core/Srodowisko.h"
 #include "core/TBazaPLU.h"
@@ -30,11 +31,6 @@
 using enum TRodzajElementu;
 
 namespace {
-
-class BezKomunikatow final : public Komunikaty {
-public:
-    Odpowiedz Pokaz(const Komunikat& k) override { return k.domyslna; }
-};
 
 QString Ean13(qint64 dwanascieCyfr)
 {

@@ -8,6 +8,7 @@
 //   the whole shop                OtworzListeTowarow + WczytajWynik without the change test;
 //   register compaction           KompaktujRejestr: the shop read again, the check, the new
 //                                 register built and Rejestr.plu written.
+#include "Pomiar.h"
 #include "SklepDemo.h"
 #include "core/Komunikaty.h"
 #include "core/TBazaPLU.h"
@@ -43,19 +44,6 @@ public:
     WynikSejfu Zapisz(const QString&, const QString&) override { return {}; }
     WynikSejfu Usun(const QString&) override { return {}; }
 };
-
-double NajlepszyCzasMs(int rundy, const std::function<void()>& przygotuj, const std::function<void()>& praca)
-{
-    double najlepszy = 1e300;
-    for (int i = 0; i < rundy; ++i) {
-        przygotuj();
-        QElapsedTimer zegar;
-        zegar.start();
-        praca();
-        najlepszy = std::min(najlepszy, zegar.nsecsElapsed() / 1e6);
-    }
-    return najlepszy;
-}
 
 // The baseline: the SQL the loader sends, read with nothing but QSqlQuery.
 void CzytajGolo(const QString& plikBazy, const QString& sql, qint64& suma)

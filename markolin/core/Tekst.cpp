@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -78,6 +79,17 @@ qsizetype Zapisz1250(QStringView tekst, char* cel, qsizetype pojemnosc)
         cel[i] = bajt != 0 || znak == 0 ? bajt : '?';
     }
     return ile;
+}
+
+QString ZPlikuTekstowego(const QByteArray& bajty)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString tekst = utf8.decode(bajty);
+    if (utf8.hasError())
+        return Z1250(bajty);
+    if (tekst.startsWith(QChar(0xFEFF)))
+        tekst.remove(0, 1);
+    return tekst;
 }
 
 QString Z1250(QByteArrayView bajty)

@@ -10,6 +10,9 @@ namespace Tekst {
 [[nodiscard]] QString Z1250(QByteArrayView bajty);
 // Writes at most `pojemnosc` bytes of the text's Windows-1250 form to `cel`; returns how many.
 qsizetype Zapisz1250(QStringView tekst, char* cel, qsizetype pojemnosc);
+// A text file written by hand: UTF-8 (a leading byte-order mark dropped) when its bytes are
+// valid UTF-8, Windows-1250 otherwise.
+[[nodiscard]] QString ZPlikuTekstowego(const QByteArray& bajty);
 
 // "Byte order": the order of the Windows-1250 bytes (so "ł" 0xB3 comes before "ą" 0xB9).
 [[nodiscard]] int PorownajBajtowo(const QString& a, const QString& b);

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -19,17 +18,6 @@ WynikPlikuTekstowego Blad(const QString& opis)
     wynik.udany = false;
     wynik.opis = opis;
     return wynik;
-}
-
-QString Dekoduj(const QByteArray& bajty)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString tekst = utf8.decode(bajty);
-    if (utf8.hasError())
-        return Tekst::Z1250(bajty);
-    if (tekst.startsWith(QChar(0xFEFF)))
-        tekst.remove(0, 1);
-    return tekst;
 }
 
 // Lines as a text file reader sees them: a last line without its end still counts, an end
@@ -82,7 +70,7 @@ WynikPlikuTekstowego WczytajNazwyZTxt(const QString& sciezka, TBazaPLU& produkty
     const QByteArray bajty = plik.readAll();
     if (plik.error() != QFileDevice::NoError)
         return Blad(plik.errorString());
-    const QStringList linie = Linie(Dekoduj(bajty));
+    const QStringList linie = Linie(Tekst::ZPlikuTekstowego(bajty));
     WynikPlikuTekstowego wynik;
     wynik.wPliku = linie.size();
     wynik.wczytane = int(std::min<qsizetype>(linie.size(), TBazaPLU::Pojemnosc));

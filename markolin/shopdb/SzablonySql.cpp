@@ -4,7 +4,6 @@
 #include "core/Tekst.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <vector>
@@ -52,19 +51,8 @@ OdczytSzablonu CzytajSzablon(const KatalogProgramu& katalog, PlikSzablonu plik)
         odczyt.blad = QStringLiteral("Nie można odczytać pliku \"%1\": %2").arg(odczyt.sciezka, f.errorString());
         return odczyt;
     }
-    odczyt.tekst = TekstPlikuSql(bajty);
+    odczyt.tekst = Tekst::ZPlikuTekstowego(bajty);
     return odczyt;
-}
-
-QString TekstPlikuSql(const QByteArray& bajty)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString tekst = utf8.decode(bajty);
-    if (utf8.hasError())
-        return Tekst::Z1250(bajty);
-    if (tekst.startsWith(QChar(0xFEFF)))
-        tekst.remove(0, 1);
-    return tekst;
 }
 
 QString Podstaw(const QString& szablon, std::initializer_list<Podstawienie> podstawienia)

@@ -38,7 +38,6 @@ struct OdczytSzablonu {
 // A template file: UTF-8 when its bytes are UTF-8 (a byte-order mark is dropped), otherwise
 // Windows-1250, the code page of the program's other files.
 [[nodiscard]] OdczytSzablonu CzytajSzablon(const KatalogProgramu& katalog, PlikSzablonu plik);
-[[nodiscard]] QString TekstPlikuSql(const QByteArray& bajty);
 
 struct Podstawienie {
     QString znacznik{};

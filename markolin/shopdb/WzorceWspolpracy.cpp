@@ -2,6 +2,7 @@
 
 #include "core/PlikiMagazynow.h"
 #include "core/Srodowisko.h"
+#include "core/Tekst.h"
 #include "shopdb/SzablonySql.h"
 
 #include <QDir>
@@ -90,5 +91,5 @@ int KopiujWzorzec(Srodowisko& s, Wzorzec wzorzec)
 QString CzytajOpisWspolpracy(const KatalogProgramu& katalog)
 {
     const std::optional<QByteArray> bajty = CzytajCaly(katalog.Plik(QStringLiteral("sql\\Opis.txt")));
-    return bajty ? TekstPlikuSql(*bajty) : QString();
+    return bajty ? Tekst::ZPlikuTekstowego(*bajty) : QString();
 }

@@ -1,6 +1,7 @@
 // markolin-cli print, run as a process on a program directory: a history of products of several
 // layouts printed by the groups' layouts and by one layout, what the register learns, and the
 // refusals.
+#include "DrukCliTestowy.h"
 #include "OdczytPdf.h"
 #include "ProgramTestowy.h"
 
@@ -11,18 +12,11 @@
 #include "layouts/KrojeWbudowane.h"
 #include "printing/cele/CeleWydruku.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
 constexpr int Produktow = 36;
-
-struct Uruchomienie {
-    int kod = -1;
-    QStringList pliki; // standard output: the PDF files
-    QStringList bledy; // standard error, line by line
-};
 
 // Product i: layout 1..6 by turn, two labels for every seventh.
 tPLU Produkt(int i)
@@ -72,22 +66,8 @@ public:
 
     Uruchomienie Drukuj(const QStringList& wybor)
     {
-        QProcess proces;
-        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-        srodowisko.insert(QStringLiteral("MARKOLIN_DIR"), t.katalog.path());
-        proces.setProcessEnvironment(srodowisko);
-        proces.start(QStringLiteral(MARKOLIN_CLI),
-                     QStringList{QStringLiteral("print"), QStringLiteral("--history"), t.Sciezka(QStringLiteral("Store7.plu"))}
-                         + wybor);
-        Uruchomienie u;
-        if (!proces.waitForFinished(60000) || proces.exitStatus() != QProcess::NormalExit)
-            return u;
-        u.kod = proces.exitCode();
-        u.pliki = QString::fromUtf8(proces.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        for (const QString& linia : QString::fromUtf8(proces.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
-            if (!linia.startsWith(QStringLiteral("QStandardPaths")))
-                u.bledy << linia;
-        return u;
+        return UruchomDruk(t.katalog.path(),
+                           QStringList{QStringLiteral("--history"), t.Sciezka(QStringLiteral("Store7.plu"))} + wybor, 60000);
     }
 
     [[nodiscard]] TBazaRejestru Rejestr() const { return TBazaRejestru::ZBajtow(t.Czytaj(QStringLiteral("Rejestr.plu"))); }

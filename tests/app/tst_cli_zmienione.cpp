@@ -2,13 +2,13 @@
 // products are printed with barcodes that decode, a second run finds nothing to print, and after
 // one price changes in the shop's database a third run prints exactly that product. A shop that
 // cannot be read ends with one line on standard error and a non-zero exit.
+#include "DrukCliTestowy.h"
 #include "NarzedziaZewnetrzne.h"
 #include "OdczytPdf.h"
 #include "SklepDemo.h"
 
 #include "printing/cele/CeleWydruku.h"
 
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -18,28 +18,9 @@
 
 namespace {
 
-struct Uruchomienie {
-    int kod = -1;
-    QStringList pliki; // standard output: the PDF files
-    QStringList bledy; // standard error, line by line
-};
-
 Uruchomienie Drukuj(const QString& katalog, const QStringList& wybor)
 {
-    QProcess proces;
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    srodowisko.insert(QStringLiteral("MARKOLIN_DIR"), katalog);
-    proces.setProcessEnvironment(srodowisko);
-    proces.start(QStringLiteral(MARKOLIN_CLI), QStringList{QStringLiteral("print"), QStringLiteral("--changed")} + wybor);
-    Uruchomienie u;
-    if (!proces.waitForFinished(120000) || proces.exitStatus() != QProcess::NormalExit)
-        return u;
-    u.kod = proces.exitCode();
-    u.pliki = QString::fromUtf8(proces.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    for (const QString& linia : QString::fromUtf8(proces.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
-        if (!linia.startsWith(QStringLiteral("QStandardPaths")))
-            u.bledy << linia;
-    return u;
+    return UruchomDruk(katalog, QStringList{QStringLiteral("--changed")} + wybor, 120000);
 }
 
 // The barcodes of every page of the PDFs, rendered as the shop's scanner would see them.

@@ -16,7 +16,7 @@
 namespace {
 
 // Runs `sprawdz` once a modal window is open (the next call opens it); `sprawdz` closes it.
-void PrzyOknieModalnym(const std::function<void(QWidget*)>& sprawdz)
+void OknoModalne(const std::function<void(QWidget*)>& sprawdz)
 {
     auto* zegar = new QTimer;
     zegar->setInterval(50);
@@ -51,7 +51,7 @@ void TestOknaSprawdzarki::bladZostawiaOknoOtwarte()
     QString opisPoKliknieciu;
     QStringList bledyNapisow;
     bool zamknijDostepny = false;
-    PrzyOknieModalnym([&](QWidget*) {
+    OknoModalne([&](QWidget*) {
         auto* lbLog = okno.findChild<QListWidget*>(QStringLiteral("lbLog"));
         for (int i = 0; i < lbLog->count(); ++i)
             kroki << lbLog->item(i)->text();
@@ -91,7 +91,7 @@ void TestOknaSprawdzarki::wyrownanieWybranejSprawdzarki()
     s.t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Nie);
     TformSprawdzarka okno(*s.t.program);
     QStringList pozycje;
-    PrzyOknieModalnym([&](QWidget* wybor) {
+    OknoModalne([&](QWidget* wybor) {
         QVERIFY(wybor);
         auto* lista = wybor->findChild<QComboBox*>();
         QVERIFY(lista);

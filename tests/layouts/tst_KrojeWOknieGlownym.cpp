@@ -57,7 +57,7 @@ void TestKrojowWOknieGlownym::krojeCenowek()
     OknoTestowe o;
     QString nazwa;
     QString tytul;
-    const PrzyOknieModalnym przy([&](QDialog& d) {
+    const OknoModalne przy([&](QDialog& d) {
         nazwa = d.objectName();
         tytul = d.windowTitle();
         Kliknij(d, "bZamknij");
@@ -95,7 +95,7 @@ void TestKrojowWOknieGlownym::drukujWybranymKrojem()
     int naPoczatku = -1;
     QString napis;
     QString okienkoPodgladu;
-    const PrzyOknieModalnym przy([&](QDialog& d) {
+    const OknoModalne przy([&](QDialog& d) {
         auto* lista = d.findChild<QComboBox*>(QStringLiteral("cbKrojCenowki"));
         naPoczatku = lista->currentIndex();
         napis = d.findChild<QPushButton*>(QStringLiteral("bOk"))->text();
@@ -103,7 +103,7 @@ void TestKrojowWOknieGlownym::drukujWybranymKrojem()
             lista->setCurrentIndex(pozycja);
         // The preview opens after the picker; its helper waits on its own timers.
         if (podglad) {
-            const PrzyOknieModalnym przyPodgladzie([&](QDialog& p) {
+            const OknoModalne przyPodgladzie([&](QDialog& p) {
                 okienkoPodgladu = p.objectName();
                 p.reject();
             });

@@ -4,6 +4,7 @@
 // and options, scripted message boxes and file choosers.
 
 #include "NapisyWidoczne.h"
+#include "OknoModalne.h"
 #include "ProgramTestowy.h"
 #include "layouts/KrojeWbudowane.h"
 #include "mainwindow/okna/WidokListy.h"
@@ -73,49 +74,6 @@ struct OknoTestowe {
         }
         Glowne().OdswiezListe();
     }
-};
-
-// Runs `akcja` on the modal window that the next command opens, once it is shown and active,
-// while the command waits in it. A window the action leaves open is cancelled and Zostawiono()
-// says so: a faulty window fails its test instead of hanging it.
-class PrzyOknieModalnym {
-public:
-    explicit PrzyOknieModalnym(std::function<void(QDialog&)> akcja) : stan_(std::make_shared<Stan>())
-    {
-        stan_->akcja = std::move(akcja);
-        Sprobuj(stan_);
-    }
-
-    [[nodiscard]] bool Wykonano() const { return stan_->wykonano; }
-    [[nodiscard]] bool Zostawiono() const { return stan_->zostawiono; }
-
-private:
-    struct Stan {
-        std::function<void(QDialog&)> akcja;
-        int proby = 0;
-        bool wykonano = false;
-        bool zostawiono = false;
-    };
-
-    static void Sprobuj(const std::shared_ptr<Stan>& stan)
-    {
-        QTimer::singleShot(stan->proby == 0 ? 0 : 10, [stan] {
-            auto* okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!okno || QApplication::activeWindow() != okno) {
-                if (++stan->proby < 500)
-                    Sprobuj(stan);
-                return;
-            }
-            stan->wykonano = true;
-            stan->akcja(*okno);
-            if (okno->isVisible()) {
-                stan->zostawiono = true;
-                okno->done(QDialog::Rejected);
-            }
-        });
-    }
-
-    std::shared_ptr<Stan> stan_;
 };
 
 // "_" stands for the Polish digit group separator, a no-break space: Grupy("1_234").

@@ -106,7 +106,7 @@ void TestPolecenBazy::wybierzZListy()
 void TestPolecenBazy::wybierzZDokumentu()
 {
     OknoSklepu o;
-    PrzyOknieModalnym przy([](QDialog& okno) {
+    OknoModalne przy([](QDialog& okno) {
         okno.findChild<TCheckDBGrid*>(QStringLiteral("cdbgDokumenty"))->PrzelaczZaznaczenie(0);
         okno.findChild<QPushButton*>(QStringLiteral("bOk"))->click();
     });
@@ -122,7 +122,7 @@ void TestPolecenBazy::szukajPoKodzie()
 {
     OknoSklepu o;
     QString nazwa;
-    PrzyOknieModalnym przy([&](QDialog& okno) {
+    OknoModalne przy([&](QDialog& okno) {
         nazwa = okno.objectName();
         auto* pole = okno.findChild<QLineEdit*>(QStringLiteral("eSzukany"));
         QTest::keyClicks(pole, QStringLiteral("5900000000055"));
@@ -145,7 +145,7 @@ void TestPolecenBazy::kompaktowanieIKonfiguracja()
     QCOMPARE(o.Komunikaty().pokazane[0].domyslna, Odpowiedz::Nie);
 
     QString nazwa;
-    PrzyOknieModalnym przy([&](QDialog& okno) {
+    OknoModalne przy([&](QDialog& okno) {
         nazwa = okno.objectName();
         okno.findChild<QPushButton*>(QStringLiteral("bAnuluj"))->click();
     });

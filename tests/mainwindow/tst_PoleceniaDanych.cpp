@@ -110,7 +110,7 @@ void TestPolecenDanych::historiaZMenu()
     QVERIFY(QTest::qWaitForWindowActive(&o.Glowne()));
 
     QStringList pozycje;
-    const PrzyOknieModalnym wybor([&](QDialog& okno) {
+    const OknoModalne wybor([&](QDialog& okno) {
         auto* lista = okno.findChild<QComboBox*>(QStringLiteral("cbListahistori"));
         for (int i = 0; i < lista->count(); ++i)
             pozycje << lista->itemText(i);
@@ -178,7 +178,7 @@ void TestPolecenDanych::podgladBezHistorii()
     o.Dodaj(2);
     for (int i = 1; i <= 2; ++i)
         o.Produkty()[i].IloscDoDruku = 1;
-    const PrzyOknieModalnym podglad([](QDialog& okno) { okno.accept(); });
+    const OknoModalne podglad([](QDialog& okno) { okno.accept(); });
     o.Akcja(QStringLiteral("miPodgladDrukuAuto"))->trigger();
     QVERIFY(podglad.Wykonano());
     QVERIFY(Pdfy(o.t.katalog.path()).isEmpty());
@@ -221,7 +221,7 @@ void TestPolecenDanych::oknaGrupIInformacji()
     OknoTestowe o;
     o.Dodaj(1234);
     QString iloscPlu;
-    const PrzyOknieModalnym info([&](QDialog& okno) {
+    const OknoModalne info([&](QDialog& okno) {
         iloscPlu = okno.findChild<QLabel*>(QStringLiteral("lIloscPLU"))->text();
         SPRAWDZ_NAPISY(okno);
         okno.accept();
@@ -231,7 +231,7 @@ void TestPolecenDanych::oknaGrupIInformacji()
     QCOMPARE(iloscPlu, Grupy(QStringLiteral("1_234")));
 
     QString tytul;
-    const PrzyOknieModalnym grupy([&](QDialog& okno) {
+    const OknoModalne grupy([&](QDialog& okno) {
         tytul = okno.windowTitle();
         okno.reject();
     });
@@ -251,10 +251,10 @@ void TestPolecenDanych::schematyZMenu()
         nazwy << okno.objectName() + u':' + okno.findChild<QLineEdit*>(QStringLiteral("eNazwaSchematu"))->text();
         okno.reject();
     };
-    const PrzyOknieModalnym nowy(czytaj);
+    const OknoModalne nowy(czytaj);
     o.Akcja(QStringLiteral("Schematy1"))->trigger();
     QVERIFY(nowy.Wykonano());
-    const PrzyOknieModalnym otwarty(czytaj);
+    const OknoModalne otwarty(czytaj);
     o.Akcja(QStringLiteral("SchematyOTWURZ1"))->trigger();
     QVERIFY(otwarty.Wykonano());
     QCOMPARE(nazwy, QStringList({"formSchemat:", "formSchemat:Dzienny"}));

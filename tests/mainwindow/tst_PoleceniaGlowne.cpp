@@ -193,7 +193,7 @@ void TestPolecenGlownych::iloscCenowek()
     o.Glowne().OdswiezListe();
     o.Glowne().Lista().UstawPozycje(2);
 
-    const PrzyOknieModalnym dialog([&](QDialog& okno) {
+    const OknoModalne dialog([&](QDialog& okno) {
         QCOMPARE(okno.windowTitle(), QStringLiteral("Markolin SQL 1.04.04"));
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("lNapis"))->text(), QStringLiteral("Ilośc cenówek do wydrukowania"));
         QCOMPARE(okno.findChild<QLineEdit*>(QStringLiteral("ePole"))->text(), QStringLiteral("7"));
@@ -246,7 +246,7 @@ void TestPolecenGlownych::kursEuro()
     o.Produkty()[1].Cena3 = 9.99;
     o.Glowne().PokazBiezacy();
     QString tekstPrzyOk;
-    const PrzyOknieModalnym dialog([&](QDialog& okno) {
+    const OknoModalne dialog([&](QDialog& okno) {
         QCOMPARE(okno.windowTitle(), QStringLiteral("Kurs EURO"));
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("lNapis"))->text(), QStringLiteral("Wprowadz ilość złoty za 1 EURO"));
         QCOMPARE(okno.findChild<QLineEdit*>(QStringLiteral("ePole"))->text(), QStringLiteral("4,300"));
@@ -276,7 +276,7 @@ void TestPolecenGlownych::edycja()
     o.Glowne().Lista().UstawPozycje(2);
     QApplication::setActiveWindow(&o.Glowne());
     QVERIFY(QTest::qWaitForWindowActive(&o.Glowne()));
-    const PrzyOknieModalnym zmiana([&](QDialog& okno) {
+    const OknoModalne zmiana([&](QDialog& okno) {
         QCOMPARE(okno.objectName(), QStringLiteral("formEdycjaPLU"));
         auto* grupa = okno.findChild<QLineEdit*>(QStringLiteral("eGrupa"));
         QCOMPARE(grupa->text(), o.Produkty()[2].Grupa);
@@ -292,7 +292,7 @@ void TestPolecenGlownych::edycja()
     QCOMPARE(o.Produkty()[2].Jednostka, QStringLiteral("kg"));
     QCOMPARE(o.Tekst(QStringLiteral("lOpisJednostka")), QStringLiteral("kg"));
 
-    const PrzyOknieModalnym anulowanie([&](QDialog& okno) {
+    const OknoModalne anulowanie([&](QDialog& okno) {
         auto* jednostka = okno.findChild<QLineEdit*>(QStringLiteral("eJednostka"));
         jednostka->selectAll();
         QTest::keyClicks(jednostka, QStringLiteral("l"));
@@ -328,7 +328,7 @@ void TestPolecenGlownych::zapisKodow()
     o.Dodaj(3);
     o.Produkty()[1].IloscDoDruku = 1;
     o.Produkty()[3].IloscDoDruku = 2;
-    const PrzyOknieModalnym dialog([&](QDialog& okno) {
+    const OknoModalne dialog([&](QDialog& okno) {
         QCOMPARE(okno.windowTitle(), QStringLiteral("Markolin SQL 1.04.04"));
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("lNapis"))->text(), QStringLiteral("Ciąg znaków po kodzie: "));
         for (qsizetype i = 0; i + 1 < kroki.size(); i += 2) {

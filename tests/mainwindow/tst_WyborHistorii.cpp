@@ -121,7 +121,7 @@ void TestWyboruHistorii::wczytanie()
     Stanowisko s;
     s.Historia(1, {"Nowy"});
     s.Historia(2, {"Stary 1", "Stary 2"});
-    const PrzyOknieModalnym wybor([](QDialog& okno) {
+    const OknoModalne wybor([](QDialog& okno) {
         okno.findChild<QComboBox*>(QStringLiteral("cbListahistori"))->setCurrentIndex(1);
         QTest::mouseClick(okno.findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
     });
@@ -133,7 +133,7 @@ void TestWyboruHistorii::wczytanie()
     QCOMPARE(int(tabela[2].IloscDoDruku), 1);
     QVERIFY(tabela.ZHistorii);
 
-    const PrzyOknieModalnym znikniety([&](QDialog& okno) {
+    const OknoModalne znikniety([&](QDialog& okno) {
         okno.findChild<QComboBox*>(QStringLiteral("cbListahistori"))->setCurrentIndex(0);
         QFile::remove(s.t.Sciezka("Store1.plu"));
         QTest::mouseClick(okno.findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
@@ -148,7 +148,7 @@ void TestWyboruHistorii::bezWyboruIAnuluj()
     Stanowisko s;
     s.Historia(1, {"A"});
     bool otwartePoOk = false;
-    const PrzyOknieModalnym okno([&](QDialog& o) {
+    const OknoModalne okno([&](QDialog& o) {
         QTest::mouseClick(o.findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
         otwartePoOk = o.isVisible();
         QTest::mouseClick(o.findChild<QPushButton*>(QStringLiteral("bAnuluj")), Qt::LeftButton);

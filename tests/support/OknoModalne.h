@@ -35,7 +35,7 @@ private:
         QTimer::singleShot(stan->proby == 0 ? 0 : 10, [stan] {
             auto* okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!okno || QApplication::activeWindow() != okno) {
-                if (++stan->proby < 300)
+                if (++stan->proby < 500)
                     Sprobuj(stan);
                 return;
             }
