@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
 
 namespace TekstyElementow {
@@ -40,19 +41,32 @@ QString CenaZaJednostke(int nrFormatu, double cena, const QString& jednostka, co
 QString Obetnij(const QString& tekst, int szerokosc, bool wielokropek, const QFontMetrics& metryka,
                bool rownyMiesciSie)
 {
-    const QString koncowka = wielokropek ? QStringLiteral("...") : QString();
-    const int calosc = metryka.horizontalAdvance(tekst);
+    return Obetnij(tekst, metryka.horizontalAdvance(tekst), szerokosc, wielokropek, metryka, rownyMiesciSie);
+}
+
+QString Obetnij(const QString& tekst, int calosc, int szerokosc, bool wielokropek, const QFontMetrics& metryka,
+               bool rownyMiesciSie)
+{
     if (calosc < szerokosc || (rownyMiesciSie && calosc == szerokosc))
         return tekst;
-    // Widths grow with the prefix, so a bisection finds the longest one that fits.
+    const QString koncowka = wielokropek ? QStringLiteral("...") : QString();
+    const auto miesciSie = [&](qsizetype dlugosc) {
+        return metryka.horizontalAdvance(tekst.left(dlugosc) + koncowka) + 2 <= szerokosc;
+    };
+    // Widths grow with the prefix, so a bisection finds the longest one that fits. Its first
+    // probe is the prefix in proportion to the box, its second that probe's neighbour on the
+    // side where the answer lies: most cuts take two measurements, not the bisection's five or six.
     qsizetype dol = 1;
     qsizetype gora = tekst.size();
-    while (dol <= gora) {
-        const qsizetype srodek = (dol + gora) / 2;
-        if (metryka.horizontalAdvance(tekst.left(srodek) + koncowka) + 2 <= szerokosc)
-            dol = srodek + 1;
+    const qsizetype proporcja = calosc > 0 ? tekst.size() * std::max(szerokosc, 0) / calosc : 0;
+    qsizetype proba = std::clamp(proporcja, dol, std::max(gora, dol));
+    for (bool pierwsza = true; dol <= gora; pierwsza = false) {
+        const bool miesci = miesciSie(proba);
+        if (miesci)
+            dol = proba + 1;
         else
-            gora = srodek - 1;
+            gora = proba - 1;
+        proba = !pierwsza ? (dol + gora) / 2 : miesci ? dol : gora;
     }
     return tekst.left(gora) + koncowka;
 }

@@ -28,5 +28,8 @@ namespace TekstyElementow {
 // ending alone when no prefix fits.
 [[nodiscard]] QString Obetnij(const QString& tekst, int szerokosc, bool wielokropek, const QFontMetrics& metryka,
                               bool rownyMiesciSie);
+// The same for a text whose whole width, `calosc` pixels, is already known.
+[[nodiscard]] QString Obetnij(const QString& tekst, int calosc, int szerokosc, bool wielokropek,
+                              const QFontMetrics& metryka, bool rownyMiesciSie);
 
 } // namespace TekstyElementow

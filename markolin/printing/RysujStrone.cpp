@@ -25,15 +25,6 @@ int XWyrownane(const TKomendaTekstu& k, const TSkalaStrony& skala, int szerokosc
     }
 }
 
-// `linia` is the text's baseline; `szerokoscTekstu` its width in pixels.
-void Napisz(QPainter& malarz, const TKomendaTekstu& k, const TSkalaStrony& skala, const QString& tekst,
-            int szerokoscTekstu, int linia)
-{
-    if (tekst.isEmpty())
-        return;
-    malarz.drawText(QPoint(XWyrownane(k, skala, szerokoscTekstu), linia), tekst);
-}
-
 // The painter's font and pen change only when a text asks for others: a new state costs the
 // page's paint engine more than the comparison.
 void UstawCzcionke(QPainter& malarz, const TKomendaTekstu& k, int wysokosc)
@@ -65,25 +56,32 @@ void RysujTekst(QPainter& malarz, const TKomendaTekstu& k, const TSkalaStrony& s
         miara.tekst = tekst;
         return zapis.Szerokosc(miara, metryka);
     };
+    // `linia` is the baseline; a text aligned left is drawn without measuring it.
+    const auto napisz = [&](const QString& tekst, int linia) {
+        if (!tekst.isEmpty())
+            malarz.drawText(QPoint(XWyrownane(k, skala, k.wyrownanie == 1 ? 0 : szerokosc(tekst)), linia), tekst);
+    };
     const int w = skala.NaPikseleX(k.szerokosc);
     const int linia = skala.NaPikseleY(k.y) + metryka.ascent(); // the first line's baseline
-    // A text narrower than its box is drawn whole; the one measurement serves the cut and the
-    // alignment.
-    const int pelna = szerokosc(k.tekst);
-    const QString t = !k.obetnij || pelna < w ? k.tekst : DopasujDoSzerokosci(k.tekst, w, k.wielokropek, metryka);
+    const int pelna = k.obetnij ? szerokosc(k.tekst) : 0;
+    if (!k.obetnij || pelna < w) {
+        napisz(k.tekst, linia);
+        return;
+    }
+    const QString t = DopasujDoSzerokosci(k.tekst, pelna, w, k.wielokropek, metryka);
     if (!k.zawijaj) {
-        Napisz(malarz, k, skala, t, t.size() == k.tekst.size() ? pelna : szerokosc(t), linia);
+        napisz(t, linia);
         return;
     }
     // The first line takes as many characters as the cut text had and is not cut again.
     const TPodzialTekstu podzial = PodzielTekst(k.tekst, int(t.size()));
     if (!podzial.podzielony) {
-        Napisz(malarz, k, skala, k.tekst, pelna, linia);
+        napisz(k.tekst, linia);
         return;
     }
-    Napisz(malarz, k, skala, podzial.pierwsza, szerokosc(podzial.pierwsza), linia);
-    const QString druga = DopasujDoSzerokosci(podzial.reszta, w, k.wielokropek, metryka);
-    Napisz(malarz, k, skala, druga, szerokosc(druga), linia + wysokosc);
+    napisz(podzial.pierwsza, linia);
+    napisz(DopasujDoSzerokosci(podzial.reszta, szerokosc(podzial.reszta), w, k.wielokropek, metryka),
+           linia + wysokosc);
 }
 
 // The inside of a rectangle that its outline leaves to the brush; `grubosc` 0 is one pixel.

@@ -29,6 +29,12 @@ QString DopasujDoSzerokosci(const QString& tekst, int szerokosc, bool wielokrope
     return TekstyElementow::Obetnij(tekst, szerokosc, wielokropek, metryka, false);
 }
 
+QString DopasujDoSzerokosci(const QString& tekst, int szerokoscTekstu, int szerokosc, bool wielokropek,
+                            const QFontMetrics& metryka)
+{
+    return TekstyElementow::Obetnij(tekst, szerokoscTekstu, szerokosc, wielokropek, metryka, false);
+}
+
 TPodzialTekstu PodzielTekst(const QString& tekst, int n)
 {
     // 0-based below: character i (1-based) is tekst[i - 1].

@@ -12,6 +12,9 @@ class QFontMetrics;
 // alone when no prefix fits. Widths are those of `metryka`, the painter's font.
 [[nodiscard]] QString DopasujDoSzerokosci(const QString& tekst, int szerokosc, bool wielokropek,
                                           const QFontMetrics& metryka);
+// The same for a text whose width, `szerokoscTekstu` pixels, is already known.
+[[nodiscard]] QString DopasujDoSzerokosci(const QString& tekst, int szerokoscTekstu, int szerokosc, bool wielokropek,
+                                          const QFontMetrics& metryka);
 
 struct TPodzialTekstu {
     QString pierwsza;

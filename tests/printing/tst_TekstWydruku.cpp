@@ -97,6 +97,16 @@ void TestTekstWydruku::dopasujDoSzerokosci_data()
     QTest::newRow("równy szerokości, wielokropek") << nazwa << 0 << true;
     QTest::newRow("połowa szerokości") << nazwa << -Metryka().horizontalAdvance(nazwa) / 2 << false;
     QTest::newRow("połowa szerokości, wielokropek") << nazwa << -Metryka().horizontalAdvance(nazwa) / 2 << true;
+    QTest::newRow("dziesiąta część") << nazwa << -Metryka().horizontalAdvance(nazwa) * 9 / 10 << false;
+    QTest::newRow("bez ostatnich pikseli") << nazwa << -3 << true;
+    // The search starts at the prefix in proportion to the widths; wide letters first put the
+    // answer far from that guess, on either side.
+    const QString szerokieNajpierw = QStringLiteral("WWWWWWWWWWWW") + QString(40, u'i');
+    const QString waskieNajpierw = QString(40, u'i') + QStringLiteral("WWWWWWWWWWWW");
+    QTest::newRow("szerokie litery na początku") << szerokieNajpierw << -Metryka().horizontalAdvance(szerokieNajpierw) / 2
+                                                 << false;
+    QTest::newRow("wąskie litery na początku") << waskieNajpierw << -Metryka().horizontalAdvance(waskieNajpierw) / 2
+                                               << true;
     QTest::newRow("jeden znak") << "W" << -1 << false;
     QTest::newRow("pusty, szerokość 0") << "" << 0 << false;
     QTest::newRow("pusty, szerokość 0, wielokropek") << "" << 0 << true;
