@@ -14,6 +14,7 @@
 #include "layouts/TBazaKrojow.h"
 #include "layouts/TekstyElementow.h"
 #include "printing/Drukowanie.h"
+#include "printing/PamiecWydrukow.h"
 #include "printing/cele/CeleWydruku.h"
 #include "printing/cele/DokumentPdf.h"
 #include "printing/cele/RaportDrukarki.h"
@@ -139,7 +140,7 @@ void Porownaj(int etykiet, const TBazaKrojow& kroje, double& programMs)
 {
     const std::unique_ptr<TBazaPLU> produkty = Produkty(etykiet);
     // The two in turn, the best of each: a busy machine slows single runs, never both alike.
-    const int rundy = etykiet > 2000 ? 3 : 7;
+    const int rundy = etykiet > 2000 ? 5 : 9;
     programMs = 1e300;
     double wprostMs = 1e300;
     for (int i = 0; i < rundy; ++i) {
@@ -156,6 +157,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ZachowujPamiecWydrukow(); // as the programs that print do
     QGuiApplication aplikacja(argc, argv);
     auto kroje = std::make_unique<TBazaKrojow>();
     UstawKrojeDomyslne(*kroje);

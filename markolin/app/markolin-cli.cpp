@@ -1,5 +1,6 @@
 // markolin-cli: the label program's stores from the command line, without windows.
 #include "PolecenieCli.h"
+#include "printing/PamiecWydrukow.h"
 
 #include <QGuiApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     // on a machine without a display too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ZachowujPamiecWydrukow();
     QGuiApplication aplikacja(argc, argv);
     const WynikCli wynik = WykonajPolecenie(aplikacja.arguments().mid(1));
     if (!wynik.wyjscie.isEmpty())

@@ -1,5 +1,6 @@
 // The label program.
 #include "dialogs/okna/KomunikatyOkien.h"
+#include "printing/PamiecWydrukow.h"
 #include "program/Start.h"
 #include "program/TProgram.h"
 #include "program/okna/SchematProgramu.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    ZachowujPamiecWydrukow();
     QApplication aplikacja(argc, argv);
     KomunikatyOkien komunikaty;
     TProgram program(KatalogPlikowProgramu(), komunikaty);
