@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 using enum TRodzajElementu;
 
@@ -100,12 +101,12 @@ void RysujRamki(QPainter& malarz, const TKrojCenowki& kroj, const UstawieniaPodg
     malarz.drawRect(Obrys(0, 0, R(s * ObszarSzerokosc), R(s * ObszarWysokosc)));
 }
 
-void RysujObrazPodgladu(QPainter& malarz, const TKrojCenowki& kroj, double s, PamiecObrazu& obrazy)
+void RysujObrazPodgladu(QPainter& malarz, const TKrojCenowki& kroj, double s, PamiecPodgladu& pamiec)
 {
     const TElementKroju& logo = kroj.Element(elLogo);
     if (!logo.widoczny || logo.jednoNaStronie)
         return;
-    const QImage& obraz = obrazy.Obraz(logo.tekst);
+    const QImage& obraz = pamiec.Obraz(logo.tekst);
     if (obraz.isNull())
         return;
     const QPoint rog(R(logo.x * s), R(logo.y * s));
@@ -127,7 +128,7 @@ void RysujKodPodgladu(QPainter& malarz, const TElementKroju& e, double s)
 
 } // namespace
 
-const QImage& PamiecObrazu::Obraz(const QString& plik)
+const QImage& PamiecPodgladu::Obraz(const QString& plik)
 {
     const QFileInfo info(plik);
     if (plik.isEmpty() || !info.isFile()) {
@@ -143,6 +144,25 @@ const QImage& PamiecObrazu::Obraz(const QString& plik)
         obraz_ = QImageReader(plik).read();
     }
     return obraz_;
+}
+
+size_t qHash(const KluczNapisu& k, size_t ziarno)
+{
+    return qHashMulti(ziarno, k.czcionka, k.styl, k.wysokosc, k.szerokosc, k.wyrownanie, k.kolor, k.tekst);
+}
+
+const PamiecPodgladu::Napis& PamiecPodgladu::NapisElementu(const KluczNapisu& klucz,
+                                                           const std::function<Napis()>& rysuj)
+{
+    if (const auto jest = napisy_.constFind(klucz); jest != napisy_.cend())
+        return *jest;
+    const auto poprzedni = poprzednie_.constFind(klucz);
+    return *napisy_.insert(klucz, poprzedni != poprzednie_.cend() ? *poprzedni : rysuj());
+}
+
+void PamiecPodgladu::ZapomnijNieuzyte()
+{
+    poprzednie_ = std::exchange(napisy_, {});
 }
 
 int NaPikselePodgladu(double wartosc)
@@ -172,21 +192,42 @@ QString DopasujDoPodgladu(const QString& tekst, int szerokosc, bool wielokropek,
     return TekstyElementow::Obetnij(tekst, szerokosc, wielokropek, metryka, true);
 }
 
-void RysujTekstElementu(QPainter& malarz, double skala, const TElementKroju& e, const QString& tekst,
-                        std::uint32_t kolor)
+namespace {
+
+// A text element laid out: its font, its text cut to the box, and where its baseline starts.
+struct UlozonyNapis {
+    QFont czcionka;
+    QString tekst;
+    QPoint poczatek;
+};
+
+std::optional<UlozonyNapis> UlozNapis(const QPainter& malarz, double skala, const TElementKroju& e,
+                                      const QString& tekst)
 {
     const int wysokosc = R(e.wysokosc * skala);
     if (wysokosc < 1 || e.wyrownanie < 1 || e.wyrownanie > 3)
-        return;
-    malarz.setFont(CzcionkaZKroju(e, wysokosc));
-    malarz.setPen(KolorZKroju(kolor));
-    const QFontMetrics metryka = malarz.fontMetrics();
+        return std::nullopt;
+    const QFont czcionka = CzcionkaZKroju(e, wysokosc);
+    const QFontMetrics metryka(czcionka, malarz.device());
     const int w = R(e.dlugosc * skala);
     const QString t = DopasujDoPodgladu(tekst, w, false, metryka);
     const int x = R(e.x * skala);
     const int szerokosc = metryka.horizontalAdvance(t);
     const int lewa = e.wyrownanie == 1 ? x : e.wyrownanie == 2 ? x + w / 2 - szerokosc / 2 : x + w - szerokosc;
-    malarz.drawText(QPoint(lewa, R(e.y * skala) + metryka.ascent()), t);
+    return UlozonyNapis{czcionka, t, QPoint(lewa, R(e.y * skala) + metryka.ascent())};
+}
+
+} // namespace
+
+void RysujTekstElementu(QPainter& malarz, double skala, const TElementKroju& e, const QString& tekst,
+                        std::uint32_t kolor)
+{
+    const std::optional<UlozonyNapis> napis = UlozNapis(malarz, skala, e, tekst);
+    if (!napis)
+        return;
+    malarz.setFont(napis->czcionka);
+    malarz.setPen(KolorZKroju(kolor));
+    malarz.drawText(napis->poczatek, napis->tekst);
 }
 
 namespace {
@@ -200,15 +241,71 @@ bool WidocznyWPodgladzie(const TElementKroju& e, double skala, QSize rozmiar)
     return pole.adjusted(-h, -h, h, h).intersects(QRect(QPoint(0, 0), rozmiar));
 }
 
+// Qt keeps the glyphs of texts up to this height; higher ones it draws from their outlines.
+constexpr int WysokoscDuzegoNapisu = 64;
+
+// The element drawn with its corner at (0, 0) onto an image that holds its glyphs, the lines
+// under or through them, and the pixels antialiasing adds; a null image when the text would be
+// larger than four previews (it is drawn straight then) or draws nothing.
+PamiecPodgladu::Napis NarysujNapis(const QPainter& malarz, QSize rozmiar, double skala, TElementKroju e,
+                                   const QString& tekst, std::uint32_t kolor)
+{
+    e.x = 0;
+    e.y = 0;
+    const std::optional<UlozonyNapis> napis = UlozNapis(malarz, skala, e, tekst);
+    if (!napis || napis->tekst.isEmpty())
+        return {};
+    const QFontMetrics metryka(napis->czcionka, malarz.device());
+    const QRect linia(napis->poczatek.x(), napis->poczatek.y() - metryka.ascent(),
+                      metryka.horizontalAdvance(napis->tekst), metryka.height());
+    const int margines = 2 + metryka.lineWidth();
+    const QRect obszar = (metryka.boundingRect(napis->tekst).translated(napis->poczatek) | linia)
+                             .adjusted(-margines, -margines, margines, margines);
+    if (qint64(obszar.width()) * obszar.height() > 4 * qint64(rozmiar.width()) * rozmiar.height())
+        return {};
+    QImage obraz(obszar.size(), QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter naObrazie(&obraz);
+    naObrazie.setRenderHints(malarz.renderHints());
+    naObrazie.setFont(napis->czcionka);
+    naObrazie.setPen(KolorZKroju(kolor));
+    naObrazie.drawText(napis->poczatek - obszar.topLeft(), napis->tekst);
+    return {obraz, obszar.topLeft()};
+}
+
+// A large text from the preview's memory, a small one (or one too large to keep) drawn straight.
+void RysujTekstPodgladu(QPainter& malarz, QSize rozmiar, double skala, const TElementKroju& e, const QString& tekst,
+                        std::uint32_t kolor, PamiecPodgladu& pamiec)
+{
+    const int wysokosc = R(e.wysokosc * skala);
+    if (wysokosc < WysokoscDuzegoNapisu) {
+        RysujTekstElementu(malarz, skala, e, tekst, kolor);
+        return;
+    }
+    const KluczNapisu klucz{.czcionka = e.czcionka,
+                            .styl = e.pogrubiona | e.kursywa << 1 | e.podkreslona << 2 | e.przekreslona << 3,
+                            .wysokosc = wysokosc,
+                            .szerokosc = R(e.dlugosc * skala),
+                            .wyrownanie = e.wyrownanie,
+                            .kolor = kolor,
+                            .tekst = tekst};
+    const PamiecPodgladu::Napis& napis =
+        pamiec.NapisElementu(klucz, [&] { return NarysujNapis(malarz, rozmiar, skala, e, tekst, kolor); });
+    if (napis.obraz.isNull())
+        RysujTekstElementu(malarz, skala, e, tekst, kolor);
+    else
+        malarz.drawImage(QPoint(R(e.x * skala), R(e.y * skala)) + napis.przesuniecie, napis.obraz);
+}
+
 } // namespace
 
 void RysujPodgladKroju(QPainter& malarz, QSize rozmiar, const TKrojCenowki& kroj, const UstawieniaPodgladu& u,
-                       const QLocale& locale, PamiecObrazu& obrazy)
+                       const QLocale& locale, PamiecPodgladu& pamiec)
 {
     malarz.save();
     malarz.fillRect(QRect(QPoint(0, 0), rozmiar), Qt::white);
     RysujRamki(malarz, kroj, u);
-    RysujObrazPodgladu(malarz, kroj, u.skala, obrazy);
+    RysujObrazPodgladu(malarz, kroj, u.skala, pamiec);
     malarz.setBrush(Qt::NoBrush);
     static constexpr TRodzajElementu Kolejnosc[] = {
         elNazwa,  elCena1,  elCena2,     elCena3,  elGrCena1,  elGrCena2,   elGrCena3,   elCenaZaKilo, elKod, elKodPas,
@@ -222,7 +319,8 @@ void RysujPodgladKroju(QPainter& malarz, QSize rozmiar, const TKrojCenowki& kroj
             continue;
         }
         if (const std::optional<QString> tekst = TekstPodgladu(kroj, rodzaj, u.teraz, locale))
-            RysujTekstElementu(malarz, u.skala, e, *tekst, KolorElementu(e, rodzaj, u.aktywny));
+            RysujTekstPodgladu(malarz, rozmiar, u.skala, e, *tekst, KolorElementu(e, rodzaj, u.aktywny), pamiec);
     }
+    pamiec.ZapomnijNieuzyte();
     malarz.restore();
 }

@@ -3,12 +3,14 @@
 #include "layouts/TKrojCenowki.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QFontMetrics;
@@ -25,18 +27,46 @@ class QPainter;
 inline const QString PrzykladowyKod = QStringLiteral("5945642585634");
 inline const QString PrzykladowyKodPaskowy = QStringLiteral("2800273000432");
 
-// The picture of a layout read from its file, read again only when the file changes: the
-// designer draws the preview after every keystroke.
-class PamiecObrazu {
+// A large text as an element draws it: what its pixels depend on.
+struct KluczNapisu {
+    QString czcionka;
+    int styl = 0;      // bold, italic, underline, strikeout as bits
+    int wysokosc = 0;  // pixels
+    int szerokosc = 0; // the box, pixels
+    int wyrownanie = 0;
+    std::uint32_t kolor = 0;
+    QString tekst;
+
+    friend bool operator==(const KluczNapisu&, const KluczNapisu&) = default;
+};
+[[nodiscard]] size_t qHash(const KluczNapisu& klucz, size_t ziarno = 0);
+
+// What the preview keeps from one drawing to the next, since the designer draws it after every
+// keystroke: the layout's picture, read again only when its file changes, and its large texts
+// as drawn. Qt keeps the glyphs of small texts itself but draws large ones from their outlines
+// every time, which at the large scales would take most of a redraw.
+class PamiecPodgladu {
 public:
     // The picture in `plik`; null when the file is missing or not a readable picture.
     [[nodiscard]] const QImage& Obraz(const QString& plik);
+
+    // A text drawn alone on a transparent image, placed `przesuniecie` from its element's corner.
+    struct Napis {
+        QImage obraz;
+        QPoint przesuniecie;
+    };
+    // The text `klucz` describes, drawn by `rysuj` when it is not kept yet.
+    [[nodiscard]] const Napis& NapisElementu(const KluczNapisu& klucz, const std::function<Napis()>& rysuj);
+    // Forgets the texts not asked for since the last call: the memory holds what the preview shows.
+    void ZapomnijNieuzyte();
 
 private:
     QString plik_;
     qint64 rozmiar_ = -1;
     QDateTime zmiana_;
     QImage obraz_;
+    QHash<KluczNapisu, Napis> napisy_;
+    QHash<KluczNapisu, Napis> poprzednie_;
 };
 
 struct UstawieniaPodgladu {
@@ -49,7 +79,7 @@ struct UstawieniaPodgladu {
 
 // Draws the whole label on `malarz` after clearing `rozmiar` pixels to white.
 void RysujPodgladKroju(QPainter& malarz, QSize rozmiar, const TKrojCenowki& kroj, const UstawieniaPodgladu& ustawienia,
-                       const QLocale& locale, PamiecObrazu& obrazy);
+                       const QLocale& locale, PamiecPodgladu& pamiec);
 
 // The sample text an element shows; nothing for the picture and a graphic barcode.
 [[nodiscard]] std::optional<QString> TekstPodgladu(const TKrojCenowki& kroj, TRodzajElementu rodzaj,

@@ -28,12 +28,12 @@ QSize RozmiarObrazuPodgladu(const TKrojCenowki& kroj)
 }
 
 QImage RysujObrazPodgladu(const TKrojCenowki& kroj, UstawieniaPodgladu ustawienia, const QLocale& locale,
-                          PamiecObrazu& obrazy)
+                          PamiecPodgladu& pamiec)
 {
     ustawienia.skala = SkalaObrazuPodgladu;
     QImage obraz(RozmiarObrazuPodgladu(kroj), QImage::Format_RGB32);
     QPainter malarz(&obraz);
-    RysujPodgladKroju(malarz, obraz.size(), kroj, ustawienia, locale, obrazy);
+    RysujPodgladKroju(malarz, obraz.size(), kroj, ustawienia, locale, pamiec);
     return obraz;
 }
 
@@ -47,8 +47,8 @@ bool ZapiszObrazPodgladu(const QImage& obraz, const QString& sciezka)
 bool ZapiszPodgladKroju(const KatalogProgramu& katalog, int n, const TKrojCenowki& kroj,
                         const UstawieniaPodgladu& ustawienia, const QLocale& locale)
 {
-    PamiecObrazu obrazy;
-    return ZapiszObrazPodgladu(RysujObrazPodgladu(kroj, ustawienia, locale, obrazy), SciezkaPodgladu(katalog, n));
+    PamiecPodgladu pamiec;
+    return ZapiszObrazPodgladu(RysujObrazPodgladu(kroj, ustawienia, locale, pamiec), SciezkaPodgladu(katalog, n));
 }
 
 QString TekstBleduPodgladu(const QString& sciezka)

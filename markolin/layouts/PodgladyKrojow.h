@@ -25,7 +25,7 @@ inline constexpr double SkalaObrazuPodgladu = 0.5;
 // The label drawn by the preview routine on a bitmap of RozmiarObrazuPodgladu, at `ustawienia`
 // with the scale of the bitmaps.
 [[nodiscard]] QImage RysujObrazPodgladu(const TKrojCenowki& kroj, UstawieniaPodgladu ustawienia,
-                                        const QLocale& locale, PamiecObrazu& obrazy);
+                                        const QLocale& locale, PamiecPodgladu& pamiec);
 // Writes `obraz` as a Windows bitmap; an older file stays whole when the write fails.
 [[nodiscard]] bool ZapiszObrazPodgladu(const QImage& obraz, const QString& sciezka);
 // Draws layout n and writes it as its Podgl_<n>.bmp; false when the file could not be written.

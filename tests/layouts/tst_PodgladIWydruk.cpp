@@ -73,9 +73,9 @@ void TestPodgladuIWydruku::initTestCase()
 
     podglad_ = QImage(kroj.szerEtykiety, kroj.wysEtykiety, QImage::Format_RGB32);
     QPainter malarz(&podglad_);
-    PamiecObrazu obrazy;
+    PamiecPodgladu pamiec;
     RysujPodgladKroju(malarz, podglad_.size(), kroj, {.skala = 1.0, .aktywny = elCena1, .obwiednie = false, .teraz = {}},
-                      t_.srodowisko().locale, obrazy);
+                      t_.srodowisko().locale, pamiec);
     malarz.end();
 
     RaportDrukarki raport(t_.srodowisko());

@@ -32,8 +32,8 @@ QImage Podglad(const TKrojCenowki& kroj, UstawieniaPodgladu u, QSize rozmiar = {
 {
     QImage obraz(rozmiar, QImage::Format_RGB32);
     QPainter malarz(&obraz);
-    PamiecObrazu obrazy;
-    RysujPodgladKroju(malarz, rozmiar, kroj, u, Polski, obrazy);
+    PamiecPodgladu pamiec;
+    RysujPodgladKroju(malarz, rozmiar, kroj, u, Polski, pamiec);
     return obraz;
 }
 
@@ -68,6 +68,7 @@ private slots:
     void kolory_data();
     void kolory();
     void obrazNieczytelnyPomijany();
+    void duzeNapisyZPamieci();
 };
 
 // Scale 0.4, an element at x 25 and 1266 long: its box runs from pixel 10 to R(10 + 506.4) = 516.
@@ -274,9 +275,75 @@ void TestPodgladuKroju::obrazNieczytelnyPomijany()
     napis.dlugosc = 900;
     const QImage obraz = Podglad(k, {.skala = 0.4, .aktywny = elNapis1, .obwiednie = false, .teraz = {}});
     QVERIFY(CiemneKolumny(obraz).second > 0);
-    PamiecObrazu obrazy;
-    QVERIFY(obrazy.Obraz(plik).isNull());
-    QVERIFY(obrazy.Obraz(katalog.filePath(QStringLiteral("nie-ma.bmp"))).isNull());
+    PamiecPodgladu pamiec;
+    QVERIFY(pamiec.Obraz(plik).isNull());
+    QVERIFY(pamiec.Obraz(katalog.filePath(QStringLiteral("nie-ma.bmp"))).isNull());
+}
+
+// The largest channel difference between two pictures of one size.
+int NajwiekszaRoznica(const QImage& a, const QImage& b)
+{
+    int roznica = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            roznica = std::max({roznica, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return roznica;
+}
+
+// Large texts come from the preview's memory after their first drawing: whatever changes
+// between two drawings (the text, the place, the colour of a page no longer open), each one
+// looks as the elements drawn straight. The antialiased edges of a glyph may differ a little;
+// a pixel of ink moved, missing or of another colour differs by far more.
+void TestPodgladuKroju::duzeNapisyZPamieci()
+{
+    TKrojCenowki k = PustyKroj();
+    k.drukujRamki = false;
+    TElementKroju& duzy = k.Element(elNapis2);
+    UstawElementDomyslny(duzy, 20, 10, 450, 100); // 160 pixels high at 4:1
+    duzy.widoczny = true;
+    duzy.tekst = QStringLiteral("Ćma żółta 12,99");
+    duzy.wyrownanie = 2;
+    duzy.podkreslona = true;
+    duzy.kolor = 0x0080FF;
+    TElementKroju& maly = k.Element(elNapis1); // drawn first, under the large text's image
+    UstawElementDomyslny(maly, 20, 90, 300, 20);
+    maly.widoczny = true;
+    maly.tekst = QStringLiteral("mały napis");
+    const QSize rozmiar(800, 300);
+    UstawieniaPodgladu u{.skala = 1.6, .aktywny = elNapis2, .obwiednie = false, .teraz = {}};
+    const auto wprost = [&] {
+        QImage obraz(rozmiar, QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        QPainter malarz(&obraz);
+        for (const TRodzajElementu rodzaj : {elNapis1, elNapis2})
+            RysujTekstElementu(malarz, u.skala, k.Element(rodzaj), k.Element(rodzaj).tekst,
+                               KolorElementu(k.Element(rodzaj), rodzaj, u.aktywny));
+        return obraz;
+    };
+    PamiecPodgladu pamiec;
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    const auto zPamieci = [&] {
+        QPainter malarz(&obraz);
+        RysujPodgladKroju(malarz, rozmiar, k, u, Polski, pamiec);
+    };
+    const std::function<void()> zmiany[] = {
+        [] {},
+        [] {},
+        [&] { duzy.tekst = QStringLiteral("Śliwki 7,49"); },
+        [&] { duzy.x += 37; },
+        [&] { u.aktywny = std::nullopt; },
+    };
+    for (const auto& zmiana : zmiany) {
+        zmiana();
+        zPamieci();
+        const QImage wzor = wprost();
+        QVERIFY(CiemneKolumny(wzor).second > 0);
+        QVERIFY(NajwiekszaRoznica(obraz, wzor) <= 48);
+    }
 }
 
 QTEST_MAIN(TestPodgladuKroju)

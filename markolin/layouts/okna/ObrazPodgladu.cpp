@@ -18,7 +18,7 @@ void ObrazPodgladu::Rysuj(const TKrojCenowki& kroj, const UstawieniaPodgladu& us
     if (obraz_.size() != size())
         obraz_ = QImage(size().expandedTo({1, 1}), QImage::Format_RGB32);
     QPainter malarz(&obraz_);
-    RysujPodgladKroju(malarz, obraz_.size(), kroj, ustawienia, locale_, obrazy_);
+    RysujPodgladKroju(malarz, obraz_.size(), kroj, ustawienia, locale_, pamiec_);
     update();
 }
 

@@ -40,7 +40,7 @@ protected:
 
 private:
     QLocale locale_;
-    PamiecObrazu obrazy_;
+    PamiecPodgladu pamiec_;
     QImage obraz_;
     double skala_ = 0.4;
     MyszKroju mysz_;
