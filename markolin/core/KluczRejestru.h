@@ -18,7 +18,7 @@ public:
     // Longer keys are cut to their first 20 bytes, as the register stores them.
     explicit KluczRejestru(QByteArrayView bajty) : dlugosc_(std::uint8_t(std::min<qsizetype>(bajty.size(), Pojemnosc)))
     {
-        std::memcpy(znaki_.data(), bajty.data(), dlugosc_);
+        std::copy_n(bajty.data(), dlugosc_, znaki_.begin()); // an empty view may have no data at all
     }
 
     [[nodiscard]] QByteArrayView Widok() const { return {znaki_.data(), dlugosc_}; }
