@@ -9,6 +9,9 @@
 #include "printing/EtykietyWydruku.h"
 #include "printing/TRaport.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 const QString TytulWydruku = QStringLiteral("Zevaredude");
@@ -22,6 +25,13 @@ QString TekstPustejKartki(const TKrojCenowki& kroj)
 {
     return QStringLiteral("Krój \"%1\" nie może być wydrukowany: na kartce mieści się %2 x %3 etykiet.")
         .arg(kroj.nazwaKroju, QString::number(kroj.ilePoziomo), QString::number(kroj.ilePionowo));
+}
+
+QString TekstKrojuPozaZakresem(const QString& nazwaKroju)
+{
+    return QStringLiteral("Krój \"%1\" nie może być wydrukowany: wymiary etykiet lub położenia elementów są poza "
+                          "zakresem. Plik krojów może być uszkodzony.")
+        .arg(nazwaKroju);
 }
 
 QString TekstBrakuKroju(int numer)
@@ -58,6 +68,24 @@ bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObje
     k.domyslna = domyslna;
     k.wlasciciel = okno;
     return s.komunikaty.Pokaz(k) == Odpowiedz::Ok;
+}
+
+// What a printed label may measure, in 0.1 mm: ten metres either way, and up to a thousand labels
+// in a row or a column. Only a damaged layouts file holds more, and adding up its values would
+// overflow the page's coordinates. Elements that are not printed may hold anything.
+constexpr std::int32_t NajdalejNaWydruku = 100000;
+constexpr std::int32_t NajwiecejEtykietWRzedzie = 1000;
+
+bool KrojWZakresie(const TKrojCenowki& k)
+{
+    const auto wZakresie = [](std::int32_t v) { return v >= -NajdalejNaWydruku && v <= NajdalejNaWydruku; };
+    return k.ilePoziomo <= NajwiecejEtykietWRzedzie && k.ilePionowo <= NajwiecejEtykietWRzedzie
+        && std::ranges::all_of(std::array{k.margLewy, k.margGorny, k.szerEtykiety, k.wysEtykiety}, wZakresie)
+        && std::ranges::all_of(k.elementy, [&](const TElementKroju& e) {
+               return !e.widoczny
+                   || std::ranges::all_of(std::array{e.x, e.y, e.wysokosc, e.dlugosc, e.skalaKodu, e.wysokoscKodu},
+                                          wZakresie);
+           });
 }
 
 // Records every label of the job, sheet after sheet; returns the page count.
@@ -128,6 +156,8 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
     // A layout with no place for a label cannot be printed: there would be no sheet to count.
     if (kroj.ilePoziomo <= 0 || kroj.ilePionowo <= 0)
         return Nieudane(s, TekstPustejKartki(kroj));
+    if (!KrojWZakresie(kroj))
+        return Nieudane(s, TekstKrojuPozaZakresem(kroj.nazwaKroju));
     const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
     const qint64 kartki = (suma + naKartce - 1) / naKartce;
     if (ustawienia.pytania

@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using enum TRodzajElementu;
 
 namespace {
@@ -146,7 +148,8 @@ private slots:
     void obrazNaKazdejStronie();
     void podgladNieZmieniaRejestruIHistorii();
     void wydrukZapamietujeTylkoPojedyncze();
-    void kartkaBezMiejscaOdrzucona();
+    void krojNiedrukowalnyOdrzucony_data();
+    void krojNiedrukowalnyOdrzucony();
     void anulowanieIBladDrukarki();
 };
 
@@ -454,16 +457,50 @@ void TestDrukowania::wydrukZapamietujeTylkoPojedyncze()
     QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
 }
 
-// A layout with no room for a label is refused with a message before anything is started.
-void TestDrukowania::kartkaBezMiejscaOdrzucona()
+void TestDrukowania::krojNiedrukowalnyOdrzucony_data()
 {
-    Stanowisko s(Kroj(0, 3, {elNazwa}));
+    QTest::addColumn<TKrojCenowki>("kroj");
+    QTest::addColumn<QString>("komunikat"); // empty: the job prints
+
+    const QString pozaZakresem = QStringLiteral("Krój \"Próbny\" nie może być wydrukowany: wymiary etykiet lub "
+                                                "położenia elementów są poza zakresem. Plik krojów może być uszkodzony.");
+    const auto zmieniony = [](const std::function<void(TKrojCenowki&)>& zmiana) {
+        TKrojCenowki k = Kroj(2, 3, {elNazwa, elCena1});
+        zmiana(k);
+        return k;
+    };
+    QTest::newRow("bez kolumn") << Kroj(0, 3, {elNazwa})
+                                << QStringLiteral("Krój \"Próbny\" nie może być wydrukowany: na kartce mieści się 0 x 3 "
+                                                  "etykiet.");
+    QTest::newRow("szerokość z uszkodzonego pliku")
+        << zmieniony([](TKrojCenowki& k) { k.szerEtykiety = 2130706432; }) << pozaZakresem;
+    QTest::newRow("margines ujemny poza zakresem")
+        << zmieniony([](TKrojCenowki& k) { k.margGorny = -2130706432; }) << pozaZakresem;
+    QTest::newRow("tysiąc jeden kolumn") << zmieniony([](TKrojCenowki& k) { k.ilePoziomo = 1001; }) << pozaZakresem;
+    QTest::newRow("drukowany element poza zakresem")
+        << zmieniony([](TKrojCenowki& k) { k.Element(elCena1).x = 2130706432; }) << pozaZakresem;
+    QTest::newRow("niedrukowany element dowolny")
+        << zmieniony([](TKrojCenowki& k) { k.Element(elOpis2).y = 2130706432; }) << QString();
+    QTest::newRow("dziesięć metrów jeszcze drukowane")
+        << zmieniony([](TKrojCenowki& k) { k.Element(elCena1).x = 100000; }) << QString();
+}
+
+// A layout with no room for a label, or with sizes only a damaged file holds, is refused with a
+// message before anything is started, and nothing is remembered.
+void TestDrukowania::krojNiedrukowalnyOdrzucony()
+{
+    QFETCH(TKrojCenowki, kroj);
+    QFETCH(QString, komunikat);
+    Stanowisko s(kroj);
     s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 1));
     const WynikDrukowania w = s.Drukuj();
+    if (komunikat.isEmpty()) {
+        QCOMPARE(w.wydrukowane, 1);
+        return;
+    }
     QCOMPARE(w.nieudane, 1);
     QVERIFY(s.raport.zadania.isEmpty());
-    QCOMPARE(s.t.komunikaty.Teksty(),
-             QStringList{"Krój \"Próbny\" nie może być wydrukowany: na kartce mieści się 0 x 3 etykiet."});
+    QCOMPARE(s.t.komunikaty.Teksty(), QStringList{komunikat});
     QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
     QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
 }
