@@ -243,10 +243,13 @@ QFont CzcionkaOWysokosciKomorki(QFont czcionka, int wysokosc, const QPaintDevice
         return QFontMetrics(czcionka, urzadzenie).height();
     };
     // The cell is about 1.13 em for the fonts in use; start there and step to the exact size.
+    // A few steps always do; past the sizes a font engine renders the cell stops growing, and
+    // the steps must end all the same.
+    constexpr int NajwiecejKrokow = 64;
     int piksele = std::max(1, wysokosc * 7 / 8);
-    while (piksele > 1 && komorka(piksele) > wysokosc)
+    for (int krok = 0; krok < NajwiecejKrokow && piksele > 1 && komorka(piksele) > wysokosc; ++krok)
         --piksele;
-    while (komorka(piksele + 1) <= wysokosc)
+    for (int krok = 0; krok < NajwiecejKrokow && komorka(piksele + 1) <= wysokosc; ++krok)
         ++piksele;
     czcionka.setPixelSize(piksele);
     return czcionka;

@@ -316,6 +316,11 @@ void TestKodEAN::wysokoscKomorkiCyfr()
         QVERIFY2(komorka == s || (komorka == s - 1 && QFontMetrics(wieksza, &obraz).height() > s),
                  qPrintable(QStringLiteral("s %1, %2 px: cell %3").arg(s).arg(czcionka.pixelSize()).arg(komorka)));
     }
+    // A damaged layout may ask for a cell of millions of pixels, past the sizes the font engine
+    // renders (where the cell stops growing): the search ends, and the cell is still no higher.
+    const int ogromna = 12725131;
+    const QFont czcionka = CzcionkaOWysokosciKomorki(QFont(QStringLiteral("Courier New")), ogromna, &obraz);
+    QVERIFY(QFontMetrics(czcionka, &obraz).height() <= ogromna);
 }
 
 QTEST_MAIN(TestKodEAN)
