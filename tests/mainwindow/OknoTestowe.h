@@ -23,23 +23,25 @@
 #include <functional>
 #include <memory>
 
+// The window set of `p` with factory layouts and options, the main window shown.
+inline std::unique_ptr<OknaProgramu> OtworzOknaProgramu(TProgram& p)
+{
+    UstawKrojeDomyslne(p.BazaKrojow);
+    p.BazaKrojow.krojDomyslny = 1;
+    UstawOpcjeDomyslne(p.Opcje);
+    auto okna = std::make_unique<OknaProgramu>(p);
+    okna->formMain->UstawZnacznikiKolumn();
+    okna->formMain->show();
+    if (!QTest::qWaitForWindowExposed(okna->formMain.get()))
+        qFatal("the main window was not shown");
+    return okna;
+}
+
 struct OknoTestowe {
     ProgramTestowy t;
-    std::unique_ptr<OknaProgramu> okna;
+    std::unique_ptr<OknaProgramu> okna = OtworzOknaProgramu(*t.program);
 
-    OknoTestowe()
-    {
-        TProgram& p = *t.program;
-        UstawKrojeDomyslne(p.BazaKrojow);
-        p.BazaKrojow.krojDomyslny = 1;
-        UstawOpcjeDomyslne(p.Opcje);
-        okna = std::make_unique<OknaProgramu>(p);
-        Glowne().UstawZnacznikiKolumn();
-        Glowne().show();
-        if (!QTest::qWaitForWindowExposed(&Glowne()))
-            qFatal("the main window was not shown");
-        Glowne().OdswiezListe();
-    }
+    OknoTestowe() { Glowne().OdswiezListe(); }
 
     [[nodiscard]] TProgram& Program() const { return *t.program; }
     [[nodiscard]] TformMain& Glowne() const { return *okna->formMain; }

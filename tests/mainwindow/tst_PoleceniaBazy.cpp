@@ -27,15 +27,7 @@ struct OknoSklepu {
                          {"3", "Cukier", "5900000000055", "SYPKIE", 3.2}})
             || !s.WstawDokument(17, QDate::currentDate().addDays(-2), "Hurtownia", {{"2", 4}}))
             qFatal("%s", qPrintable(s.Blad()));
-        TProgram& p = s.program();
-        UstawKrojeDomyslne(p.BazaKrojow);
-        p.BazaKrojow.krojDomyslny = 1;
-        UstawOpcjeDomyslne(p.Opcje);
-        okna = std::make_unique<OknaProgramu>(p);
-        Glowne().UstawZnacznikiKolumn();
-        Glowne().show();
-        if (!QTest::qWaitForWindowExposed(&Glowne()))
-            qFatal("the main window was not shown");
+        okna = OtworzOknaProgramu(s.program());
     }
     TformMain& Glowne() const { return *okna->formMain; }
     TBazaPLU& Produkty() { return s.program().BazaPLU; }

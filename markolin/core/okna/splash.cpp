@@ -1,12 +1,13 @@
 #include "core/okna/splash.h"
 
+#include "core/okna/Wysrodkuj.h"
+
 #include <QDate>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -56,8 +57,7 @@ TformSplash::TformSplash(const QLocale& locale, QWidget* parent)
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TformSplash::Timer1Timer);
 
-    if (const QScreen* ekran = screen())
-        move(ekran->availableGeometry().center() - rect().center());
+    Wysrodkuj(*this);
 }
 
 void TformSplash::ZamknijPo(int milisekundy)

@@ -1,5 +1,6 @@
 #include "dialogs/okna/fWybPask.h"
 
+#include "core/okna/Wysrodkuj.h"
 #include "dialogs/okna/fHint.h"
 #include "program/TProgram.h"
 #include "shopdb/ImportTowarow.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -49,8 +49,7 @@ TformWybPaskowy::TformWybPaskowy(TProgram& program, QWidget* parent)
     uklad->addWidget(Button1, 1, 2);
     uklad->setColumnStretch(0, 1);
     setFixedSize(uklad->minimumSize().expandedTo(QSize(328, 74)));
-    if (const QScreen* ekran = screen())
-        move(ekran->availableGeometry().center() - rect().center());
+    Wysrodkuj(*this);
 }
 
 void TformWybPaskowy::SzukajPoKodzie()

@@ -1,5 +1,6 @@
 #include "mainwindow/okna/fInfo.h"
 
+#include "core/okna/Wysrodkuj.h"
 #include "core/okna/splash.h"
 #include "mainwindow/InformacjeProgramu.h"
 #include "program/TProgram.h"
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -170,8 +170,7 @@ void TformInfo::Wypelnij()
 void TformInfo::Pokaz()
 {
     Wypelnij();
-    if (const QScreen* ekran = screen())
-        move(ekran->availableGeometry().center() - rect().center());
+    Wysrodkuj(*this);
     exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/FormatLiczby.h"
 #include "core/okna/Grupy.h"
+#include "core/okna/Wysrodkuj.h"
 #include "core/okna/fLoadHis.h"
 #include "dialogs/okna/fEdPLU.h"
 #include "mainwindow/OpisTowaru.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,8 +77,7 @@ TformMain::TformMain(TProgram& program, QWidget* parent)
     schematy_ = std::make_unique<PoleceniaSchematow>(*this, program_);
 
     resize(860, 640);
-    if (const QScreen* ekran = screen())
-        move(ekran->availableGeometry().center() - rect().center());
+    Wysrodkuj(*this);
     OdswiezListe();
 }
 

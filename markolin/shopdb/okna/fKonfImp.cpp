@@ -1,5 +1,6 @@
 #include "shopdb/okna/fKonfImp.h"
 
+#include "core/okna/Wysrodkuj.h"
 #include "printing/cele/CeleWydruku.h"
 #include "program/TProgram.h"
 #include "shopdb/okna/StronaPolaczenia.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -57,8 +57,7 @@ TformKonfig::TformKonfig(TProgram& program, QWidget* parent)
     setWindowTitle(QStringLiteral("formKonfig"));
     Zbuduj();
     resize(minimumSizeHint().expandedTo(QSize(560, 420)));
-    if (const QScreen* ekran = screen())
-        move(ekran->availableGeometry().center() - rect().center());
+    Wysrodkuj(*this);
 }
 
 void TformKonfig::Zbuduj()

@@ -1,5 +1,6 @@
 #include "shopdb/okna/fWybKod.h"
 
+#include "core/okna/Wysrodkuj.h"
 #include "program/TProgram.h"
 #include "shopdb/ImportTowarow.h"
 #include "shopdb/ModelDokumentow.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,8 +50,7 @@ TformWybDok::TformWybDok(TProgram& program, QWidget* parent)
     setWindowTitle(TytulListyDokumentow(0, program_.srodowisko.locale));
     Zbuduj();
     resize(580, 402);
-    if (const QScreen* ekran = screen())
-        move(ekran->availableGeometry().center() - rect().center());
+    Wysrodkuj(*this);
 }
 
 TformWybDok::~TformWybDok() = default;

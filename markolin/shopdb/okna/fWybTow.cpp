@@ -1,5 +1,6 @@
 #include "shopdb/okna/fWybTow.h"
 
+#include "core/okna/Wysrodkuj.h"
 #include "dialogs/okna/fHint.h"
 #include "program/TProgram.h"
 #include "shopdb/ImportTowarow.h"
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,8 +34,7 @@ TformWybTow::TformWybTow(TProgram& program, QWidget* parent)
     setWindowTitle(TytulListyTowarow(0, program_.srodowisko.locale));
     Zbuduj();
     resize(573, 334);
-    if (const QScreen* ekran = screen())
-        move(ekran->availableGeometry().center() - rect().center());
+    Wysrodkuj(*this);
 }
 
 TformWybTow::~TformWybTow() = default;
