@@ -1,5 +1,6 @@
 // markolin-cli: the label program's stores from the command line, without windows.
 #include "PolecenieCli.h"
+#include "core/SrodowiskoProcesu.h"
 #include "printing/PamiecWydrukow.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
     // on a machine without a display too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PomijajKomunikatyQt();
+    UstawLokalizacjeProgramu();
     ZachowujPamiecWydrukow();
     QGuiApplication aplikacja(argc, argv);
     const WynikCli wynik = WykonajPolecenie(aplikacja.arguments().mid(1));

@@ -1,4 +1,5 @@
 // The label program.
+#include "core/SrodowiskoProcesu.h"
 #include "dialogs/okna/KomunikatyOkien.h"
 #include "printing/PamiecWydrukow.h"
 #include "program/Start.h"
@@ -10,6 +11,8 @@
 
 int main(int argc, char* argv[])
 {
+    PomijajKomunikatyQt();
+    UstawLokalizacjeProgramu();
     ZachowujPamiecWydrukow();
     QApplication aplikacja(argc, argv);
     KomunikatyOkien komunikaty;

@@ -13,13 +13,13 @@
 // message boxes and the store files. One per program context; tests make their own.
 class Srodowisko {
 public:
-    Srodowisko(const QString& katalog, Komunikaty& komunikaty, QLocale locale = QLocale::system());
+    Srodowisko(const QString& katalog, Komunikaty& komunikaty, QLocale locale = QLocale());
 
     KatalogProgramu katalog;
     TDziennik dziennik;
     Komunikaty& komunikaty;
     // Numbers and dates shown to the operator use this locale; only the program's start
-    // chooses the system one.
+    // chooses it (UstawLokalizacjeProgramu), as QLocale's default.
     QLocale locale;
 
     // Reads the first `rozmiar` bytes of a file. On failure shows the numbered file error box:

@@ -17,7 +17,7 @@
 // main() makes one for the program directory; tests make their own on a temporary directory.
 class TProgram {
 public:
-    TProgram(const QString& katalog, Komunikaty& komunikaty, QLocale locale = QLocale::system())
+    TProgram(const QString& katalog, Komunikaty& komunikaty, QLocale locale = QLocale())
         : srodowisko(katalog, komunikaty, std::move(locale))
     {
     }

@@ -12,6 +12,8 @@
 #include "layouts/KrojeWbudowane.h"
 #include "printing/cele/CeleWydruku.h"
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -98,6 +100,8 @@ private slots:
     void jednymKrojem();
     void odmowy_data();
     void odmowy();
+    void lokalizacja_data();
+    void lokalizacja();
 };
 
 // One PDF per layout in use, each with the products of its layout; the register learns the
@@ -172,6 +176,53 @@ void TestDrukuCli::odmowy()
     QVERIFY(!QDir(k.t.Sciezka(QStringLiteral("Wydruki"))).exists()
             || QDir(k.t.Sciezka(QStringLiteral("Wydruki"))).isEmpty());
     QCOMPARE(k.t.Czytaj(QStringLiteral("Rejestr.plu")), rejestr);
+}
+
+void TestDrukuCli::lokalizacja_data()
+{
+    QTest::addColumn<QStringList>("zmienne"); // over a timer's environment; "NAZWA=" removes one
+    QTest::addColumn<QString>("cenaZaKg");
+    QTest::addColumn<QString>("data");
+    const QString polska = QStringLiteral(R"(\d{1,2}\.\d{2}\.\d{4} \d{2}:\d{2})");
+    QTest::newRow("timer: LANG=C.UTF-8") << QStringList{} << "8,52 zł/kg" << polska;
+    QTest::newRow("żadnej lokalizacji") << QStringList{"LANG="} << "8,52 zł/kg" << polska;
+    QTest::newRow("LC_ALL=POSIX") << QStringList{"LC_ALL=POSIX"} << "8,52 zł/kg" << polska;
+    QTest::newRow("pulpit polski") << QStringList{"LANG=pl_PL.UTF-8"} << "8,52 zł/kg" << polska;
+    QTest::newRow("nazwana angielska zostaje")
+        << QStringList{"LANG=en_US.UTF-8"} << "8.52 zł/kg" << QStringLiteral(R"(\d{1,2}/\d{1,2}/\d{2})");
+}
+
+// The same labels whether a desktop or a timer started the run; a locale the environment names
+// is the one used. Nothing of Qt's own messages on stderr.
+void TestDrukuCli::lokalizacja()
+{
+    QFETCH(QStringList, zmienne);
+    QFETCH(QString, cenaZaKg);
+    QFETCH(QString, data);
+    KatalogDruku k;
+    tPLU p = Produkt(0);
+    p.Cena4 = 8.52;
+    p.JednostkaCala = QStringLiteral("kg");
+    k.t.Zapisz(QStringLiteral("Store7.plu"), Historia::Naglowek(false) + Historia::RekordProduktu(p));
+    const QTemporaryDir dom;
+    QProcessEnvironment srodowisko = SrodowiskoTimera(dom.path());
+    for (const QString& z : zmienne) {
+        const QString nazwa = z.section(u'=', 0, 0);
+        const QString wartosc = z.section(u'=', 1);
+        if (wartosc.isEmpty())
+            srodowisko.remove(nazwa);
+        else
+            srodowisko.insert(nazwa, wartosc);
+    }
+    const Uruchomienie u = UruchomDruk(k.t.katalog.path(), {QStringLiteral("--history"), k.t.Sciezka(QStringLiteral("Store7.plu")),
+                                                            QStringLiteral("--layout"), QStringLiteral("1")},
+                                       60000, srodowisko);
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy.join(u'\n')));
+    QCOMPARE(u.pliki.size(), 1);
+    const QString tekst = TekstPdf(u.pliki[0]);
+    QVERIFY2(tekst.contains(cenaZaKg), qPrintable(tekst));
+    QVERIFY2(tekst.contains(QRegularExpression(data)), qPrintable(tekst));
+    QCOMPARE(u.bledy, QStringList());
 }
 
 QTEST_MAIN(TestDrukuCli)

@@ -1,5 +1,8 @@
 #include "core/FormatDaty.h"
 #include "core/FormatLiczby.h"
+#include "core/SrodowiskoProcesu.h"
+
+#include <QProcessEnvironment>
 
 #include <QTest>
 
@@ -29,6 +32,8 @@ private slots:
     void daty_data();
     void daty();
     void nazwyMiesiecy();
+    void bezLokalizacji_data();
+    void bezLokalizacji();
 };
 
 // Expected Polish texts write the group separator as \u00A0, the one Qt's Polish locale gives.
@@ -251,6 +256,35 @@ void TestFormaty::nazwyMiesiecy()
         const QDateTime kiedy(QDate(2024, miesiac, 15), QTime(12, 0));
         QCOMPARE(FormatujDate(u"mmmm"_qs, kiedy, polski), QString::fromUtf8(nazwy[miesiac - 1]));
     }
+}
+
+// Whether the environment names a locale for numbers or dates, with the C library's precedence:
+// LC_ALL over the category over LANG. (Whole runs under such environments: tst_cli_druk.)
+void TestFormaty::bezLokalizacji_data()
+{
+    QTest::addColumn<QStringList>("zmienne");
+    QTest::addColumn<bool>("bez");
+    QTest::newRow("nic") << QStringList{} << true;
+    QTest::newRow("puste LANG") << QStringList{"LANG="} << true;
+    QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << true;
+    QTest::newRow("POSIX") << QStringList{"LANG=POSIX"} << true;
+    QTest::newRow("LC_ALL=C nad polskim LANG") << QStringList{"LANG=pl_PL.UTF-8", "LC_ALL=C"} << true;
+    QTest::newRow("polski") << QStringList{"LANG=pl_PL.UTF-8"} << false;
+    QTest::newRow("LC_ALL nad C") << QStringList{"LANG=C", "LC_ALL=de_DE.UTF-8"} << false;
+    QTest::newRow("tylko daty nazwane") << QStringList{"LANG=C.UTF-8", "LC_TIME=en_GB.UTF-8"} << false;
+    QTest::newRow("tylko liczby nazwane") << QStringList{"LC_NUMERIC=en_US"} << false;
+    QTest::newRow("inne kategorie się nie liczą") << QStringList{"LANG=C", "LC_MESSAGES=pl_PL.UTF-8"} << true;
+    QTest::newRow("z modyfikatorem") << QStringList{"LANG=sr_RS@latin"} << false;
+}
+
+void TestFormaty::bezLokalizacji()
+{
+    QFETCH(QStringList, zmienne);
+    QFETCH(bool, bez);
+    QProcessEnvironment s;
+    for (const QString& z : zmienne)
+        s.insert(z.section(u'=', 0, 0), z.section(u'=', 1));
+    QCOMPARE(BezLokalizacji(s), bez);
 }
 
 QTEST_GUILESS_MAIN(TestFormaty)
