@@ -97,3 +97,23 @@ std::optional<TKolumna> KolumnaDoPrzeciagniecia(const TOpcje& opcje, int x)
     }
     return chwycona;
 }
+
+void OdcinkiKomorek(std::span<const KomorkaListy> komorki, qint64 szerokoscListy, std::span<OdcinekKomorki> odcinki)
+{
+    if (komorki.empty())
+        return;
+    odcinki[0].od = 0;
+    for (size_t i = 0; i + 1 < komorki.size(); ++i) {
+        const KomorkaListy& a = komorki[i];
+        const KomorkaListy& b = komorki[i + 1];
+        const bool aLiczba = a.wyrownanie == Wyrownanie::DoPrawej;
+        const bool bLiczba = b.wyrownanie == Wyrownanie::DoPrawej;
+        // Where b starts: its Pozycja, or a number's first digit, never before a's own start.
+        qint64 start = std::max(a.pozycja, bLiczba ? b.pozycja - b.szerokosc : b.pozycja);
+        if (aLiczba)
+            start = std::max(start, a.pozycja + (bLiczba ? OdstepKolumn : 0));
+        odcinki[i].przed = aLiczba ? std::min(a.pozycja, start) : start - OdstepKolumn;
+        odcinki[i + 1].od = start;
+    }
+    odcinki[komorki.size() - 1].przed = szerokoscListy;
+}

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 struct tPLU;
 
@@ -28,6 +29,28 @@ inline constexpr std::array<TKolumna, LiczbaKolumn> KolejnoscRysowania = {
                                    const QLocale& locale);
 // The title is bold when the list is sorted by the column's field.
 [[nodiscard]] bool TytulPogrubiony(TKolumna kolumna, Kolejnosc kolejnosc);
+
+// Neighbouring columns share the row: each column draws only in its own stretch, so a long text
+// never runs into the next column. A text column's stretch ends a gap before the next column
+// starts; a number column starts where its number does (numbers stay whole where they can) and
+// ends at its Pozycja, where the next one may start, a gap later when that one is a number too.
+inline constexpr int OdstepKolumn = 3; // pixels
+
+// One visible column's text in a row or in the header: where the column hangs and how wide the
+// text is, in pixels.
+struct KomorkaListy {
+    qint64 pozycja = 0;
+    Wyrownanie wyrownanie = Wyrownanie::DoLewej;
+    int szerokosc = 0;
+};
+// Where a cell may draw, from `od` up to but not including `przed`.
+struct OdcinekKomorki {
+    qint64 od = 0;
+    qint64 przed = 0;
+};
+// The stretches of the cells of one row, given in the order of their Pozycja; the first starts
+// at 0 and the last ends at `szerokoscListy`.
+void OdcinkiKomorek(std::span<const KomorkaListy> komorki, qint64 szerokoscListy, std::span<OdcinekKomorki> odcinki);
 
 // The grab zone of a column: the 19 pixels right of a text column's Pozycja, or left of a number
 // column's.

@@ -11,10 +11,13 @@
 #include "mainwindow/KolumnyListy.h"
 #include "mainwindow/OpisTowaru.h"
 #include "mainwindow/PlikiTekstowe.h"
+#include "mainwindow/RysowanieListy.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +53,36 @@ void Zapisz(const QString& sciezka, const QByteArray& dane)
         qFatal("cannot write %s", qPrintable(sciezka));
 }
 
+// One row of the list, or the header strip, drawn on a white image 700 pixels wide.
+QImage RysujRzad(const TOpcje& opcje, const tPLU& p, bool naglowek)
+{
+    const QFont czcionka = CzcionkaListy();
+    QImage obraz(700, WysokoscWiersza(czcionka) + 6, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter m(&obraz);
+    m.setFont(czcionka);
+    const KoloryListy kolory{Qt::white, Qt::white, Qt::black};
+    if (naglowek) {
+        RysujNaglowek(m, opcje, Kolejnosc::Brak, obraz.size(), kolory);
+    } else {
+        TBazaPLU produkty;
+        produkty.Dodaj(p);
+        const UkladWierszy uklad{1, 2, 1, WysokoscWiersza(czcionka), obraz.width()};
+        RysujWiersze(m, produkty, opcje, Polski, uklad, kolory);
+    }
+    return obraz;
+}
+
+// Whether anything is drawn in the pixel columns from x0 up to x1.
+bool Ciemny(const QImage& obraz, int x0, int x1)
+{
+    for (int x = x0; x < x1; ++x)
+        for (int y = 0; y < obraz.height(); ++y)
+            if (qGray(obraz.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
 } // namespace
 
 class TestLogikiListy : public QObject {
@@ -61,6 +94,8 @@ private Q_SLOTS:
     void strefyChwytu_data();
     void strefyChwytu();
     void tekstyKolumn();
+    void kolumnySasiednie_data();
+    void kolumnySasiednie();
     void opisTowaru();
     void cenaWEuro_data();
     void cenaWEuro();
@@ -179,6 +214,57 @@ void TestLogikiListy::tekstyKolumn()
     QCOMPARE(TekstKolumny(p, TKolumna::Grupa, opcje.Kolumna(TKolumna::Grupa), Polski), QString());
     QCOMPARE(WyrownanieKolumny(TKolumna::StanMag), Wyrownanie::DoPrawej);
     QCOMPARE(WyrownanieKolumny(TKolumna::JednostkaCala), Wyrownanie::DoLewej);
+}
+
+void TestLogikiListy::kolumnySasiednie_data()
+{
+    QTest::addColumn<bool>("naglowek");
+    QTest::addColumn<int>("ustepujaca"); // the column whose text is too long for its place
+    QTest::addColumn<int>("pozycja");    // ... moved here
+    QTest::addColumn<int>("odX");        // pixels of the neighbour's place, from
+    QTest::addColumn<int>("doX");        // ... up to but not including
+    const int cena = QFontMetrics(CzcionkaListy()).horizontalAdvance(QStringLiteral("12,50 zł"));
+    // The defaults: Nazwa 2, KodPaskowy 230, Grupa 330, Cena1 490, StanMag 550, Jednostka 552.
+    QTest::newRow("długa nazwa przed kodem paskowym")
+        << false << int(TKolumna::Nazwa) << 2 << 230 - OdstepKolumn << 330;
+    QTest::newRow("długa grupa przed ceną")
+        << false << int(TKolumna::Grupa) << 330 << 490 - cena - OdstepKolumn << 491;
+    QTest::newRow("długi stan tuż za ceną")
+        << false << int(TKolumna::StanMag) << 520 << 300 << 490 + OdstepKolumn;
+    QTest::newRow("tytuły cen jeden przy drugim")
+        << true << int(TKolumna::StanMag) << 510 << 300 << 490 + OdstepKolumn;
+    QTest::newRow("tytuł nazwy przed tytułem kodu")
+        << true << int(TKolumna::Nazwa) << 200 << 230 - OdstepKolumn << 330;
+}
+
+// A text too long for its place never draws into its neighbour's: the neighbour's place looks the
+// same as with the long column hidden, and the long text is still shown up to its end of place.
+void TestLogikiListy::kolumnySasiednie()
+{
+    QFETCH(bool, naglowek);
+    QFETCH(int, ustepujaca);
+    QFETCH(int, pozycja);
+    QFETCH(int, odX);
+    QFETCH(int, doX);
+    TOpcje opcje = OpcjeDomyslne();
+    opcje.Kolumny[size_t(ustepujaca)].Pozycja = pozycja;
+    tPLU p;
+    p.Nazwa = QStringLiteral("Boczek wędzony parzony Wędliniarnia Kowal");
+    p.KodPaskowy = QStringLiteral("442");
+    p.Grupa = QStringLiteral("WĘDLINY I MIĘSA PAKOWANE PRÓŻNIOWO");
+    p.Cena1 = 12.5;
+    p.StanMag = 1234567;
+    p.Jednostka = QStringLiteral("kg");
+    const QImage razem = RysujRzad(opcje, p, naglowek);
+    opcje.Kolumny[size_t(ustepujaca)].Widoczna = false;
+    const QImage bez = RysujRzad(opcje, p, naglowek);
+    QVERIFY(Ciemny(bez, odX, doX)); // the neighbour is there
+    QCOMPARE(razem.copy(odX, 0, doX - odX, razem.height()), bez.copy(odX, 0, doX - odX, bez.height()));
+    // The long text is cut, not hidden: it reaches close to the neighbour's place.
+    if (WyrownanieKolumny(TKolumna(ustepujaca)) == Wyrownanie::DoLewej)
+        QVERIFY(Ciemny(razem, odX - 12, odX));
+    else
+        QVERIFY(Ciemny(razem, doX, doX + 12));
 }
 
 void TestLogikiListy::opisTowaru()
