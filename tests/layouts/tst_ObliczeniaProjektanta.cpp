@@ -1,11 +1,13 @@
 // The designer's arithmetic without its window: the mouse zones and drag steps at two scales,
-// the number boxes' corrections, the scale list, the check of the sheet, and the picker's texts
-// and fitting of a preview bitmap.
+// also for the numbers a layout file may hold, the number boxes' corrections, the scale list,
+// the check of the sheet, and the picker's texts and fitting of a preview bitmap.
 #include "layouts/MyszKroju.h"
 #include "layouts/PodgladyKrojow.h"
 #include "layouts/SprawdzanieKroju.h"
 
 #include <QTest>
+
+#include <climits>
 
 namespace {
 
@@ -18,6 +20,8 @@ class TestObliczenProjektanta : public QObject {
 private slots:
     void strefyMyszy_data();
     void strefyMyszy();
+    void strefyLiczbZPliku_data();
+    void strefyLiczbZPliku();
     void krokiCiagniecia_data();
     void krokiCiagniecia();
     void poprawTekstLiczby_data();
@@ -71,6 +75,25 @@ void TestObliczenProjektanta::strefyMyszy()
     QFETCH(QPoint, mysz);
     QFETCH(int, tryb);
     QCOMPARE(int(StrefaMyszy({100, 50, 200, 40}, mysz, skala)), tryb);
+}
+
+void TestObliczenProjektanta::strefyLiczbZPliku_data()
+{
+    QTest::addColumn<QList<int>>("element"); // x, y, length, height
+    QTest::addColumn<int>("tryb");
+    // The mouse at (80, 28) at scale 0.4: mx 200, my 70.
+    QTest::newRow("długość do końca int") << QList<int>{10, 50, INT_MAX, 40} << int(TrybCiagniecia::Przesun);
+    QTest::newRow("wysokość do końca int") << QList<int>{100, 10, 200, INT_MAX} << int(TrybCiagniecia::Przesun);
+    QTest::newRow("od początku int, kończy się przed myszą")
+        << QList<int>{INT_MIN, 50, INT_MAX, 40} << int(TrybCiagniecia::Brak);
+}
+
+// Edges past the end of int are still where the element is.
+void TestObliczenProjektanta::strefyLiczbZPliku()
+{
+    QFETCH(QList<int>, element);
+    QFETCH(int, tryb);
+    QCOMPARE(int(StrefaMyszy({element[0], element[1], element[2], element[3]}, QPoint(80, 28), 0.4)), tryb);
 }
 
 void TestObliczenProjektanta::krokiCiagniecia_data()

@@ -1,5 +1,6 @@
 // The layout designer TformKonfCenowka driven through its controls: OK without changes gives
-// back the same layout and a preview bitmap of the picker's size, "Anuluj" changes nothing, typed
+// back the same layout and a preview bitmap of the picker's size, also for values no box lets
+// the operator type, "Anuluj" changes nothing, typed
 // and chosen values reach the layout, the number boxes' corrections, what "Drukuj" enables, a
 // sheet that holds no label, and a bitmap that cannot be written.
 #include "OknaKrojow.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <climits>
+
 using namespace OknaKrojow;
 using enum TRodzajElementu;
 
@@ -19,6 +22,8 @@ class TestProjektanta : public QObject {
 private slots:
     void okBezZmian_data();
     void okBezZmian();
+    void wartosciSpozaPol_data();
+    void wartosciSpozaPol();
     void anulujNicNieZmienia();
     void zmianyTrafiajaDoKroju();
     void poprawkiLiczb_data();
@@ -68,6 +73,54 @@ void TestProjektanta::okBezZmian()
     QCOMPARE(dziennik.mid(start, 3),
              (QStringList{"Start-Zapis kroju", "Stop-Zapis podgladu", "Stop-Zapis kroju"}));
     QVERIFY(t.komunikaty.pokazane.isEmpty());
+}
+
+void TestProjektanta::wartosciSpozaPol_data()
+{
+    // Values a .kri file or an older store may hold, beyond what the boxes let the operator type.
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<int>("wartosc");
+    QTest::addColumn<QString>("pokazane"); // what the box shows
+    QTest::newRow("lewy margines -30") << "spLewyMargin" << -30 << "-30";
+    QTest::newRow("górny margines -15") << "spGornyMargin" << -15 << "-15";
+    QTest::newRow("długość 120000") << "seNazwaDlugosc" << 120000 << "120000";
+    QTest::newRow("wysokość -5") << "seCena1Wys" << -5 << "-5";
+    QTest::newRow("X -150000 ukrytego") << "seKodX" << -150000 << "-150000";
+    QTest::newRow("Y najmniejszy int widocznego") << "seNazwaY" << INT_MIN << "-2147483648";
+    QTest::newRow("wysokość nazwy najwyższy int") << "seNazwaWys" << INT_MAX << "2147483647";
+    QTest::newRow("kod graficzny najwyższy int") << "seKodPasGrafWys" << INT_MAX << "2147483647";
+    QTest::newRow("wyrównanie 7") << "cbNazwaWyruwnanie" << 7 << "";
+    QTest::newRow("format ceny za kg 9") << "cbCenaZaKiloFormat" << 9 << "";
+}
+
+// Built-in 1 with one such value: the box shows it as it is, and OK without changes gives back
+// every byte, without a message. A list that has no item for the value shows none and keeps it.
+void TestProjektanta::wartosciSpozaPol()
+{
+    QFETCH(QString, pole);
+    QFETCH(int, wartosc);
+    QFETCH(QString, pokazane);
+    ProgramZKrojami t;
+    TformKonfCenowka okno(*t.program);
+    TKrojCenowki kroj = t.program->BazaKrojow.Kroj(1);
+    if (pole == QLatin1String("cbNazwaWyruwnanie"))
+        kroj.Element(elNazwa).wyrownanie = wartosc;
+    else if (pole == QLatin1String("cbCenaZaKiloFormat"))
+        kroj.Element(elCenaZaKilo).nrFormatu = wartosc;
+    else
+        ZapiszWartosci({{pole, wartosc}}, kroj);
+    const QByteArray przed = kroj.Bajty();
+    QString widac;
+    const WynikEdycji wynik = Edytuj(okno, kroj, 1, [&](QDialog& o) {
+        widac = Tekst(o, pole);
+        Kliknij(o, "bOk");
+    });
+    QVERIFY(wynik.wykonano && !wynik.zostawiono);
+    QCOMPARE(t.komunikaty.Teksty(), QStringList());
+    QVERIFY(wynik.ok);
+    QCOMPARE(widac, pokazane);
+    QCOMPARE(kroj.Bajty(), przed);
+    QVERIFY(t.Czytaj(QStringLiteral("Podgl_1.bmp")).startsWith("BM"));
 }
 
 // Changes followed by "Anuluj" or the close box: the copy stays as it was, no bitmap is written.

@@ -173,10 +173,10 @@ void TformKonfCenowka::Odswiez()
     if (!gotowy_)
         return;
     const StronaKroju* strona = BiezacaStrona();
-    iPodglad->Rysuj(Kroj(), {.skala = skala_,
-                             .aktywny = strona ? strona->Opis().rodzaj : std::nullopt,
-                             .obwiednie = chbPokObwied->isChecked(),
-                             .teraz = QDateTime::currentDateTime()});
+    iPodglad->Rysuj(KrojDoPodgladu(Kroj()), {.skala = skala_,
+                                             .aktywny = strona ? strona->Opis().rodzaj : std::nullopt,
+                                             .obwiednie = chbPokObwied->isChecked(),
+                                             .teraz = QDateTime::currentDateTime()});
 }
 
 void TformKonfCenowka::showEvent(QShowEvent* zdarzenie)
@@ -212,7 +212,7 @@ void TformKonfCenowka::ZapiszPodglad(int numer, const TKrojCenowki& kroj)
     skala_ = SkalaObrazuPodgladu;
     const StronaKroju* strona = BiezacaStrona();
     const Srodowisko& s = program_.srodowisko;
-    if (!ZapiszPodgladKroju(s.katalog, numer, kroj,
+    if (!ZapiszPodgladKroju(s.katalog, numer, KrojDoPodgladu(kroj),
                             {.aktywny = strona ? strona->Opis().rodzaj : std::nullopt,
                              .obwiednie = chbPokObwied->isChecked(),
                              .teraz = QDateTime::currentDateTime()},
