@@ -23,8 +23,9 @@ TrybCiagniecia StrefaMyszy(const ProstokatElementu& e, QPoint mysz, double skala
         return TrybCiagniecia::Brak;
     const int mx = R(mysz.x() / skala);
     const int my = R(mysz.y() / skala);
-    const int prawa = e.x + e.dlugosc;
-    const int dol = e.y + e.wysokosc;
+    // Wide: a layout from a file may hold any numbers.
+    const qint64 prawa = qint64(e.x) + e.dlugosc;
+    const qint64 dol = qint64(e.y) + e.wysokosc;
     TrybCiagniecia tryb = TrybCiagniecia::Brak;
     if (e.x < mx && mx < prawa - Tolerancja && e.y < my && my < dol)
         tryb = TrybCiagniecia::Przesun;

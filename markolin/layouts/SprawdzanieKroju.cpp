@@ -29,14 +29,20 @@ std::optional<double> SkalaZTekstu(const QString& tekst)
 
 namespace {
 
-QString Milimetry(int dziesiate, const QLocale& locale)
+QString Milimetry(qint64 dziesiate, const QLocale& locale)
 {
-    return locale.toString(dziesiate / 10.0, 'f', dziesiate % 10 == 0 ? 0 : 1) + QStringLiteral(" mm");
+    return locale.toString(dziesiate / 10.0, 'f', dziesiate % 10 == 0 ? 0 : 1);
+}
+
+// "210 x 297 mm"
+QString Wymiary(qint64 szerokosc, qint64 wysokosc, const QLocale& locale)
+{
+    return QStringLiteral("%1 x %2 mm").arg(Milimetry(szerokosc, locale), Milimetry(wysokosc, locale));
 }
 
 } // namespace
 
-std::optional<BladKroju> SprawdzArkusz(const TKrojCenowki& k, const QLocale& locale)
+std::optional<BladKroju> SprawdzArkusz(const TKrojCenowki& k)
 {
     if (k.szerEtykiety <= 0)
         return BladKroju{QStringLiteral("seSzerEtyk"),
@@ -50,17 +56,23 @@ std::optional<BladKroju> SprawdzArkusz(const TKrojCenowki& k, const QLocale& loc
         return BladKroju{QStringLiteral("cbLiczWx"), QStringLiteral("Wybierz ilość etykiet w poziomie (od 1 do 100).")};
     if (k.ilePionowo < 1 || k.ilePionowo > 100)
         return BladKroju{QStringLiteral("cbLiczWy"), QStringLiteral("Wybierz ilość etykiet w pionie (od 1 do 100).")};
-    if (qint64(k.margLewy) + k.szerEtykiety > SzerokoscKartki)
-        return BladKroju{QStringLiteral("seSzerEtyk"),
-                         QStringLiteral("Na kartce A4 nie zmieści się żadna etykieta: lewy margines i szerokość "
-                                        "etykiety dają razem %1, a kartka ma %2 szerokości.")
-                             .arg(Milimetry(k.margLewy + k.szerEtykiety, locale), Milimetry(SzerokoscKartki, locale))};
-    if (qint64(k.margGorny) + k.wysEtykiety > WysokoscKartki)
-        return BladKroju{QStringLiteral("seWysEtyk"),
-                         QStringLiteral("Na kartce A4 nie zmieści się żadna etykieta: górny margines i wysokość "
-                                        "etykiety dają razem %1, a kartka ma %2 wysokości.")
-                             .arg(Milimetry(k.margGorny + k.wysEtykiety, locale), Milimetry(WysokoscKartki, locale))};
     return std::nullopt;
+}
+
+std::optional<BladKroju> SprawdzPapier(const TKrojCenowki& k, const PapierDrukarki& papier, const QLocale& locale)
+{
+    // A layout from a file may hold any numbers: the sums are taken wide.
+    const qint64 szerokosc = qint64(k.margLewy) + qint64(k.ilePoziomo) * k.szerEtykiety;
+    const qint64 wysokosc = qint64(k.margGorny) + qint64(k.ilePionowo) * k.wysEtykiety;
+    const bool zaSzeroki = szerokosc > papier.rozmiar.width();
+    if (!zaSzeroki && wysokosc <= papier.rozmiar.height())
+        return std::nullopt;
+    return BladKroju{zaSzeroki ? QStringLiteral("seSzerEtyk") : QStringLiteral("seWysEtyk"),
+                     QStringLiteral("Arkusz etykiet razem z marginesami ma %1, a papier drukarki \"%2\" ma %3. "
+                                    "Etykiety wychodzące poza papier nie zostaną wydrukowane w całości.\n\n"
+                                    "Czy zachować krój przeznaczony na większy papier?")
+                         .arg(Wymiary(szerokosc, wysokosc, locale), papier.drukarka,
+                              Wymiary(papier.rozmiar.width(), papier.rozmiar.height(), locale))};
 }
 
 QString TekstNieObraz(const QString& plik)

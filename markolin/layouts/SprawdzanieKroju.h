@@ -3,6 +3,7 @@
 #include "layouts/TKrojCenowki.h"
 
 #include <QLocale>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -21,18 +22,27 @@
 [[nodiscard]] std::optional<double> SkalaZTekstu(const QString& tekst);
 inline const QString SkalaPoczatkowa = QStringLiteral("1:1");
 
-// The paper every label must fit on at least once: A4, the page of "Plik PDF", in 0.1 mm.
-inline constexpr int SzerokoscKartki = 2100;
-inline constexpr int WysokoscKartki = 2970;
-
 struct BladKroju {
     QString kontrolka; // the control to correct
     QString tekst;
 };
 
-// A layout whose sheet would hold no label: a label without width or height, a count outside
-// 1..100, or a first label that runs off the A4 sheet. Nothing when the sheet holds a label.
-[[nodiscard]] std::optional<BladKroju> SprawdzArkusz(const TKrojCenowki& kroj, const QLocale& locale);
+// A layout whose sheet would hold no label: a label without width or height, or a count outside
+// 1..100. Nothing when the sheet holds a label.
+[[nodiscard]] std::optional<BladKroju> SprawdzArkusz(const TKrojCenowki& kroj);
+
+// The paper a job on a printer gets: the printer's name in the list and the paper in 0.1 mm,
+// portrait.
+struct PapierDrukarki {
+    QString drukarka;
+    QSize rozmiar;
+};
+
+// A sheet, margins and all labels together, that reaches past the paper: its labels there are
+// cut off. A layout may be meant for a larger paper than this printer holds, so this is the
+// question whether to keep it, with the box to correct otherwise. Nothing when the sheet fits.
+[[nodiscard]] std::optional<BladKroju> SprawdzPapier(const TKrojCenowki& kroj, const PapierDrukarki& papier,
+                                                     const QLocale& locale);
 
 // A picture file the logo may name: one that reads as a picture, with a path the layout keeps
 // whole (100 characters). Nothing when it may; otherwise the message to show.

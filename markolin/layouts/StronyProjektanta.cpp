@@ -1,5 +1,7 @@
 #include "layouts/StronyProjektanta.h"
 
+#include <algorithm>
+
 using enum TRodzajElementu;
 using enum RodzajKontrolki;
 
@@ -360,4 +362,15 @@ void ZapiszWartosci(const WartosciKontrolek& wartosci, TKrojCenowki& kroj)
         for (const OpisKontrolki& k : s.kontrolki)
             if (const auto w = wartosci.constFind(k.nazwa); w != wartosci.cend())
                 k.zapisz(kroj, *w);
+}
+
+TKrojCenowki KrojDoPodgladu(TKrojCenowki kroj)
+{
+    const auto ogranicz = [](std::int32_t* v) { *v = std::clamp(*v, -Zakres, Zakres); };
+    for (std::int32_t* v : {&kroj.margLewy, &kroj.margGorny, &kroj.szerEtykiety, &kroj.wysEtykiety})
+        ogranicz(v);
+    for (TElementKroju& e : kroj.elementy)
+        for (std::int32_t* v : {&e.x, &e.y, &e.wysokosc, &e.dlugosc, &e.wysokoscKodu})
+            ogranicz(v);
+    return kroj;
 }

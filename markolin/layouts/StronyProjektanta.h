@@ -95,3 +95,8 @@ inline const QString NazwaKroju = QStringLiteral("Nazwa kroju");
 // item leaves its field as it was, and every field no control shows keeps its value. Names
 // missing from `wartosci` change nothing.
 void ZapiszWartosci(const WartosciKontrolek& wartosci, TKrojCenowki& kroj);
+
+// The layout as the preview draws it: every position and size held within the range the boxes
+// take typed values in (ten metres either way), for which the preview's pixel arithmetic is made.
+// A layout from a file may hold any number; what lies beyond lies outside any preview.
+[[nodiscard]] TKrojCenowki KrojDoPodgladu(TKrojCenowki kroj);

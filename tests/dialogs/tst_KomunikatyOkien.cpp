@@ -1,9 +1,10 @@
 // The program's message boxes as the operator sees them: Polish buttons, the default button,
-// the answer, and long texts of the program shown whole.
+// the answer, and long texts of the program shown whole, the question about a printer's paper too.
 #include "NapisyWidoczne.h"
 
 #include "core/BledyIO.h"
 #include "dialogs/okna/KomunikatyOkien.h"
+#include "layouts/SprawdzanieKroju.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -79,6 +80,18 @@ void TestKomunikatowOkien::przyciskiIOdpowiedzi_data()
     QTest::newRow("Tak i Nie, Nie domyślne") << int(Przyciski::TakNie) << int(Odpowiedz::Nie)
                                              << QStringLiteral("Czy zapisać zmiany?") << QStringList{"Nie", "Tak"}
                                              << "Nie" << "Tak" << int(Odpowiedz::Tak);
+    TKrojCenowki naA3;
+    naA3.szerEtykiety = 2800;
+    naA3.wysEtykiety = 4000;
+    naA3.ilePoziomo = 1;
+    naA3.ilePionowo = 1;
+    const QString pytanieOPapier =
+        SprawdzPapier(naA3, {QStringLiteral("Zebra ZD421 etykiety półkowe (sklep, zaplecze)"), QSize(2159, 2794)},
+                      QLocale(QLocale::Polish, QLocale::Poland))
+            ->tekst;
+    QTest::newRow("Tak i Nie, arkusz większy niż papier")
+        << int(Przyciski::TakNie) << int(Odpowiedz::Nie) << pytanieOPapier << QStringList{"Nie", "Tak"} << "Nie"
+        << "Nie" << int(Odpowiedz::Nie);
     QTest::newRow("Tak, Nie i Anuluj") << int(Przyciski::TakNieAnuluj) << int(Odpowiedz::Tak)
                                        << QStringLiteral("Zapisać?") << QStringList{"Anuluj", "Nie", "Tak"} << "Tak"
                                        << "Anuluj" << int(Odpowiedz::Anuluj);

@@ -8,6 +8,7 @@
 
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/okna/kCenowka.h"
+#include "printing/cele/CeleWydruku.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -24,9 +25,14 @@
 
 namespace OknaKrojow {
 
-// A program context whose store holds the factory layouts.
+// A program context whose store holds the factory layouts, printing on "Plik PDF" (A4), the last
+// entry of the printer list, whatever printers the machine has.
 struct ProgramZKrojami : ProgramTestowy {
-    ProgramZKrojami() { UstawKrojeDomyslne(program->BazaKrojow); }
+    ProgramZKrojami()
+    {
+        UstawKrojeDomyslne(program->BazaKrojow);
+        program->Opcje.Drukarka = int(CzytajListeDrukarek().size()) - 1;
+    }
 };
 
 template <typename T = QWidget>

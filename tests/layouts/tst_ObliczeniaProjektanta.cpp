@@ -1,11 +1,14 @@
 // The designer's arithmetic without its window: the mouse zones and drag steps at two scales,
-// the number boxes' corrections, the scale list, the check of the sheet, and the picker's texts
-// and fitting of a preview bitmap.
+// also for the numbers a layout file may hold, the number boxes' corrections, the scale list, the
+// checks of the sheet and of the sheet against the printer's paper, and the picker's texts and
+// fitting of a preview bitmap.
 #include "layouts/MyszKroju.h"
 #include "layouts/PodgladyKrojow.h"
 #include "layouts/SprawdzanieKroju.h"
 
 #include <QTest>
+
+#include <climits>
 
 namespace {
 
@@ -18,6 +21,8 @@ class TestObliczenProjektanta : public QObject {
 private slots:
     void strefyMyszy_data();
     void strefyMyszy();
+    void strefyLiczbZPliku_data();
+    void strefyLiczbZPliku();
     void krokiCiagniecia_data();
     void krokiCiagniecia();
     void poprawTekstLiczby_data();
@@ -25,6 +30,8 @@ private slots:
     void skale();
     void sprawdzArkusz_data();
     void sprawdzArkusz();
+    void sprawdzPapier_data();
+    void sprawdzPapier();
     void dopasujDoPola_data();
     void dopasujDoPola();
     void tekstyWyboru_data();
@@ -71,6 +78,25 @@ void TestObliczenProjektanta::strefyMyszy()
     QFETCH(QPoint, mysz);
     QFETCH(int, tryb);
     QCOMPARE(int(StrefaMyszy({100, 50, 200, 40}, mysz, skala)), tryb);
+}
+
+void TestObliczenProjektanta::strefyLiczbZPliku_data()
+{
+    QTest::addColumn<QList<int>>("element"); // x, y, length, height
+    QTest::addColumn<int>("tryb");
+    // The mouse at (80, 28) at scale 0.4: mx 200, my 70.
+    QTest::newRow("długość do końca int") << QList<int>{10, 50, INT_MAX, 40} << int(TrybCiagniecia::Przesun);
+    QTest::newRow("wysokość do końca int") << QList<int>{100, 10, 200, INT_MAX} << int(TrybCiagniecia::Przesun);
+    QTest::newRow("od początku int, kończy się przed myszą")
+        << QList<int>{INT_MIN, 50, INT_MAX, 40} << int(TrybCiagniecia::Brak);
+}
+
+// Edges past the end of int are still where the element is.
+void TestObliczenProjektanta::strefyLiczbZPliku()
+{
+    QFETCH(QList<int>, element);
+    QFETCH(int, tryb);
+    QCOMPARE(int(StrefaMyszy({element[0], element[1], element[2], element[3]}, QPoint(80, 28), 0.4)), tryb);
 }
 
 void TestObliczenProjektanta::krokiCiagniecia_data()
@@ -157,13 +183,11 @@ void TestObliczenProjektanta::sprawdzArkusz_data()
     QTest::addColumn<int>("ileY");
     QTest::addColumn<QString>("kontrolka"); // empty: the sheet holds a label
     QTest::newRow("wbudowany 1") << 50 << 100 << 800 << 400 << 2 << 7 << "";
-    QTest::newRow("dokładnie cała kartka") << 100 << 970 << 2000 << 2000 << 1 << 1 << "";
     QTest::newRow("szerokość 0") << 50 << 100 << 0 << 400 << 2 << 7 << "seSzerEtyk";
     QTest::newRow("wysokość ujemna") << 50 << 100 << 800 << -5 << 2 << 7 << "seWysEtyk";
     QTest::newRow("0 w poziomie") << 50 << 100 << 800 << 400 << 0 << 7 << "cbLiczWx";
     QTest::newRow("101 w pionie") << 50 << 100 << 800 << 400 << 2 << 101 << "cbLiczWy";
-    QTest::newRow("o 0,1 mm za szeroka") << 51 << 100 << 2050 << 400 << 1 << 1 << "seSzerEtyk";
-    QTest::newRow("o 0,1 mm za wysoka") << 0 << 971 << 800 << 2000 << 1 << 1 << "seWysEtyk";
+    QTest::newRow("etykieta większa niż A4") << 0 << 0 << 2800 << 4000 << 1 << 1 << "";
 }
 
 void TestObliczenProjektanta::sprawdzArkusz()
@@ -182,11 +206,54 @@ void TestObliczenProjektanta::sprawdzArkusz()
     k.wysEtykiety = wys;
     k.ilePoziomo = ileX;
     k.ilePionowo = ileY;
-    const std::optional<BladKroju> blad = SprawdzArkusz(k, Polski);
+    const std::optional<BladKroju> blad = SprawdzArkusz(k);
     QCOMPARE(blad ? blad->kontrolka : QString(), kontrolka);
-    if (QTest::currentDataTag() == QLatin1String("o 0,1 mm za szeroka"))
-        QCOMPARE(blad->tekst, QStringLiteral("Na kartce A4 nie zmieści się żadna etykieta: lewy margines i szerokość "
-                                             "etykiety dają razem 210,1 mm, a kartka ma 210 mm szerokości."));
+}
+
+void TestObliczenProjektanta::sprawdzPapier_data()
+{
+    QTest::addColumn<QList<int>>("arkusz"); // margLewy, margGorny, szer, wys, ileX, ileY
+    QTest::addColumn<QSize>("papier");      // 0.1 mm
+    QTest::addColumn<QString>("kontrolka"); // empty: the sheet fits
+    const QSize a4(2100, 2970);
+    const QSize letter(2160, 2790); // as a job on a printer gets it: whole millimetres
+    QTest::newRow("wbudowany 1 na A4") << QList<int>{50, 100, 800, 400, 2, 7} << a4 << "";
+    QTest::newRow("dokładnie cała kartka") << QList<int>{100, 970, 2000, 2000, 1, 1} << a4 << "";
+    QTest::newRow("o 0,1 mm za szeroki") << QList<int>{51, 100, 2050, 400, 1, 1} << a4 << "seSzerEtyk";
+    QTest::newRow("o 0,1 mm za wysoki") << QList<int>{0, 971, 800, 2000, 1, 1} << a4 << "seWysEtyk";
+    QTest::newRow("trzecia kolumna poza A4") << QList<int>{50, 100, 800, 400, 3, 7} << a4 << "seSzerEtyk";
+    QTest::newRow("ostatni rząd poza Letter") << QList<int>{50, 100, 800, 400, 2, 7} << letter << "seWysEtyk";
+    QTest::newRow("za szeroki i za wysoki") << QList<int>{0, 0, 3000, 3000, 1, 1} << a4 << "seSzerEtyk";
+    QTest::newRow("ujemne marginesy") << QList<int>{-30, -15, 1065, 2985, 2, 1} << a4 << "";
+    QTest::newRow("A3 bierze plakat") << QList<int>{50, 100, 2800, 4000, 1, 1} << QSize(2970, 4200) << "";
+    QTest::newRow("największe liczby z pliku") << QList<int>{INT_MAX, 0, INT_MAX, 400, 100, 1} << a4 << "seSzerEtyk";
+}
+
+// The whole grid counts, margins and all; the question names both sizes in millimetres.
+void TestObliczenProjektanta::sprawdzPapier()
+{
+    QFETCH(QList<int>, arkusz);
+    QFETCH(QSize, papier);
+    QFETCH(QString, kontrolka);
+    TKrojCenowki k;
+    k.margLewy = arkusz[0];
+    k.margGorny = arkusz[1];
+    k.szerEtykiety = arkusz[2];
+    k.wysEtykiety = arkusz[3];
+    k.ilePoziomo = arkusz[4];
+    k.ilePionowo = arkusz[5];
+    const std::optional<BladKroju> blad = SprawdzPapier(k, {QStringLiteral("Plik PDF"), papier}, Polski);
+    QCOMPARE(blad ? blad->kontrolka : QString(), kontrolka);
+    const QString tag = QString::fromUtf8(QTest::currentDataTag());
+    if (tag == QStringLiteral("o 0,1 mm za szeroki"))
+        QCOMPARE(blad->tekst, QStringLiteral("Arkusz etykiet razem z marginesami ma 210,1 x 50 mm, a papier drukarki "
+                                             "\"Plik PDF\" ma 210 x 297 mm. Etykiety wychodzące poza papier nie "
+                                             "zostaną wydrukowane w całości.\n\n"
+                                             "Czy zachować krój przeznaczony na większy papier?"));
+    if (tag == QStringLiteral("największe liczby z pliku"))
+        QVERIFY2(blad->tekst.startsWith(QStringLiteral("Arkusz etykiet razem z marginesami ma %1 x 40 mm,")
+                                            .arg(Polski.toString(qint64(101) * INT_MAX / 10.0, 'f', 1))),
+                 qPrintable(blad->tekst));
 }
 
 void TestObliczenProjektanta::dopasujDoPola_data()

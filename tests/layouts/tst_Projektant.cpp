@@ -1,7 +1,8 @@
 // The layout designer TformKonfCenowka driven through its controls: OK without changes gives
-// back the same layout and a preview bitmap of the picker's size, "Anuluj" changes nothing, typed
-// and chosen values reach the layout, the number boxes' corrections, what "Drukuj" enables, a
-// sheet that holds no label, and a bitmap that cannot be written.
+// back the same layout and a preview bitmap of the picker's size, also for values no box lets
+// the operator type, "Anuluj" changes nothing, typed and chosen values reach the layout, the
+// number boxes' corrections, what "Drukuj" enables, a sheet that holds no label, a sheet larger
+// than the paper of "Plik PDF", and a bitmap that cannot be written.
 #include "OknaKrojow.h"
 
 #include "layouts/StronyProjektanta.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <climits>
+
 using namespace OknaKrojow;
 using enum TRodzajElementu;
 
@@ -19,6 +22,8 @@ class TestProjektanta : public QObject {
 private slots:
     void okBezZmian_data();
     void okBezZmian();
+    void wartosciSpozaPol_data();
+    void wartosciSpozaPol();
     void anulujNicNieZmienia();
     void zmianyTrafiajaDoKroju();
     void poprawkiLiczb_data();
@@ -27,6 +32,8 @@ private slots:
     void drukujWlacza();
     void arkuszBezEtykiet_data();
     void arkuszBezEtykiet();
+    void arkuszWiekszyNizPapier_data();
+    void arkuszWiekszyNizPapier();
     void bladZapisuPodgladu();
 
 private:
@@ -70,6 +77,54 @@ void TestProjektanta::okBezZmian()
     QVERIFY(t.komunikaty.pokazane.isEmpty());
 }
 
+void TestProjektanta::wartosciSpozaPol_data()
+{
+    // Values a .kri file or an older store may hold, beyond what the boxes let the operator type.
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<int>("wartosc");
+    QTest::addColumn<QString>("pokazane"); // what the box shows
+    QTest::newRow("lewy margines -30") << "spLewyMargin" << -30 << "-30";
+    QTest::newRow("górny margines -15") << "spGornyMargin" << -15 << "-15";
+    QTest::newRow("długość 120000") << "seNazwaDlugosc" << 120000 << "120000";
+    QTest::newRow("wysokość -5") << "seCena1Wys" << -5 << "-5";
+    QTest::newRow("X -150000 ukrytego") << "seKodX" << -150000 << "-150000";
+    QTest::newRow("Y najmniejszy int widocznego") << "seNazwaY" << INT_MIN << "-2147483648";
+    QTest::newRow("wysokość nazwy najwyższy int") << "seNazwaWys" << INT_MAX << "2147483647";
+    QTest::newRow("kod graficzny najwyższy int") << "seKodPasGrafWys" << INT_MAX << "2147483647";
+    QTest::newRow("wyrównanie 7") << "cbNazwaWyruwnanie" << 7 << "";
+    QTest::newRow("format ceny za kg 9") << "cbCenaZaKiloFormat" << 9 << "";
+}
+
+// Built-in 1 with one such value: the box shows it as it is, and OK without changes gives back
+// every byte, without a message. A list that has no item for the value shows none and keeps it.
+void TestProjektanta::wartosciSpozaPol()
+{
+    QFETCH(QString, pole);
+    QFETCH(int, wartosc);
+    QFETCH(QString, pokazane);
+    ProgramZKrojami t;
+    TformKonfCenowka okno(*t.program);
+    TKrojCenowki kroj = t.program->BazaKrojow.Kroj(1);
+    if (pole == QLatin1String("cbNazwaWyruwnanie"))
+        kroj.Element(elNazwa).wyrownanie = wartosc;
+    else if (pole == QLatin1String("cbCenaZaKiloFormat"))
+        kroj.Element(elCenaZaKilo).nrFormatu = wartosc;
+    else
+        ZapiszWartosci({{pole, wartosc}}, kroj);
+    const QByteArray przed = kroj.Bajty();
+    QString widac;
+    const WynikEdycji wynik = Edytuj(okno, kroj, 1, [&](QDialog& o) {
+        widac = Tekst(o, pole);
+        Kliknij(o, "bOk");
+    });
+    QVERIFY(wynik.wykonano && !wynik.zostawiono);
+    QCOMPARE(t.komunikaty.Teksty(), QStringList());
+    QVERIFY(wynik.ok);
+    QCOMPARE(widac, pokazane);
+    QCOMPARE(kroj.Bajty(), przed);
+    QVERIFY(t.Czytaj(QStringLiteral("Podgl_1.bmp")).startsWith("BM"));
+}
+
 // Changes followed by "Anuluj" or the close box: the copy stays as it was, no bitmap is written.
 void TestProjektanta::anulujNicNieZmienia()
 {
@@ -106,7 +161,7 @@ void TestProjektanta::zmianyTrafiajaDoKroju()
     const WynikEdycji wynik = Edytuj(okno, kroj, 1, [&](QDialog& o) {
         Strona(o, "tsOgolne");
         Wpisz(o, "eNazwaCenowki", QStringLiteral("Półka z nabiałem i więcej"));
-        Znajdz<QComboBox>(o, "cbLiczWx")->setCurrentIndex(4);
+        Znajdz<QComboBox>(o, "cbLiczWx")->setCurrentIndex(0); // A4 takes two labels across, not more
         Kliknij(o, "chbDrukRamki");
         Strona(o, "tsKodPas");
         Wpisz(o, "seKodPasGrafWys", QStringLiteral("80"));
@@ -134,7 +189,7 @@ void TestProjektanta::zmianyTrafiajaDoKroju()
     QVERIFY(czcionkaWybrana);
     QCOMPARE(probka, QStringLiteral("12,99"));
     QCOMPARE(kroj.nazwaKroju, QStringLiteral("Półka z nabiałem i w"));
-    QCOMPARE(kroj.ilePoziomo, 5);
+    QCOMPARE(kroj.ilePoziomo, 1);
     QCOMPARE(kroj.drukujRamki, false);
     QCOMPARE(kroj.Element(elKodPas).wysokoscKodu, 80);
     QCOMPARE(kroj.Element(elKodPas).skalaKodu, 3);
@@ -261,9 +316,9 @@ void TestProjektanta::arkuszBezEtykiet_data()
     QTest::newRow("szerokość 0") << "seSzerEtyk" << ""
                                  << "Szerokość etykiety musi być większa od zera: na kartce nie zmieści się żadna "
                                     "etykieta.";
-    QTest::newRow("za wysoka na A4") << "seWysEtyk" << "2900"
-                                     << "Na kartce A4 nie zmieści się żadna etykieta: górny margines i wysokość "
-                                        "etykiety dają razem 300 mm, a kartka ma 297 mm wysokości.";
+    QTest::newRow("wysokość 0") << "seWysEtyk" << "0"
+                                << "Wysokość etykiety musi być większa od zera: na kartce nie zmieści się żadna "
+                                   "etykieta.";
 }
 
 // OK on a sheet that would hold no label names the box and keeps the window open; nothing is
@@ -296,6 +351,68 @@ void TestProjektanta::arkuszBezEtykiet()
     QCOMPARE(t.komunikaty.pokazane.first().ikona, Ikona::Blad);
     QCOMPARE(kroj.Bajty(), przed);
     QVERIFY(!QFile::exists(t.Sciezka(QStringLiteral("Podgl_1.bmp"))));
+}
+
+void TestProjektanta::arkuszWiekszyNizPapier_data()
+{
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<QString>("wartosc");
+    QTest::addColumn<QString>("pytanie");
+    QTest::addColumn<bool>("zachowac");
+    const QString wyzszy = QStringLiteral(
+        "Arkusz etykiet razem z marginesami ma 165 x 297,7 mm, a papier drukarki \"Plik PDF\" ma 210 x 297 mm. "
+        "Etykiety wychodzące poza papier nie zostaną wydrukowane w całości.\n\n"
+        "Czy zachować krój przeznaczony na większy papier?");
+    const QString szerszy = QStringLiteral(
+        "Arkusz etykiet razem z marginesami ma 422 x 290 mm, a papier drukarki \"Plik PDF\" ma 210 x 297 mm. "
+        "Etykiety wychodzące poza papier nie zostaną wydrukowane w całości.\n\n"
+        "Czy zachować krój przeznaczony na większy papier?");
+    QTest::newRow("o 0,7 mm za wysoki, zostaje") << "seWysEtyk" << "411" << wyzszy << true;
+    QTest::newRow("o 0,7 mm za wysoki, poprawka") << "seWysEtyk" << "411" << wyzszy << false;
+    QTest::newRow("etykieta szersza niż A4, zostaje") << "seSzerEtyk" << "2085" << szerszy << true;
+    QTest::newRow("etykieta szersza niż A4, poprawka") << "seSzerEtyk" << "2085" << szerszy << false;
+}
+
+// The printer of the options is "Plik PDF", which prints on A4. A sheet beyond it is kept only
+// when the operator says so; "Nie", the default, goes back to the box that makes it too large.
+void TestProjektanta::arkuszWiekszyNizPapier()
+{
+    QFETCH(QString, pole);
+    QFETCH(QString, wartosc);
+    QFETCH(QString, pytanie);
+    QFETCH(bool, zachowac);
+    ProgramZKrojami t;
+    if (zachowac)
+        t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Tak);
+    TformKonfCenowka okno(*t.program);
+    TKrojCenowki kroj = t.program->BazaKrojow.Kroj(1);
+    const QByteArray przed = kroj.Bajty();
+    bool otwarte = false;
+    bool naPolu = false;
+    const WynikEdycji wynik = Edytuj(okno, kroj, 1, [&](QDialog& o) {
+        Strona(o, "tsOgolne");
+        Wpisz(o, pole, wartosc);
+        Strona(o, "tsCena1");
+        Kliknij(o, "bOk");
+        otwarte = o.isVisible();
+        naPolu = Znajdz(o, pole)->hasFocus() && Znajdz<QTabWidget>(o, "PageControl")->currentIndex() == 0;
+        if (otwarte)
+            Kliknij(o, "bAnuluj");
+    });
+    QVERIFY(wynik.wykonano && !wynik.zostawiono);
+    QCOMPARE(t.komunikaty.Teksty(), QStringList{pytanie});
+    const Komunikat& k = t.komunikaty.pokazane.first();
+    QCOMPARE(k.ikona, Ikona::Pytanie);
+    QCOMPARE(k.przyciski, Przyciski::TakNie);
+    QCOMPARE(k.domyslna, Odpowiedz::Nie);
+    QCOMPARE(wynik.ok, zachowac);
+    QCOMPARE(otwarte, !zachowac);
+    if (zachowac) {
+        QCOMPARE(std::get<int>(WartosciZKroju(kroj).value(pole)), wartosc.toInt());
+    } else {
+        QVERIFY(naPolu);
+        QCOMPARE(kroj.Bajty(), przed);
+    }
 }
 
 // A bitmap that cannot be written is reported; the layout is changed all the same.

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <climits>
+
 using namespace OknaKrojow;
 using enum TRodzajElementu;
 
@@ -217,12 +219,17 @@ void TestPodgladuProjektanta::wyborObrazu()
 }
 
 // The longest texts the window shows, at its opening size and at its smallest: every caption,
-// tab and box title whole, on every page.
+// tab and box title whole, on every page, also beside number boxes that show the longest numbers
+// a layout file may hold.
 void TestPodgladuProjektanta::napisyWidoczne()
 {
     TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(1);
     kroj.nazwaKroju = QString(20, u'W');
+    for (std::int32_t* v : {&kroj.margLewy, &kroj.margGorny, &kroj.szerEtykiety, &kroj.wysEtykiety})
+        *v = INT_MIN;
     for (TElementKroju& e : kroj.elementy) {
+        for (std::int32_t* v : {&e.x, &e.y, &e.dlugosc, &e.wysokosc, &e.wysokoscKodu})
+            *v = INT_MIN;
         e.tekst = QString(100, u'Ś');
         e.przyklad = QString(50, u'W');
         e.czcionka = QString(100, u'M');
@@ -239,6 +246,10 @@ void TestPodgladuProjektanta::napisyWidoczne()
             o.resize(rozmiar);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             bledy << UcieteNapisy(o);
+        }
+        for (const char* strona : {"tsOgolne", "tsKodPas"}) {
+            Strona(o, QString::fromLatin1(strona));
+            Zrzut(o, QStringLiteral("projektant-najdluzsze-") + QString::fromLatin1(strona));
         }
         Kliknij(o, "chbPokObwied");
         Kliknij(o, "bAnuluj");

@@ -20,3 +20,10 @@ void PoleLiczby::TekstZmieniony(const QString& tekst)
     lineEdit()->setText(*poprawiony);
     lineEdit()->setCursorPosition(int(poprawiony->size()));
 }
+
+QString PoleLiczby::textFromValue(int wartosc) const
+{
+    QLocale bezOdstepow = locale();
+    bezOdstepow.setNumberOptions(bezOdstepow.numberOptions() | QLocale::OmitGroupSeparator);
+    return bezOdstepow.toString(wartosc);
+}

@@ -10,6 +10,10 @@ class PoleLiczby : public QSpinBox {
 public:
     explicit PoleLiczby(QWidget* parent = nullptr);
 
+protected:
+    // The digits without group separators, for every int: Qt 6.4 leaves them in the smallest one.
+    [[nodiscard]] QString textFromValue(int wartosc) const override;
+
 private:
     void TekstZmieniony(const QString& tekst);
 };

@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <algorithm>
+
 using enum RodzajKontrolki;
 
 namespace {
@@ -232,7 +234,15 @@ void StronaKroju::Ustaw(const WartosciKontrolek& wartosci)
         QWidget* kontrolka = Kontrolka(k.nazwa);
         const QSignalBlocker blokada(kontrolka);
         switch (k.rodzaj) {
-        case Liczba: static_cast<PoleLiczby*>(kontrolka)->setValue(std::get<int>(w)); break;
+        case Liczba: {
+            // A value typed elsewhere (a .kri file, an older store) shows as it is, beyond the
+            // range the operator types in; an untouched box gives it back unchanged.
+            auto* pole = static_cast<PoleLiczby*>(kontrolka);
+            const int v = std::get<int>(w);
+            pole->setRange(std::min(k.najmniej, v), std::max(k.najwiecej, v));
+            pole->setValue(v);
+            break;
+        }
         case Pole: static_cast<QCheckBox*>(kontrolka)->setChecked(std::get<bool>(w)); break;
         case ListaPozycji: static_cast<QComboBox*>(kontrolka)->setCurrentIndex(std::get<int>(w)); break;
         case ListaTekstow: {

@@ -6,6 +6,7 @@
 #include "layouts/okna/ObrazPodgladu.h"
 #include "layouts/okna/StronaKroju.h"
 #include "layouts/okna/ZakladkiWierszami.h"
+#include "printing/cele/CeleWydruku.h"
 #include "program/TProgram.h"
 
 #include <QCheckBox>
@@ -20,6 +21,21 @@
 #include <QVBoxLayout>
 
 using enum TRodzajElementu;
+
+namespace {
+
+// The paper a job on entry `indeks` of the printer list gets; nothing when the index names no
+// printer (one removed since the options were saved): then there is no paper to compare with.
+std::optional<PapierDrukarki> CzytajPapierDrukarki(int indeks)
+{
+    const QStringList drukarki = CzytajListeDrukarek();
+    const StronaDrukarki strona = CzytajStroneDrukarki(indeks);
+    if (!strona.wynik.Udany() || indeks < 0 || indeks >= drukarki.size())
+        return std::nullopt;
+    return PapierDrukarki{drukarki[indeks], strona.mm * 10};
+}
+
+} // namespace
 
 TformKonfCenowka::TformKonfCenowka(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
 {
@@ -173,10 +189,10 @@ void TformKonfCenowka::Odswiez()
     if (!gotowy_)
         return;
     const StronaKroju* strona = BiezacaStrona();
-    iPodglad->Rysuj(Kroj(), {.skala = skala_,
-                             .aktywny = strona ? strona->Opis().rodzaj : std::nullopt,
-                             .obwiednie = chbPokObwied->isChecked(),
-                             .teraz = QDateTime::currentDateTime()});
+    iPodglad->Rysuj(KrojDoPodgladu(Kroj()), {.skala = skala_,
+                                             .aktywny = strona ? strona->Opis().rodzaj : std::nullopt,
+                                             .obwiednie = chbPokObwied->isChecked(),
+                                             .teraz = QDateTime::currentDateTime()});
 }
 
 void TformKonfCenowka::showEvent(QShowEvent* zdarzenie)
@@ -195,16 +211,30 @@ void TformKonfCenowka::cbScalaChange(const QString& tekst)
 
 void TformKonfCenowka::bOkClick()
 {
+    const TKrojCenowki kroj = Kroj();
+    Komunikaty& komunikaty = program_.srodowisko.komunikaty;
     // A layout whose sheet holds no label is not kept: the operator corrects the box named.
-    if (const std::optional<BladKroju> blad = SprawdzArkusz(Kroj(), program_.srodowisko.locale)) {
-        program_.srodowisko.komunikaty.Blad(blad->tekst, this);
-        PageControl->setCurrentIndex(0);
-        if (QWidget* kontrolka = strony_.front()->Kontrolka(blad->kontrolka))
-            kontrolka->setFocus();
+    if (const std::optional<BladKroju> blad = SprawdzArkusz(kroj)) {
+        komunikaty.Blad(blad->tekst, this);
+        PokazKontrolke(blad->kontrolka);
         return;
     }
+    // One meant for a larger paper than the chosen printer's is kept when the operator says so.
+    if (const std::optional<PapierDrukarki> papier = CzytajPapierDrukarki(program_.Opcje.Drukarka))
+        if (const std::optional<BladKroju> pytanie = SprawdzPapier(kroj, *papier, program_.srodowisko.locale);
+            pytanie && !komunikaty.PytanieDomyslnieNie(pytanie->tekst, this)) {
+            PokazKontrolke(pytanie->kontrolka);
+            return;
+        }
     zatwierdzony_ = true;
     accept();
+}
+
+void TformKonfCenowka::PokazKontrolke(const QString& nazwa)
+{
+    PageControl->setCurrentIndex(0);
+    if (QWidget* kontrolka = strony_.front()->Kontrolka(nazwa))
+        kontrolka->setFocus();
 }
 
 void TformKonfCenowka::ZapiszPodglad(int numer, const TKrojCenowki& kroj)
@@ -212,7 +242,7 @@ void TformKonfCenowka::ZapiszPodglad(int numer, const TKrojCenowki& kroj)
     skala_ = SkalaObrazuPodgladu;
     const StronaKroju* strona = BiezacaStrona();
     const Srodowisko& s = program_.srodowisko;
-    if (!ZapiszPodgladKroju(s.katalog, numer, kroj,
+    if (!ZapiszPodgladKroju(s.katalog, numer, KrojDoPodgladu(kroj),
                             {.aktywny = strona ? strona->Opis().rodzaj : std::nullopt,
                              .obwiednie = chbPokObwied->isChecked(),
                              .teraz = QDateTime::currentDateTime()},

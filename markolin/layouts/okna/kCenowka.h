@@ -40,6 +40,8 @@ private:
     void Zaladuj();
     void SprawdzLogo();
     void bOkClick();
+    // Opens "Ogólne" with the focus on its control `nazwa`.
+    void PokazKontrolke(const QString& nazwa);
     void cbScalaChange(const QString& tekst);
     void ZapiszPodglad(int numer, const TKrojCenowki& kroj);
     [[nodiscard]] StronaKroju* BiezacaStrona() const;

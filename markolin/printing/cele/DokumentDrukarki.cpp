@@ -1,5 +1,7 @@
 #include "printing/cele/DokumentDrukarki.h"
 
+#include <QPrinterInfo>
+
 #ifdef MARKOLIN_CUPS
 #include <cups/cups.h>
 #endif
@@ -24,6 +26,10 @@ QString OdmowaDrukarki()
 DokumentDrukarki::DokumentDrukarki(const QString& nazwa, const QString& tytul) : nazwa_(nazwa)
 {
     drukarka_.setPrinterName(nazwa);
+    // The printer's own paper, as its settings give it: Qt keeps the paper of the printer chosen
+    // before (A4 at first) whenever the new one can take it.
+    if (const QPageSize papier = QPrinterInfo::printerInfo(nazwa).defaultPageSize(); papier.isValid())
+        drukarka_.setPageSize(papier);
     drukarka_.setDocName(tytul);
     drukarka_.setPageOrientation(QPageLayout::Portrait);
     drukarka_.setFullPage(true);
