@@ -1,6 +1,7 @@
 // The start of the label program with its windows, a scheme request and the end of the run.
 #include "NapisyWidoczne.h"
 #include "ProgramTestowy.h"
+#include "WzorceTestowe.h"
 #include "program/Start.h"
 #include "program/okna/OknaProgramu.h"
 #include "program/okna/Uruchomienie.h"
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void brakujacySchematTylkoWDzienniku();
     void konfiguracjaBezOpcji_data();
     void konfiguracjaBezOpcji();
+    void startInstalujeWzorce();
 };
 
 void TestUruchomienie::oknaWKolejnosciIGlowneOkno()
@@ -168,6 +170,25 @@ void TestUruchomienie::konfiguracjaBezOpcji()
     QVERIFY(start.Start());
     QTest::qWait(500);
     QCOMPARE(otwarte, opcjeZapisane ? QStringList() : QStringList{QStringLiteral("formKonfig")});
+}
+
+// A start prepares its program directory: the presets' sets go into sql\wzorce, found in any
+// letter case, where they are missing; a file the shop edited stays as it is.
+void TestUruchomienie::startInstalujeWzorce()
+{
+    ProgramTestowy t;
+    QVERIFY(QDir().mkpath(t.Sciezka(QStringLiteral("SQL/Wzorce/SubiektGT"))));
+    t.Zapisz(QStringLiteral("SQL/Wzorce/SubiektGT/TOW_KOD.sql"), "SELECT 'sklepu'");
+    WczytajMagazyny(*t.program);
+    Uruchomienie start(*t.program, {});
+    QVERIFY(start.Start());
+    QCOMPARE(QDir(t.katalog.path()).entryList({QStringLiteral("sql")}, QDir::Dirs), QStringList{QStringLiteral("SQL")});
+    QDir gt(t.Sciezka(QStringLiteral("SQL/Wzorce/SubiektGT")));
+    QCOMPARE(gt.entryList(QDir::Files).size(), PlikiWzorca().size());
+    QVERIFY(gt.rename(QStringLiteral("TOW_KOD.sql"), QStringLiteral("Tow_Kod.sql")));
+    QCOMPARE(RozneOdWzorcow(t.Sciezka(QStringLiteral("SQL/Wzorce"))),
+             QStringList{QStringLiteral("SubiektGT/Tow_Kod.sql")});
+    QCOMPARE(t.Czytaj(QStringLiteral("SQL/Wzorce/SubiektGT/Tow_Kod.sql")), QByteArray("SELECT 'sklepu'"));
 }
 
 QTEST_MAIN(TestUruchomienie)

@@ -243,7 +243,11 @@ void TestPolaczenie::wzorce()
     t.Zapisz(QStringLiteral("sql/TOW_naz.sql"), "stary");
     t.Zapisz(QStringLiteral("sql/Tow_Pas.sql"), "stary pas");
 
-    QCOMPARE(KopiujWzorzec(t.srodowisko(), wzorzec), 6);
+    const KopiaWzorca kopia = KopiujWzorzec(t.srodowisko(), wzorzec);
+    QCOMPARE(kopia.skopiowane, 6);
+    QCOMPARE(kopia.brakujace, QStringList{QStringLiteral("Tow_Pas.sql")});
+    QVERIFY(kopia.niezapisane.isEmpty());
+    QCOMPARE(kopia.zrodlo, t.Sciezka(QStringLiteral("sql/WZORCE/") + katalog));
     QCOMPARE(t.Dziennik(), QStringList({"Kopiuje pliki wzorca do katalogu z zapytaniami.", "1", "1", "1", "1", "1", "1", "0"}));
     QCOMPARE(t.Czytaj(QStringLiteral("sql/Tow_Naz.sql")), QByteArray("nowy Tow_Naz.sql"));
     QVERIFY(!QFile::exists(t.Sciezka(QStringLiteral("sql/TOW_naz.sql"))));

@@ -19,6 +19,7 @@ Uruchomienie::~Uruchomienie() = default;
 
 bool Uruchomienie::Start()
 {
+    ZainstalujWzorceProgramu(program_);
     splash_ = std::make_unique<TformSplash>(program_.srodowisko.locale);
     splash_->show();
     splash_->repaint();
