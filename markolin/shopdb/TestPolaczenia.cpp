@@ -95,6 +95,47 @@ WynikTestuPolaczenia SprawdzPolaczenie(const KatalogProgramu& katalog, const QSt
     return wynik;
 }
 
+QString TekstHaslaBezSejfu(const QString& powod, bool wPliku)
+{
+    const QString poczatek = QStringLiteral("Systemowy magazyn haseł jest niedostępny (%1).\r\n").arg(powod);
+    if (wPliku)
+        return poczatek + QStringLiteral("Hasło do bazy danych zapisano w pliku dir_baza.cfg, aby program znał je "
+                                         "przy następnym uruchomieniu. Przeniesie je do magazynu haseł, gdy "
+                                         "magazyn będzie dostępny.");
+    return poczatek + QStringLiteral("Hasło zawiera znak \";\" albo koniec wiersza i nie może zostać zapisane w "
+                                     "pliku dir_baza.cfg: zostanie zapamiętane tylko do zakończenia pracy programu.");
+}
+
+namespace {
+
+// On Yes: the password into the store, dir_baza.cfg written; without a store the password goes
+// into the file, or, unable to stand there, is known for this run only, and the operator hears
+// which.
+ZakonczenieTestu ZapiszPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciagPolaczenia, const QString& ciagOkna,
+                                  const QString& haslo, QObject* okno)
+{
+    const WynikSejfu sejf = hasla.ZapamietajBezZgloszenia(NazwaHasla(s.katalog.Sciezka(), ciagOkna), haslo);
+    const bool bezSejfu = sejf.stan == WynikSejfu::Stan::Niedostepny && !haslo.isEmpty();
+    const bool wPliku = bezSejfu && HasloMiesciSieWCiagu(haslo);
+    if (!ZapiszDirBaza(s.katalog, ciagOkna, wPliku ? haslo : QString())) {
+        s.komunikaty.Pokaz({.tekst = TekstBrakuDirBaza(s.katalog),
+                            .ikona = Ikona::Blad,
+                            .tytul = QStringLiteral("formKonfig"),
+                            .wlasciciel = okno});
+        return ZakonczenieTestu::BladZapisu;
+    }
+    ciagPolaczenia = BezHasla(ciagOkna);
+    if (bezSejfu) {
+        s.dziennik.DopiszLog(wPliku ? QStringLiteral("dir_baza.cfg: hasło w pliku, brak magazynu haseł")
+                                    : QStringLiteral("dir_baza.cfg: hasło tylko do końca pracy, brak magazynu haseł"));
+        s.komunikaty.Pokaz(
+            {.tekst = TekstHaslaBezSejfu(sejf.blad, wPliku), .ikona = Ikona::Ostrzezenie, .wlasciciel = okno});
+    }
+    return ZakonczenieTestu::Zapisany;
+}
+
+} // namespace
+
 ZakonczenieTestu TestujPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciagPolaczenia, const QString& ciagOkna,
                                   const QString& hasloOkna, PostepOperacji* postep, QObject* okno)
 {
@@ -120,16 +161,7 @@ ZakonczenieTestu TestujPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciag
          .wlasciciel = okno});
     if (zapisac != Odpowiedz::Tak)
         return ZakonczenieTestu::NieZapisany;
-    if (!ZapiszDirBaza(s.katalog, ciagOkna)) {
-        s.komunikaty.Pokaz({.tekst = TekstBrakuDirBaza(s.katalog),
-                            .ikona = Ikona::Blad,
-                            .tytul = QStringLiteral("formKonfig"),
-                            .wlasciciel = okno});
-        return ZakonczenieTestu::BladZapisu;
-    }
-    hasla.Zapamietaj(NazwaHasla(s.katalog.Sciezka(), ciagOkna), haslo);
-    ciagPolaczenia = BezHasla(ciagOkna);
-    return ZakonczenieTestu::Zapisany;
+    return ZapiszPolaczenie(s, hasla, ciagPolaczenia, ciagOkna, haslo, okno);
 }
 
 ListaBaz CzytajListeBaz(const KatalogProgramu& katalog, const PolaPolaczenia& pola)

@@ -39,17 +39,22 @@ struct WynikTestuPolaczenia {
 enum class ZakonczenieTestu {
     Niepoprawny, // "... NIEPOPRAWNY." shown, nothing saved
     NieZapisany, // correct, the operator said No
-    Zapisany,    // dir_baza.cfg written, CiagPolaczenia replaced, password in the store
+    Zapisany,    // dir_baza.cfg written, CiagPolaczenia replaced, password in the store (or the file)
     BladZapisu,  // correct, but dir_baza.cfg could not be written: the old CiagPolaczenia stays
 };
 
 // Button1Click: the test of `ciagOkna` (eConnectionString; a password typed into it counts,
 // else `hasloOkna`, ePassword), the window's messages and question, and on Yes the save:
-// dir_baza.cfg without the password, the password into the store, `ciagPolaczenia` replaced.
-// The reason of a failed test goes to the log.
+// the password into the store, dir_baza.cfg without it, `ciagPolaczenia` replaced. Without a
+// store the password stays in dir_baza.cfg (when it can stand there), so that the next start
+// still connects, and the operator is told. The reason of a failed test goes to the log.
 ZakonczenieTestu TestujPolaczenie(Srodowisko& srodowisko, HasloBazy& hasla, QString& ciagPolaczenia,
                                   const QString& ciagOkna, const QString& hasloOkna, PostepOperacji* postep,
                                   QObject* okno);
+
+// The box after a save without a secret store (`powod`: the store's words): the password is in
+// dir_baza.cfg (`wPliku`), or, unable to stand there, known for this run only.
+[[nodiscard]] QString TekstHaslaBezSejfu(const QString& powod, bool wPliku);
 
 struct ListaBaz {
     bool ok = false;

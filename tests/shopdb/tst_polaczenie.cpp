@@ -30,6 +30,7 @@ private Q_SLOTS:
     void dirBazaPrzenosiHaslo_data();
     void dirBazaPrzenosiHaslo();
     void hasloBezSejfu();
+    void bezOperatoraDoDziennika();
     void wzorce_data();
     void wzorce();
     void listaBazBezSerwera();
@@ -216,6 +217,36 @@ void TestPolaczenie::hasloBezSejfu()
     // An emptied password leaves the store.
     QVERIFY(hasla.Zapamietaj(QStringLiteral("c"), QString()));
     QVERIFY(!s.hasla.contains(QStringLiteral("c")));
+}
+
+// A program starts without an operator in front of it (a scheme run, markolin-cli): a password in
+// dir_baza.cfg and no secret store give no box that would wait for ever, but a line in the log;
+// the run connects with the password, the file keeps it. Once the main window is shown, the
+// notice held back is shown once.
+void TestPolaczenie::bezOperatoraDoDziennika()
+{
+    ProgramTestowy t;
+    const QByteArray linia = "Provider=MSDASQL.1;User ID=kasjer;Password=Sklep2024;Data Source=Sklep\r\n";
+    t.Zapisz(QStringLiteral("dir_baza.cfg"), linia);
+    auto sejf = std::make_unique<SejfWPamieci>();
+    sejf->dostepny = false;
+    TProgram& p = *t.program;
+    p.HasloPolaczenia.UstawSejf(std::move(sejf));
+    t.srodowisko().dziennik.Wyczysc();
+    QVERIFY(CzytajDirBaza(t.srodowisko(), p.HasloPolaczenia, p.CiagPolaczenia));
+
+    QCOMPARE(t.komunikaty.pokazane.size(), 0);
+    const QString tekst = HasloBazy::TekstBrakuSejfu(QStringLiteral("brak usługi sekretów"));
+    QCOMPARE(t.Dziennik(), QStringList{tekst.simplified()});
+    QCOMPARE(p.HasloPolaczenia.Haslo(NazwaHasla(t.katalog.path(), p.CiagPolaczenia)), QStringLiteral("Sklep2024"));
+    QCOMPARE(t.Czytaj(QStringLiteral("dir_baza.cfg")), linia);
+
+    p.HasloPolaczenia.MaOperatora();
+    QCOMPARE(t.komunikaty.Teksty(), QStringList{tekst});
+    QCOMPARE(t.komunikaty.pokazane.first().ikona, Ikona::Ostrzezenie);
+    QVERIFY(!p.HasloPolaczenia.Zapamietaj(QStringLiteral("inne"), QStringLiteral("drugie")));
+    p.HasloPolaczenia.MaOperatora();
+    QCOMPARE(t.komunikaty.pokazane.size(), 1);
 }
 
 void TestPolaczenie::wzorce_data()
