@@ -7,6 +7,7 @@
 #include "shopdb/PostepOperacji.h"
 #include "shopdb/ZapytanieTowarow.h"
 
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -88,11 +89,26 @@ WynikTestuPolaczenia SprawdzPolaczenie(const KatalogProgramu& katalog, const QSt
             wynik.blad = WykonajKrok(polaczenie, katalog, kroki[size_t(i)]);
             wynik.poprawny = wynik.blad.isEmpty();
             wynik.krok = i + 1;
+            if (!wynik.poprawny)
+                wynik.plik = katalog.Plik(NazwaSzablonu(kroki[size_t(i)].szablon));
         }
     }
     if (postep)
         postep->Zamknij();
     return wynik;
+}
+
+QString TekstNiepoprawnegoTestu(const WynikTestuPolaczenia& wynik)
+{
+    const QString gdzie = wynik.krok == 0
+                              ? QStringLiteral("Połączenie z bazą danych:")
+                              : QStringLiteral("Krok %1 z %2 \"%3\", plik:\r\n%4")
+                                    .arg(wynik.krok)
+                                    .arg(KrokiTestuPolaczenia().size())
+                                    .arg(KrokiTestuPolaczenia()[size_t(wynik.krok - 1)].etykieta,
+                                         QDir::toNativeSeparators(wynik.plik));
+    return QStringLiteral("Test połączenia i konfiguracji zapytań NIEPOPRAWNY.\r\n\r\n") + gdzie
+           + QStringLiteral("\r\n") + wynik.blad.trimmed();
 }
 
 QString TekstHaslaBezSejfu(const QString& powod, bool wPliku)
@@ -147,9 +163,7 @@ ZakonczenieTestu TestujPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciag
         const QString gdzie = wynik.krok == 0 ? QStringLiteral("połączenie")
                                               : KrokiTestuPolaczenia()[size_t(wynik.krok - 1)].etykieta;
         s.dziennik.DopiszLog(QStringLiteral("Test połączenia NIEPOPRAWNY - %1: %2").arg(gdzie, wynik.blad));
-        s.komunikaty.Pokaz({.tekst = QStringLiteral("Test połączenia i konfiguracji zapytań NIEPOPRAWNY."),
-                            .ikona = Ikona::Blad,
-                            .wlasciciel = okno});
+        s.komunikaty.Pokaz({.tekst = TekstNiepoprawnegoTestu(wynik), .ikona = Ikona::Blad, .wlasciciel = okno});
         return ZakonczenieTestu::Niepoprawny;
     }
     const Odpowiedz zapisac = s.komunikaty.Pokaz(

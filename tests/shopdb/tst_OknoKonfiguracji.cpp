@@ -316,7 +316,13 @@ void TestOknaKonfiguracji::testPolaczenia()
     });
     const QByteArray dirBaza = s.t.Czytaj(QStringLiteral("dir_baza.cfg"));
     if (!poprawny) {
-        QCOMPARE(s.t.komunikaty.Teksty(), QStringList{TekstNiepoprawny});
+        QCOMPARE(s.t.komunikaty.pokazane.size(), 1);
+        // Which step, which template, and the database's own words about the missing column.
+        const QString tekst = s.t.komunikaty.pokazane[0].tekst;
+        QVERIFY2(tekst.startsWith(TekstNiepoprawny + QStringLiteral("\r\n\r\nKrok 3 z 6 \"Towary - Kod\", plik:\r\n")
+                                  + QDir::toNativeSeparators(s.t.Sciezka(QStringLiteral("sql/Tow_Kod.sql")))),
+                 qPrintable(tekst));
+        QVERIFY2(tekst.contains(QStringLiteral("nie_ma")), qPrintable(tekst));
         QCOMPARE(s.t.komunikaty.pokazane[0].ikona, Ikona::Blad);
         QVERIFY(dirBaza.isEmpty());
         QVERIFY(p.CiagPolaczenia.isEmpty());

@@ -10,6 +10,7 @@
 #include "shopdb/TestPolaczenia.h"
 #include "shopdb/WczytywanieTowarow.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -93,9 +94,17 @@ void TestSklepPolaczenie::kroki()
     QCOMPARE(wynik.poprawny, krok == 0);
     QCOMPARE(wynik.krok, krok == 0 ? 6 : krok);
     QVERIFY2(wynik.blad.contains(blad, Qt::CaseInsensitive), qPrintable(wynik.blad));
-    QStringList oczekiwane = {QStringLiteral("Pokaz Test połączenia 1..6 Dokumenty")};
     const QStringList etykiety = {"Dokumenty", "Towary - Nazwa", "Towary - Kod", "Towary - Kod Paskowy",
                                   "Towary - Grupa", "Towary - Pozycje dokumentu"};
+    if (krok > 0) {
+        // The box says which step and template failed, and the database's or the file's own words.
+        QVERIFY(wynik.plik.endsWith(QStringLiteral("/sql/") + plik, Qt::CaseInsensitive));
+        const QString tekst = TekstNiepoprawnegoTestu(wynik);
+        QVERIFY(tekst.startsWith(TekstNiepoprawny + QStringLiteral("\r\n")));
+        for (const QString& czesc : {etykiety[krok - 1], QDir::toNativeSeparators(wynik.plik), blad})
+            QVERIFY2(tekst.contains(czesc, Qt::CaseInsensitive), qPrintable(tekst));
+    }
+    QStringList oczekiwane = {QStringLiteral("Pokaz Test połączenia 1..6 Dokumenty")};
     for (int i = 0; i < (krok == 0 ? 6 : krok); ++i)
         oczekiwane.append(QStringLiteral("Ustaw %1 %2").arg(i + 1).arg(etykiety[i]));
     oczekiwane.append(QStringLiteral("Zamknij"));
@@ -129,7 +138,12 @@ void TestSklepPolaczenie::zapisPoTescie()
         TestujPolaczenie(s.t.srodowisko(), p.HasloPolaczenia, p.CiagPolaczenia, ciagOkna, haslo, nullptr, nullptr);
     if (przypadek == u"haslo") {
         QCOMPARE(wynik, ZakonczenieTestu::Niepoprawny);
-        QCOMPARE(s.t.komunikaty.Teksty(), QStringList{TekstNiepoprawny});
+        QCOMPARE(s.t.komunikaty.pokazane.size(), 1);
+        // The box says why, in the database's own words.
+        const QString tekst = s.t.komunikaty.pokazane.first().tekst;
+        QVERIFY2(tekst.startsWith(TekstNiepoprawny + QStringLiteral("\r\n\r\nPołączenie z bazą danych:\r\n")),
+                 qPrintable(tekst));
+        QVERIFY2(tekst.contains(QStringLiteral("password authentication failed")), qPrintable(tekst));
         QCOMPARE(s.t.komunikaty.pokazane.first().ikona, Ikona::Blad);
         // Why, for whoever looks into the log.
         QVERIFY(s.t.Czytaj(QStringLiteral("Operacje.log"))
