@@ -8,6 +8,8 @@
 #include "core/TOpcje.h"
 #include "core/okna/splash.h"
 #include "mainwindow/okna/fMain.h"
+#include "shopdb/CiagPolaczenia.h"
+#include "shopdb/SejfWPamieci.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void konfiguracjaBezOpcji_data();
     void konfiguracjaBezOpcji();
     void startInstalujeWzorce();
+    void brakSejfuPoPokazaniuOkna();
 };
 
 void TestUruchomienie::oknaWKolejnosciIGlowneOkno()
@@ -189,6 +192,29 @@ void TestUruchomienie::startInstalujeWzorce()
     QCOMPARE(RozneOdWzorcow(t.Sciezka(QStringLiteral("SQL/Wzorce"))),
              QStringList{QStringLiteral("SubiektGT/Tow_Kod.sql")});
     QCOMPARE(t.Czytaj(QStringLiteral("SQL/Wzorce/SubiektGT/Tow_Kod.sql")), QByteArray("SELECT 'sklepu'"));
+}
+
+// No secret store and a password in dir_baza.cfg: the start itself shows no box (a scheme run
+// would wait on it for ever); once the main window is up, the operator is told once.
+void TestUruchomienie::brakSejfuPoPokazaniuOkna()
+{
+    ProgramTestowy t;
+    UstawOpcjeDomyslne(t.program->Opcje);
+    QVERIFY(ZapiszOpcje(t.srodowisko(), t.program->Opcje));
+    t.Zapisz(QStringLiteral("dir_baza.cfg"), "Provider=MSDASQL.1;User ID=kasjer;Password=Sklep2024;Data Source=Sklep\r\n");
+    auto sejf = std::make_unique<SejfWPamieci>();
+    sejf->dostepny = false;
+    t.program->HasloPolaczenia.UstawSejf(std::move(sejf));
+    const QString tekst = HasloBazy::TekstBrakuSejfu(QStringLiteral("brak usługi sekretów"));
+    WczytajMagazyny(*t.program);
+    Uruchomienie start(*t.program, {});
+    QVERIFY(start.Start());
+    QVERIFY(!t.komunikaty.Teksty().contains(tekst)); // the boxes of the stores missing here only
+    QTRY_COMPARE(t.komunikaty.Teksty().count(tekst), 1);
+    QTest::qWait(100);
+    QCOMPARE(t.komunikaty.Teksty().count(tekst), 1);
+    QCOMPARE(t.program->HasloPolaczenia.Haslo(NazwaHasla(t.katalog.path(), t.program->CiagPolaczenia)),
+             QStringLiteral("Sklep2024"));
 }
 
 QTEST_MAIN(TestUruchomienie)
