@@ -11,6 +11,7 @@
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/TBazaKrojow.h"
 #include "shopdb/DirBaza.h"
+#include "shopdb/WzorceWspolpracy.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -146,10 +147,11 @@ WynikDemo UtworzSklepDemo(const QString& katalog, const UstawieniaDemo& u)
                     && Zapisz(dir.filePath(QStringLiteral("Opcje.cfg")), Opcje(u.drukarka), blad)
                     && Zapisz(dir.filePath(QStringLiteral("Grupy.cfg")), Grupy(dane), blad)
                     && Zapisz(dir.filePath(QStringLiteral("Rejestr.plu")), Rejestr(dane, wynik), blad)
-                    && KopiujZasoby(QStringLiteral(":/demo/sql"), dir.filePath(QStringLiteral("sql")), blad)
-                    && KopiujZasoby(QStringLiteral(":/wzorce"), dir.filePath(QStringLiteral("sql/wzorce")), blad);
+                    && KopiujZasoby(QStringLiteral(":/demo/sql"), dir.filePath(QStringLiteral("sql")), blad);
     if (!ok)
         return Blad(blad);
+    if (const QStringList niezapisane = ZainstalujWzorce(KatalogProgramu(katalog)); !niezapisane.isEmpty())
+        return Blad(QStringLiteral("nie można zapisać pliku %1").arg(niezapisane.first()));
     if (!ZapiszDirBaza(KatalogProgramu(katalog), QStringLiteral("Provider=SQLite;Data Source=") + PlikBazyDemo))
         return Blad(QStringLiteral("nie można zapisać pliku dir_baza.cfg"));
     return wynik;

@@ -16,9 +16,12 @@ SELECT t.nazwa AS NAZWA_TOW,
 FROM towary t
 LEFT JOIN grupy g ON g.id = t.id_grupy
 CROSS JOIN szukane s
-WHERE t.kod LIKE s.wartosc OR t.ean LIKE s.wartosc
+WHERE t.kod = s.wartosc OR t.ean = s.wartosc
+   OR (right(s.wartosc, 1) = '%' AND (t.kod LIKE s.wartosc OR t.ean LIKE s.wartosc))
 ORDER BY _TYP_SORTOWANIA_
 -- Products by code, and the lookup of one code: the value is compared with the product code
--- and with the barcode (a scanned barcode finds its product). The placeholder is filled once
--- only, so the value is taken into a one-row table and used from there.
+-- and with the barcode (a scanned barcode finds its product). A list's search value ends with
+-- "%" and is a LIKE pattern; one code is sent as it is and compared by equality, so that the code
+-- "T00000_" finds that product only. The placeholder is filled once only, so the value is taken
+-- into a one-row table and used from there.
 -- (The text begins with its SELECT: psqlODBC reads a result in portions only then.)

@@ -1,6 +1,8 @@
 -- Products by code, and the lookup of one code: the value is compared with the product code
--- and with the barcode (a scanned barcode finds its product). The placeholder is filled once
--- only, so the value is taken into a one-row table and used from there.
+-- and with the barcode (a scanned barcode finds its product). A list's search value ends with
+-- "%" and is a LIKE pattern; one code is sent as it is and compared by equality, so that the code
+-- "T00000_" finds that product only. The placeholder is filled once only, so the value is taken
+-- into a one-row table and used from there.
 WITH szukane(wartosc) AS (SELECT '_WAR_SZUKANA_')
 SELECT t.nazwa AS NAZWA_TOW,
        t.kod AS KOD,
@@ -19,5 +21,6 @@ SELECT t.nazwa AS NAZWA_TOW,
 FROM towary t
 LEFT JOIN grupy g ON g.id = t.id_grupy
 CROSS JOIN szukane s
-WHERE t.kod LIKE s.wartosc OR t.ean LIKE s.wartosc
+WHERE t.kod = s.wartosc OR t.ean = s.wartosc
+   OR (substr(s.wartosc, -1) = '%' AND (t.kod LIKE s.wartosc OR t.ean LIKE s.wartosc))
 ORDER BY _TYP_SORTOWANIA_

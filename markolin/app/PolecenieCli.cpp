@@ -3,6 +3,7 @@
 #include "DrukCli.h"
 
 #include "core/Historia.h"
+#include "core/KatalogProgramu.h"
 #include "core/MagazynyJson.h"
 #include "core/PlikiMagazynow.h"
 #include "core/TBazaGrup.h"
@@ -14,6 +15,7 @@
 #include "layouts/TBazaKrojow.h"
 #include "schemes/SchematJson.h"
 #include "schemes/TSchemat.h"
+#include "shopdb/WzorceWspolpracy.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +67,12 @@ WynikCli UtworzPliki(const QString& katalog, bool pelnyKatalog)
     if (ok && pelnyKatalog)
         ok = Zapisz(katalog, QStringLiteral("Grupy.cfg"), TBazaGrup().Bajty(), blad)
              && Zapisz(katalog, QStringLiteral("Rejestr.plu"), TBazaRejestru().Bajty(), blad);
+    if (ok && pelnyKatalog) {
+        const QStringList niezapisane = ZainstalujWzorce(KatalogProgramu(katalog));
+        ok = niezapisane.isEmpty();
+        if (!ok)
+            blad = QStringLiteral("nie można zapisać pliku %1").arg(niezapisane.first());
+    }
     return ok ? WynikCli{} : Blad(blad);
 }
 

@@ -5,7 +5,8 @@
 
 // markolin-cli: the label program's stores without windows.
 //   defaults DIR   factory Schematy.cfg and Opcje.cfg, as the program makes them on empty stores
-//   init DIR       a ready program directory: defaults, an empty group table and an empty register
+//   init DIR       a ready program directory: defaults, an empty group table, an empty register
+//                  and the presets' template sets in sql/wzorce (those there already kept)
 //   dump FILE      any store file as JSON with its field names
 //   print (--history FILE | --changed) (--auto | --layout N)   a history, or the changed and new
 //                  products of the shop database, printed on the options' printer

@@ -4,6 +4,7 @@
 #include "program/TProgram.h"
 #include "schemes/PlikiSchematow.h"
 #include "shopdb/DirBaza.h"
+#include "shopdb/WzorceWspolpracy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,12 @@ void WczytajMagazyny(TProgram& p)
 bool CzytajDirBaza(TProgram& p)
 {
     return CzytajDirBaza(p.srodowisko, p.HasloPolaczenia, p.CiagPolaczenia);
+}
+
+void ZainstalujWzorceProgramu(TProgram& p)
+{
+    for (const QString& plik : ZainstalujWzorce(p.srodowisko.katalog))
+        p.srodowisko.dziennik.DopiszLog(QStringLiteral("Nie można zainstalować wzorca: ") + plik);
 }
 
 std::optional<QString> NazwaSchematu(const QStringList& argumenty)

@@ -20,6 +20,11 @@ void WczytajMagazyny(TProgram& program);
 // an empty string. A password still in the line moves to the secret store.
 bool CzytajDirBaza(TProgram& program);
 
+// The presets' template sets installed into "sql\wzorce" where they are missing (a first start,
+// a directory made without them), a set the shop edited left as it is; a file that cannot be
+// written is named in the log.
+void ZainstalujWzorceProgramu(TProgram& program);
+
 // The scheme named by a first argument "RUN=<name>" (exact, case-sensitive); later arguments
 // do not count.
 [[nodiscard]] std::optional<QString> NazwaSchematu(const QStringList& argumenty);

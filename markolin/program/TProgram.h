@@ -20,6 +20,9 @@ public:
     TProgram(const QString& katalog, Komunikaty& komunikaty, QLocale locale = QLocale())
         : srodowisko(katalog, komunikaty, std::move(locale))
     {
+        // Until the window program's start has an operator in front of its main window, nothing
+        // may wait on a box that nobody answers (a scheme run, markolin-cli).
+        HasloPolaczenia.BezOperatora(srodowisko.dziennik);
     }
 
     Srodowisko srodowisko;

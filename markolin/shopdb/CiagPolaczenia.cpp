@@ -42,6 +42,22 @@ QString BezHasla(const QString& ciag)
     return wynik;
 }
 
+bool HasloMiesciSieWCiagu(const QString& haslo)
+{
+    return !haslo.contains(u';') && !haslo.contains(u'\r') && !haslo.contains(u'\n');
+}
+
+QString ZHaslem(const QString& ciag, const QString& haslo)
+{
+    QString wynik = BezHasla(ciag);
+    const qsizetype klucz = wynik.indexOf(KluczHasla, 0, Qt::CaseSensitive);
+    if (klucz >= 0)
+        return wynik.insert(klucz + KluczHasla.size(), haslo);
+    if (!wynik.isEmpty() && !wynik.endsWith(u';'))
+        wynik += u';';
+    return wynik + KluczHasla + haslo;
+}
+
 QString NazwaHasla(const QString& katalogProgramu, const QString& ciag)
 {
     // Readable in the store's own viewer: "dir_baza|/opt/markolin|SQLOLEDB.1|serwer|sa".

@@ -40,6 +40,11 @@ struct PolaPolaczenia {
 
 // The string with the value of every "Password=" emptied: what may be shown and written.
 [[nodiscard]] QString BezHasla(const QString& ciag);
+// The string with `haslo` as the value of its first "Password=" (added at the end when the key is
+// missing). A password can stand in the string only without ";" (which ends a value) and line
+// breaks (dir_baza.cfg holds one line).
+[[nodiscard]] bool HasloMiesciSieWCiagu(const QString& haslo);
+[[nodiscard]] QString ZHaslem(const QString& ciag, const QString& haslo);
 
 // The store's name for the password of the string's login: the program directory, the provider,
 // the server and the user. A changed server or user never gets another login's password.

@@ -48,9 +48,11 @@ bool CzytajDirBaza(Srodowisko& s, HasloBazy& hasla, QString& ciag)
     return true;
 }
 
-bool ZapiszDirBaza(const KatalogProgramu& katalog, const QString& ciag)
+bool ZapiszDirBaza(const KatalogProgramu& katalog, const QString& ciag, const QString& haslo)
 {
-    QString linia = BezHasla(ciag);
+    if (!HasloMiesciSieWCiagu(haslo))
+        return false;
+    QString linia = haslo.isEmpty() ? BezHasla(ciag) : ZHaslem(ciag, haslo);
     linia.remove(u'\r');
     linia.remove(u'\n');
     return ZapiszPlikAtomowo(SciezkaDirBaza(katalog), Tekst::Do1250(linia) + "\r\n");

@@ -7,7 +7,8 @@ class KatalogProgramu;
 class Srodowisko;
 
 // dir_baza.cfg in the program directory: the connection string as its first line, Windows-1250,
-// CR LF; further lines are ignored and never written. The line never carries a password.
+// CR LF; further lines are ignored and never written. The line carries no password while there is
+// a secret store.
 
 // Reads the first line into `ciag`. When the file cannot be read: the error box and an empty
 // `ciag`. A line written before passwords moved to the store may still carry one: the password
@@ -17,8 +18,10 @@ class Srodowisko;
 bool CzytajDirBaza(Srodowisko& srodowisko, HasloBazy& hasla, QString& ciag);
 
 // Writes `ciag` without its password as the only line, replacing the whole file atomically.
-// Line breaks inside the string are dropped: the file holds one line.
-[[nodiscard]] bool ZapiszDirBaza(const KatalogProgramu& katalog, const QString& ciag);
+// Line breaks inside the string are dropped: the file holds one line. Only while there is no
+// secret store does the line carry a password, `haslo` (HasloMiesciSieWCiagu), so that the next
+// start finds it, as it finds one written there by hand.
+[[nodiscard]] bool ZapiszDirBaza(const KatalogProgramu& katalog, const QString& ciag, const QString& haslo = {});
 
 // The path of dir_baza.cfg (an existing file in any letter case).
 [[nodiscard]] QString SciezkaDirBaza(const KatalogProgramu& katalog);

@@ -1,6 +1,12 @@
 #include "shopdb/HasloBazy.h"
 
+#include "core/Dziennik.h"
 #include "core/Komunikaty.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <utility>
 
 QString HasloBazy::TekstBrakuSejfu(const QString& powod)
 {
@@ -31,8 +37,7 @@ QString HasloBazy::Haslo(const QString& nazwa)
 
 bool HasloBazy::Zapamietaj(const QString& nazwa, const QString& haslo)
 {
-    sesja_.insert(nazwa, haslo);
-    const WynikSejfu wynik = haslo.isEmpty() ? sejf_->Usun(nazwa) : sejf_->Zapisz(nazwa, haslo);
+    const WynikSejfu wynik = ZapamietajBezZgloszenia(nazwa, haslo);
     if (wynik.stan == WynikSejfu::Stan::Niedostepny) {
         ZglosBrakSejfu(wynik.blad);
         return false;
@@ -40,10 +45,37 @@ bool HasloBazy::Zapamietaj(const QString& nazwa, const QString& haslo)
     return true;
 }
 
+WynikSejfu HasloBazy::ZapamietajBezZgloszenia(const QString& nazwa, const QString& haslo)
+{
+    sesja_.insert(nazwa, haslo);
+    return haslo.isEmpty() ? sejf_->Usun(nazwa) : sejf_->Zapisz(nazwa, haslo);
+}
+
+void HasloBazy::MaOperatora()
+{
+    dziennik_ = nullptr;
+    if (!odlozone_.isEmpty())
+        Pokaz(std::exchange(odlozone_, QString()));
+}
+
 void HasloBazy::ZglosBrakSejfu(const QString& powod)
 {
     if (zgloszono_)
         return;
     zgloszono_ = true;
-    komunikaty_.Pokaz({.tekst = TekstBrakuSejfu(powod), .ikona = Ikona::Ostrzezenie, .wlasciciel = {}});
+    const QString tekst = TekstBrakuSejfu(powod);
+    if (!dziennik_) {
+        Pokaz(tekst);
+        return;
+    }
+    const QString linia = tekst.simplified();
+    dziennik_->DopiszLog(linia);
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(linia));
+    std::fflush(stderr);
+    odlozone_ = tekst;
+}
+
+void HasloBazy::Pokaz(const QString& tekst)
+{
+    komunikaty_.Pokaz({.tekst = tekst, .ikona = Ikona::Ostrzezenie, .wlasciciel = {}});
 }

@@ -8,11 +8,17 @@
 #include <memory>
 
 class Komunikaty;
+class TDziennik;
 
 // The shop database's passwords for this run. A password is kept in the platform's secret store
 // and, once known, in memory for the rest of the run. Without a store (no D-Bus session, a
 // locked keyring) the program says so once and keeps passwords for this run only, so it still
 // connects.
+//
+// Where that is said: a box, while an operator is there; in a run without windows (a scheme run
+// before any main window, markolin-cli) a line in the log and on standard error instead, since a
+// box there would wait for ever for nobody. A notice held back so is shown in a box once the
+// program has an operator again (MaOperatora).
 class HasloBazy {
 public:
     explicit HasloBazy(Komunikaty& komunikaty, std::unique_ptr<SejfHasel> sejf = UtworzSejfSystemowy())
@@ -23,20 +29,32 @@ public:
     // Tests put an in-memory store in place of the platform's.
     void UstawSejf(std::unique_ptr<SejfHasel> sejf) { sejf_ = std::move(sejf); }
 
+    // From now on the notice goes to `dziennik` (Operacje.log) and standard error, never to a box.
+    void BezOperatora(TDziennik& dziennik) { dziennik_ = &dziennik; }
+    // From now on the notice is a box; one held back until now is shown at once.
+    void MaOperatora();
+
     // The password named `nazwa` (NazwaHasla); empty when none is known.
     [[nodiscard]] QString Haslo(const QString& nazwa);
     // Keeps the password for this run and puts it into the store (an empty one is removed from
-    // both). False when the store could not take it: it is then kept for this run only.
+    // both). False when the store could not take it: it is then kept for this run only, and the
+    // notice is given.
     bool Zapamietaj(const QString& nazwa, const QString& haslo);
+    // The same without the notice: the caller tells the operator what became of the password.
+    // The store's answer; Niedostepny with the store's own words.
+    [[nodiscard]] WynikSejfu ZapamietajBezZgloszenia(const QString& nazwa, const QString& haslo);
 
     // The text said once when the store is missing.
     [[nodiscard]] static QString TekstBrakuSejfu(const QString& powod);
 
 private:
     void ZglosBrakSejfu(const QString& powod);
+    void Pokaz(const QString& tekst);
 
     Komunikaty& komunikaty_;
     std::unique_ptr<SejfHasel> sejf_;
-    QHash<QString, QString> sesja_; // passwords known in this run, "" for "none"
+    TDziennik* dziennik_ = nullptr;     // set: no operator, the notice goes to the log
+    QHash<QString, QString> sesja_;     // passwords known in this run, "" for "none"
     bool zgloszono_ = false;
+    QString odlozone_;                  // a notice given only to the log, for the operator
 };

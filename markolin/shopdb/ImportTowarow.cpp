@@ -48,6 +48,18 @@ WynikZapytania Otworz(MagazynyImportu& m, const QString& sql, PostepOperacji* po
     return {.ok = true, .wiersze = m.zapytanie.LiczbaWierszy(), .blad = {}};
 }
 
+// The row whose code or barcode is the code itself, else the first: a template that compares
+// with LIKE (a shop's own, an older copy) also returns the codes the value matches as a pattern
+// ("T00000_" matches "T000001").
+int WierszKodu(const ZapytanieTowarow& zapytanie, const QString& kod)
+{
+    const std::vector<WierszTowaru>& wiersze = zapytanie.Wiersze();
+    for (size_t i = 0; i < wiersze.size(); ++i)
+        if (wiersze[i].KOD == kod || wiersze[i].PASKOWY == kod)
+            return int(i);
+    return 0;
+}
+
 QString JednaLinia(QString sql)
 {
     sql.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -98,7 +110,10 @@ WynikZapytania ZnajdzKod(MagazynyImportu& m, const QString& kod)
         return Zglos(s, Niepowodzenie(odczyt.blad));
     const QString sql = SqlKodu(*odczyt.tekst, kod);
     s.dziennik.DopiszLog(JednaLinia(sql));
-    return Zglos(s, Otworz(m, sql, nullptr));
+    const WynikZapytania wynik = Zglos(s, Otworz(m, sql, nullptr));
+    if (wynik.ok)
+        m.zapytanie.UstawBiezacy(WierszKodu(m.zapytanie, kod));
+    return wynik;
 }
 
 WynikZapytania OtworzTowaryDokumentow(MagazynyImportu& m, const QList<qint64>& klucze)

@@ -47,7 +47,8 @@ struct WynikZapytania {
 // zapytania" around it and sets its caption to TytulListyTowarow.
 WynikZapytania OtworzListeTowarow(MagazynyImportu& m, const QString& wartoscSzukana, Sortowanie sortowanie,
                                   PostepOperacji* postep = nullptr);
-// "TOW_kod.sql" for exactly this code; the first row found becomes current.
+// "TOW_kod.sql" for exactly this code; the row of that code or barcode becomes current, else the
+// first row found.
 WynikZapytania ZnajdzKod(MagazynyImportu& m, const QString& kod);
 // "DOK_TOW.sql" for the ticked documents.
 WynikZapytania OtworzTowaryDokumentow(MagazynyImportu& m, const QList<qint64>& klucze);

@@ -7,6 +7,7 @@
 #include "shopdb/PostepOperacji.h"
 #include "shopdb/ZapytanieTowarow.h"
 
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -88,12 +89,68 @@ WynikTestuPolaczenia SprawdzPolaczenie(const KatalogProgramu& katalog, const QSt
             wynik.blad = WykonajKrok(polaczenie, katalog, kroki[size_t(i)]);
             wynik.poprawny = wynik.blad.isEmpty();
             wynik.krok = i + 1;
+            if (!wynik.poprawny)
+                wynik.plik = katalog.Plik(NazwaSzablonu(kroki[size_t(i)].szablon));
         }
     }
     if (postep)
         postep->Zamknij();
     return wynik;
 }
+
+QString TekstNiepoprawnegoTestu(const WynikTestuPolaczenia& wynik)
+{
+    const QString gdzie = wynik.krok == 0
+                              ? QStringLiteral("Połączenie z bazą danych:")
+                              : QStringLiteral("Krok %1 z %2 \"%3\", plik:\r\n%4")
+                                    .arg(wynik.krok)
+                                    .arg(KrokiTestuPolaczenia().size())
+                                    .arg(KrokiTestuPolaczenia()[size_t(wynik.krok - 1)].etykieta,
+                                         QDir::toNativeSeparators(wynik.plik));
+    return QStringLiteral("Test połączenia i konfiguracji zapytań NIEPOPRAWNY.\r\n\r\n") + gdzie
+           + QStringLiteral("\r\n") + wynik.blad.trimmed();
+}
+
+QString TekstHaslaBezSejfu(const QString& powod, bool wPliku)
+{
+    const QString poczatek = QStringLiteral("Systemowy magazyn haseł jest niedostępny (%1).\r\n").arg(powod);
+    if (wPliku)
+        return poczatek + QStringLiteral("Hasło do bazy danych zapisano w pliku dir_baza.cfg, aby program znał je "
+                                         "przy następnym uruchomieniu. Przeniesie je do magazynu haseł, gdy "
+                                         "magazyn będzie dostępny.");
+    return poczatek + QStringLiteral("Hasło zawiera znak \";\" albo koniec wiersza i nie może zostać zapisane w "
+                                     "pliku dir_baza.cfg: zostanie zapamiętane tylko do zakończenia pracy programu.");
+}
+
+namespace {
+
+// On Yes: the password into the store, dir_baza.cfg written; without a store the password goes
+// into the file, or, unable to stand there, is known for this run only, and the operator hears
+// which.
+ZakonczenieTestu ZapiszPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciagPolaczenia, const QString& ciagOkna,
+                                  const QString& haslo, QObject* okno)
+{
+    const WynikSejfu sejf = hasla.ZapamietajBezZgloszenia(NazwaHasla(s.katalog.Sciezka(), ciagOkna), haslo);
+    const bool bezSejfu = sejf.stan == WynikSejfu::Stan::Niedostepny && !haslo.isEmpty();
+    const bool wPliku = bezSejfu && HasloMiesciSieWCiagu(haslo);
+    if (!ZapiszDirBaza(s.katalog, ciagOkna, wPliku ? haslo : QString())) {
+        s.komunikaty.Pokaz({.tekst = TekstBrakuDirBaza(s.katalog),
+                            .ikona = Ikona::Blad,
+                            .tytul = QStringLiteral("formKonfig"),
+                            .wlasciciel = okno});
+        return ZakonczenieTestu::BladZapisu;
+    }
+    ciagPolaczenia = BezHasla(ciagOkna);
+    if (bezSejfu) {
+        s.dziennik.DopiszLog(wPliku ? QStringLiteral("dir_baza.cfg: hasło w pliku, brak magazynu haseł")
+                                    : QStringLiteral("dir_baza.cfg: hasło tylko do końca pracy, brak magazynu haseł"));
+        s.komunikaty.Pokaz(
+            {.tekst = TekstHaslaBezSejfu(sejf.blad, wPliku), .ikona = Ikona::Ostrzezenie, .wlasciciel = okno});
+    }
+    return ZakonczenieTestu::Zapisany;
+}
+
+} // namespace
 
 ZakonczenieTestu TestujPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciagPolaczenia, const QString& ciagOkna,
                                   const QString& hasloOkna, PostepOperacji* postep, QObject* okno)
@@ -106,9 +163,7 @@ ZakonczenieTestu TestujPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciag
         const QString gdzie = wynik.krok == 0 ? QStringLiteral("połączenie")
                                               : KrokiTestuPolaczenia()[size_t(wynik.krok - 1)].etykieta;
         s.dziennik.DopiszLog(QStringLiteral("Test połączenia NIEPOPRAWNY - %1: %2").arg(gdzie, wynik.blad));
-        s.komunikaty.Pokaz({.tekst = QStringLiteral("Test połączenia i konfiguracji zapytań NIEPOPRAWNY."),
-                            .ikona = Ikona::Blad,
-                            .wlasciciel = okno});
+        s.komunikaty.Pokaz({.tekst = TekstNiepoprawnegoTestu(wynik), .ikona = Ikona::Blad, .wlasciciel = okno});
         return ZakonczenieTestu::Niepoprawny;
     }
     const Odpowiedz zapisac = s.komunikaty.Pokaz(
@@ -120,16 +175,7 @@ ZakonczenieTestu TestujPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciag
          .wlasciciel = okno});
     if (zapisac != Odpowiedz::Tak)
         return ZakonczenieTestu::NieZapisany;
-    if (!ZapiszDirBaza(s.katalog, ciagOkna)) {
-        s.komunikaty.Pokaz({.tekst = TekstBrakuDirBaza(s.katalog),
-                            .ikona = Ikona::Blad,
-                            .tytul = QStringLiteral("formKonfig"),
-                            .wlasciciel = okno});
-        return ZakonczenieTestu::BladZapisu;
-    }
-    hasla.Zapamietaj(NazwaHasla(s.katalog.Sciezka(), ciagOkna), haslo);
-    ciagPolaczenia = BezHasla(ciagOkna);
-    return ZakonczenieTestu::Zapisany;
+    return ZapiszPolaczenie(s, hasla, ciagPolaczenia, ciagOkna, haslo, okno);
 }
 
 ListaBaz CzytajListeBaz(const KatalogProgramu& katalog, const PolaPolaczenia& pola)

@@ -27,6 +27,7 @@ struct WynikTestuPolaczenia {
     bool poprawny = false;
     int krok = 0;   // the step that failed, 1..6; 0 when the connection itself failed
     QString blad{};   // the database client's message, or the missing file or column
+    QString plik{};   // the template of the step that failed, as found in the program directory
 };
 
 // Connects with `ciag` and `haslo`, then runs every template as the program runs it: DOK.sql as
@@ -39,17 +40,25 @@ struct WynikTestuPolaczenia {
 enum class ZakonczenieTestu {
     Niepoprawny, // "... NIEPOPRAWNY." shown, nothing saved
     NieZapisany, // correct, the operator said No
-    Zapisany,    // dir_baza.cfg written, CiagPolaczenia replaced, password in the store
+    Zapisany,    // dir_baza.cfg written, CiagPolaczenia replaced, password in the store (or the file)
     BladZapisu,  // correct, but dir_baza.cfg could not be written: the old CiagPolaczenia stays
 };
 
 // Button1Click: the test of `ciagOkna` (eConnectionString; a password typed into it counts,
 // else `hasloOkna`, ePassword), the window's messages and question, and on Yes the save:
-// dir_baza.cfg without the password, the password into the store, `ciagPolaczenia` replaced.
-// The reason of a failed test goes to the log.
+// the password into the store, dir_baza.cfg without it, `ciagPolaczenia` replaced. Without a
+// store the password stays in dir_baza.cfg (when it can stand there), so that the next start
+// still connects, and the operator is told. A failed test says which step, which template and
+// the database's own words, in the box and in the log.
 ZakonczenieTestu TestujPolaczenie(Srodowisko& srodowisko, HasloBazy& hasla, QString& ciagPolaczenia,
                                   const QString& ciagOkna, const QString& hasloOkna, PostepOperacji* postep,
                                   QObject* okno);
+
+// The box of a failed test: the design's line, then where it failed and why.
+[[nodiscard]] QString TekstNiepoprawnegoTestu(const WynikTestuPolaczenia& wynik);
+// The box after a save without a secret store (`powod`: the store's words): the password is in
+// dir_baza.cfg (`wPliku`), or, unable to stand there, known for this run only.
+[[nodiscard]] QString TekstHaslaBezSejfu(const QString& powod, bool wPliku);
 
 struct ListaBaz {
     bool ok = false;

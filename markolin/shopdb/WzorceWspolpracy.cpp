@@ -3,7 +3,6 @@
 #include "core/PlikiMagazynow.h"
 #include "core/Srodowisko.h"
 #include "core/Tekst.h"
-#include "shopdb/SzablonySql.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,13 +23,10 @@ std::optional<QByteArray> CzytajCaly(const QString& sciezka)
 
 // The copy gets the set's spelling of the name; a file of the same name in another letter case
 // would otherwise be found first by the readers and keep the old text.
-bool Kopiuj(const QString& zrodlo, const QString& katalogCelu, const QString& nazwa)
+bool Zapisz(const QByteArray& dane, const QString& katalogCelu, const QString& nazwa)
 {
-    const std::optional<QByteArray> dane = CzytajCaly(zrodlo);
-    if (!dane)
-        return false;
     const QString cel = katalogCelu + u'/' + nazwa;
-    if (!ZapiszPlikAtomowo(cel, *dane))
+    if (!ZapiszPlikAtomowo(cel, dane))
         return false;
     const QDir katalog(katalogCelu);
     for (const QString& wpis : katalog.entryList(QDir::Files | QDir::Hidden | QDir::System))
@@ -39,17 +35,41 @@ bool Kopiuj(const QString& zrodlo, const QString& katalogCelu, const QString& na
     return true;
 }
 
+// The set's folder under "wzorce", as the program carries it (":/wzorce/SubiektGT/...").
+QString FolderWzorca(Wzorzec wzorzec)
+{
+    switch (wzorzec) {
+    case Wzorzec::SubiektGT: return QStringLiteral("SubiektGT");
+    case Wzorzec::PCMarket7: return QStringLiteral("PCM7");
+    case Wzorzec::Subiekt5: return QStringLiteral("Subiekt5");
+    case Wzorzec::MagresNet: return QStringLiteral("MagresNet");
+    }
+    return {};
+}
+
 } // namespace
+
+const std::array<Wzorzec, 4>& WszystkieWzorce()
+{
+    static const std::array<Wzorzec, 4> wzorce = {Wzorzec::SubiektGT, Wzorzec::PCMarket7, Wzorzec::Subiekt5,
+                                                  Wzorzec::MagresNet};
+    return wzorce;
+}
+
+QString NazwaWzorca(Wzorzec wzorzec)
+{
+    switch (wzorzec) {
+    case Wzorzec::SubiektGT: return QStringLiteral("Subiekt GT");
+    case Wzorzec::PCMarket7: return QStringLiteral("PC-Market 7");
+    case Wzorzec::Subiekt5: return QStringLiteral("Subiekt 5 (ODBC)");
+    case Wzorzec::MagresNet: return QStringLiteral("MagresNet");
+    }
+    return {};
+}
 
 QString KatalogWzorca(Wzorzec wzorzec)
 {
-    switch (wzorzec) {
-    case Wzorzec::SubiektGT: return QStringLiteral("SQL\\wzorce\\SubiektGT\\");
-    case Wzorzec::PCMarket7: return QStringLiteral("SQL\\wzorce\\PCM7\\");
-    case Wzorzec::Subiekt5: return QStringLiteral("SQL\\wzorce\\Subiekt5\\");
-    case Wzorzec::MagresNet: return QStringLiteral("SQL\\wzorce\\MagresNet\\");
-    }
-    return {};
+    return QStringLiteral("SQL\\wzorce\\") + FolderWzorca(wzorzec) + u'\\';
 }
 
 const QStringList& PlikiWzorca()
@@ -74,18 +94,67 @@ QString PytanieWzorcaOdbc()
     return QStringLiteral("Czy ustawić domyślny ciąg inicjujący połączenie z bazą Subiekta 5 przez sterownik ODBC?");
 }
 
-int KopiujWzorzec(Srodowisko& s, Wzorzec wzorzec)
+KopiaWzorca KopiujWzorzec(Srodowisko& s, Wzorzec wzorzec)
 {
     s.dziennik.DopiszLog(QStringLiteral("Kopiuje pliki wzorca do katalogu z zapytaniami."));
-    const QString cel = s.katalog.Plik(QStringLiteral("SQL"));
-    QDir().mkpath(cel);
-    int skopiowane = 0;
+    KopiaWzorca kopia{.skopiowane = 0,
+                      .zrodlo = s.katalog.Plik(KatalogWzorca(wzorzec)),
+                      .cel = s.katalog.Plik(QStringLiteral("SQL")),
+                      .brakujace = {},
+                      .niezapisane = {}};
+    QDir().mkpath(kopia.cel);
     for (const QString& nazwa : PlikiWzorca()) {
-        const bool udane = Kopiuj(s.katalog.Plik(KatalogWzorca(wzorzec) + nazwa), cel, nazwa);
-        skopiowane += udane;
+        const std::optional<QByteArray> dane = CzytajCaly(s.katalog.Plik(KatalogWzorca(wzorzec) + nazwa));
+        const bool udane = dane && Zapisz(*dane, kopia.cel, nazwa);
+        if (!dane)
+            kopia.brakujace.append(nazwa);
+        else if (!udane)
+            kopia.niezapisane.append(nazwa);
+        kopia.skopiowane += udane;
         s.dziennik.DopiszLog(udane ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    return skopiowane;
+    return kopia;
+}
+
+QString TekstKopiiWzorca(Wzorzec wzorzec, const KopiaWzorca& kopia)
+{
+    if (kopia.brakujace.isEmpty() && kopia.niezapisane.isEmpty())
+        return {};
+    QString tekst = kopia.skopiowane == 0
+                        ? QStringLiteral("Nie skopiowano zestawu zapytań \"%1\": zapytania w katalogu SQL nie zostały "
+                                         "zmienione.")
+                              .arg(NazwaWzorca(wzorzec))
+                        : QStringLiteral("Skopiowano tylko %1 z %2 plików zestawu zapytań \"%3\".")
+                              .arg(kopia.skopiowane)
+                              .arg(PlikiWzorca().size())
+                              .arg(NazwaWzorca(wzorzec));
+    const QString lista = QStringLiteral("\r\n%1:\r\n%2\r\n%3");
+    if (kopia.brakujace.size() == PlikiWzorca().size())
+        tekst += QStringLiteral("\r\nBrak zestawu w katalogu:\r\n%1").arg(QDir::toNativeSeparators(kopia.zrodlo));
+    else if (!kopia.brakujace.isEmpty())
+        tekst += lista.arg(QStringLiteral("Brak plików w katalogu"), QDir::toNativeSeparators(kopia.zrodlo),
+                           kopia.brakujace.join(QStringLiteral(", ")));
+    if (!kopia.niezapisane.isEmpty())
+        tekst += lista.arg(QStringLiteral("Nie można zapisać plików w katalogu"), QDir::toNativeSeparators(kopia.cel),
+                           kopia.niezapisane.join(QStringLiteral(", ")));
+    return tekst;
+}
+
+QStringList ZainstalujWzorce(const KatalogProgramu& katalog)
+{
+    QStringList niezapisane;
+    for (const Wzorzec wzorzec : WszystkieWzorce()) {
+        for (const QString& nazwa : PlikiWzorca()) {
+            const QString cel = katalog.Plik(QStringLiteral("sql\\wzorce\\") + FolderWzorca(wzorzec) + u'\\' + nazwa);
+            if (QFileInfo::exists(cel))
+                continue;
+            const std::optional<QByteArray> dane =
+                CzytajCaly(QStringLiteral(":/wzorce/%1/%2").arg(FolderWzorca(wzorzec), nazwa));
+            if (!dane || !QDir().mkpath(QFileInfo(cel).path()) || !ZapiszPlikAtomowo(cel, *dane))
+                niezapisane.append(QDir::toNativeSeparators(cel));
+        }
+    }
+    return niezapisane;
 }
 
 QString CzytajOpisWspolpracy(const KatalogProgramu& katalog)

@@ -1,12 +1,14 @@
 // markolin-cli: factory files exactly as the program writes them, and the JSON dump of stores.
 #include "PolecenieCli.h"
 #include "ProgramTestowy.h"
+#include "WzorceTestowe.h"
 #include "core/Historia.h"
 #include "program/Start.h"
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/PlikiKrojow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +19,8 @@ class TestCli : public QObject {
 private Q_SLOTS:
     void defaultsToPlikiProgramu();
     void initTworzyGotowyKatalog();
+    void initInstalujeWzorce();
+    void wzorceObokProgramu();
     void zrzutOpcjiIHistorii();
     void bledy_data();
     void bledy();
@@ -63,6 +67,36 @@ void TestCli::initTworzyGotowyKatalog()
     QVERIFY(program.OpcjeWczytane);
     QCOMPARE(program.BazaRejestru.LiczbaPozycji, 0);
     QCOMPARE(program.BazaGrup.LiczbaGrup, 0);
+}
+
+// "Ustaw współpracę z programem" copies from the program directory's sql/wzorce: init puts every
+// preset's set there, and a second init leaves a set the shop edited as it is, restoring only
+// what is missing.
+void TestCli::initInstalujeWzorce()
+{
+    ProgramTestowy t;
+    const QString katalog = t.Sciezka(QStringLiteral("sklep"));
+    const QString wzorce = katalog + QStringLiteral("/sql/wzorce");
+    QCOMPARE(WykonajPolecenie({QStringLiteral("init"), katalog}).kod, 0);
+    QCOMPARE(RozneOdWzorcow(wzorce), QStringList());
+
+    const QString zmieniony = wzorce + QStringLiteral("/SubiektGT/Tow_Kod.sql");
+    QFile plik(zmieniony);
+    QVERIFY(plik.open(QIODevice::WriteOnly) && plik.write("SELECT 'sklepu'") > 0);
+    plik.close();
+    QVERIFY(QFile::remove(wzorce + QStringLiteral("/PCM7/Opis.txt")));
+    QCOMPARE(WykonajPolecenie({QStringLiteral("init"), katalog}).kod, 0);
+    QCOMPARE(RozneOdWzorcow(wzorce), QStringList{QStringLiteral("SubiektGT/Tow_Kod.sql")});
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    QCOMPARE(plik.readAll(), QByteArray("SELECT 'sklepu'"));
+}
+
+// The build puts the sets beside the programs, the program directory of a program started without
+// MARKOLIN_DIR.
+void TestCli::wzorceObokProgramu()
+{
+    const QString obok = QFileInfo(QStringLiteral(MARKOLIN_PROGRAM)).path() + QStringLiteral("/sql/wzorce");
+    QCOMPARE(RozneOdWzorcow(obok), QStringList());
 }
 
 void TestCli::zrzutOpcjiIHistorii()

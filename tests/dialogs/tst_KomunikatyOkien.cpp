@@ -5,6 +5,8 @@
 #include "core/BledyIO.h"
 #include "dialogs/okna/KomunikatyOkien.h"
 #include "layouts/SprawdzanieKroju.h"
+#include "shopdb/TestPolaczenia.h"
+#include "shopdb/WzorceWspolpracy.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -55,6 +57,8 @@ class TestKomunikatowOkien : public QObject {
 private slots:
     void przyciskiIOdpowiedzi_data();
     void przyciskiIOdpowiedzi();
+    void tekstyBazy_data();
+    void tekstyBazy();
 };
 
 void TestKomunikatowOkien::przyciskiIOdpowiedzi_data()
@@ -116,6 +120,47 @@ void TestKomunikatowOkien::przyciskiIOdpowiedzi()
     QCOMPARE(widok.przyciski, nazwy);
     QCOMPARE(widok.domyslny, domyslny);
     QCOMPARE(int(dana), odpowiedz);
+    QVERIFY2(widok.bledyNapisow.isEmpty(), qPrintable(widok.bledyNapisow.join(u'\n')));
+}
+
+void TestKomunikatowOkien::tekstyBazy_data()
+{
+    QTest::addColumn<QString>("tekst");
+    const QString katalog = QStringLiteral("/home/sklep/markolin/bardzo/dlugi/katalog/programu");
+    QTest::newRow("a failed connection test, the database's words") << TekstNiepoprawnegoTestu(
+        {.poprawny = false,
+         .krok = 3,
+         .blad = QStringLiteral("ERROR: column \"nie_ma\" does not exist;\nError while executing the query "
+                                "QODBC: Unable to execute statement"),
+         .plik = katalog + QStringLiteral("/sql/Tow_Kod.sql")});
+    QTest::newRow("a failed connection") << TekstNiepoprawnegoTestu(
+        {.poprawny = false,
+         .krok = 0,
+         .blad = QStringLiteral("[unixODBC][Driver Manager]Data source name not found and no default driver "
+                                "specified QODBC: Unable to connect"),
+         .plik = {}});
+    KopiaWzorca kopia{.skopiowane = 1,
+                      .zrodlo = katalog + QStringLiteral("/SQL/wzorce/Subiekt5"),
+                      .cel = katalog + QStringLiteral("/SQL"),
+                      .brakujace = PlikiWzorca().mid(1),
+                      .niezapisane = {}};
+    QTest::newRow("a preset's incomplete set") << TekstKopiiWzorca(Wzorzec::Subiekt5, kopia);
+    kopia = {.skopiowane = 0, .zrodlo = kopia.zrodlo, .cel = kopia.cel, .brakujace = {}, .niezapisane = PlikiWzorca()};
+    QTest::newRow("a preset's set that cannot be written") << TekstKopiiWzorca(Wzorzec::Subiekt5, kopia);
+    QTest::newRow("a password kept in dir_baza.cfg")
+        << TekstHaslaBezSejfu(QStringLiteral("Cannot autolaunch D-Bus without X11 $DISPLAY"), true);
+    QTest::newRow("a password for this run only")
+        << TekstHaslaBezSejfu(QStringLiteral("Cannot autolaunch D-Bus without X11 $DISPLAY"), false);
+}
+
+// The shop database's longest messages, the database's own words and long paths among them,
+// fit their boxes.
+void TestKomunikatowOkien::tekstyBazy()
+{
+    QFETCH(QString, tekst);
+    Odpowiedz dana = Odpowiedz::Anuluj;
+    const Widok widok = Pokaz({.tekst = tekst, .ikona = Ikona::Blad, .wlasciciel = {}}, QStringLiteral("OK"), dana);
+    QCOMPARE(int(dana), int(Odpowiedz::Ok));
     QVERIFY2(widok.bledyNapisow.isEmpty(), qPrintable(widok.bledyNapisow.join(u'\n')));
 }
 

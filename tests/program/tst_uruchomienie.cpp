@@ -1,12 +1,15 @@
 // The start of the label program with its windows, a scheme request and the end of the run.
 #include "NapisyWidoczne.h"
 #include "ProgramTestowy.h"
+#include "WzorceTestowe.h"
 #include "program/Start.h"
 #include "program/okna/OknaProgramu.h"
 #include "program/okna/Uruchomienie.h"
 #include "core/TOpcje.h"
 #include "core/okna/splash.h"
 #include "mainwindow/okna/fMain.h"
+#include "shopdb/CiagPolaczenia.h"
+#include "shopdb/SejfWPamieci.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -25,6 +28,8 @@ private Q_SLOTS:
     void brakujacySchematTylkoWDzienniku();
     void konfiguracjaBezOpcji_data();
     void konfiguracjaBezOpcji();
+    void startInstalujeWzorce();
+    void brakSejfuPoPokazaniuOkna();
 };
 
 void TestUruchomienie::oknaWKolejnosciIGlowneOkno()
@@ -168,6 +173,48 @@ void TestUruchomienie::konfiguracjaBezOpcji()
     QVERIFY(start.Start());
     QTest::qWait(500);
     QCOMPARE(otwarte, opcjeZapisane ? QStringList() : QStringList{QStringLiteral("formKonfig")});
+}
+
+// A start prepares its program directory: the presets' sets go into sql\wzorce, found in any
+// letter case, where they are missing; a file the shop edited stays as it is.
+void TestUruchomienie::startInstalujeWzorce()
+{
+    ProgramTestowy t;
+    QVERIFY(QDir().mkpath(t.Sciezka(QStringLiteral("SQL/Wzorce/SubiektGT"))));
+    t.Zapisz(QStringLiteral("SQL/Wzorce/SubiektGT/TOW_KOD.sql"), "SELECT 'sklepu'");
+    WczytajMagazyny(*t.program);
+    Uruchomienie start(*t.program, {});
+    QVERIFY(start.Start());
+    QCOMPARE(QDir(t.katalog.path()).entryList({QStringLiteral("sql")}, QDir::Dirs), QStringList{QStringLiteral("SQL")});
+    QDir gt(t.Sciezka(QStringLiteral("SQL/Wzorce/SubiektGT")));
+    QCOMPARE(gt.entryList(QDir::Files).size(), PlikiWzorca().size());
+    QVERIFY(gt.rename(QStringLiteral("TOW_KOD.sql"), QStringLiteral("Tow_Kod.sql")));
+    QCOMPARE(RozneOdWzorcow(t.Sciezka(QStringLiteral("SQL/Wzorce"))),
+             QStringList{QStringLiteral("SubiektGT/Tow_Kod.sql")});
+    QCOMPARE(t.Czytaj(QStringLiteral("SQL/Wzorce/SubiektGT/Tow_Kod.sql")), QByteArray("SELECT 'sklepu'"));
+}
+
+// No secret store and a password in dir_baza.cfg: the start itself shows no box (a scheme run
+// would wait on it for ever); once the main window is up, the operator is told once.
+void TestUruchomienie::brakSejfuPoPokazaniuOkna()
+{
+    ProgramTestowy t;
+    UstawOpcjeDomyslne(t.program->Opcje);
+    QVERIFY(ZapiszOpcje(t.srodowisko(), t.program->Opcje));
+    t.Zapisz(QStringLiteral("dir_baza.cfg"), "Provider=MSDASQL.1;User ID=kasjer;Password=Sklep2024;Data Source=Sklep\r\n");
+    auto sejf = std::make_unique<SejfWPamieci>();
+    sejf->dostepny = false;
+    t.program->HasloPolaczenia.UstawSejf(std::move(sejf));
+    const QString tekst = HasloBazy::TekstBrakuSejfu(QStringLiteral("brak usługi sekretów"));
+    WczytajMagazyny(*t.program);
+    Uruchomienie start(*t.program, {});
+    QVERIFY(start.Start());
+    QVERIFY(!t.komunikaty.Teksty().contains(tekst)); // the boxes of the stores missing here only
+    QTRY_COMPARE(t.komunikaty.Teksty().count(tekst), 1);
+    QTest::qWait(100);
+    QCOMPARE(t.komunikaty.Teksty().count(tekst), 1);
+    QCOMPARE(t.program->HasloPolaczenia.Haslo(NazwaHasla(t.katalog.path(), t.program->CiagPolaczenia)),
+             QStringLiteral("Sklep2024"));
 }
 
 QTEST_MAIN(TestUruchomienie)

@@ -1,7 +1,9 @@
 // "markolin RUN=<name>" as a process on a program directory with a SQLite shop: the scheme loads
 // the changed and new products, prints them to "Plik PDF" without any window and ends the
 // program by itself; a second run finds nothing changed; after a price change a third run prints
-// exactly that product.
+// exactly that product. And as a timer starts it on a shop's server: a bare environment, no
+// session bus and so no secret store, the password in dir_baza.cfg, the shop on the private
+// PostgreSQL server; markolin-cli print the same way.
 #include "NarzedziaZewnetrzne.h"
 #include "OdczytPdf.h"
 #include "SklepTestowy.h"
@@ -9,17 +11,20 @@
 #include "core/TBazaGrup.h"
 #include "core/TBazaRejestru.h"
 #include "core/TOpcje.h"
+#include "core/Tekst.h"
 #include "layouts/KrojeWbudowane.h"
 #include "printing/cele/CeleWydruku.h"
 #include "printing/cele/DokumentPdf.h"
 #include "schemes/TSchemat.h"
-#include "shopdb/DirBaza.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,7 +38,13 @@ struct Przebieg {
 
 class SklepZeSchematem {
 public:
-    bool Przygotuj()
+    explicit SklepZeSchematem(RodzajSerwera rodzaj = RodzajSerwera::SQLite, PostgresTestowy* pg = nullptr)
+        : sklep(rodzaj, pg)
+    {
+    }
+
+    // `haslo`: the shop database's password, written into dir_baza.cfg by hand.
+    bool Przygotuj(const QString& haslo = {})
     {
         ProgramTestowy& t = sklep.t;
         TBazaKrojow kroje;
@@ -51,8 +62,11 @@ public:
         schemat.Krok2 = TKrok2::Wydrukuj;
         schemat.Potwierdz = false; // a box would wait for an operator
         t.Zapisz(QStringLiteral("Dzienny sklep.shm"), schemat.Bajty());
-        if (!sklep.Gotowy() || !ZapiszDirBaza(t.program->srodowisko.katalog, sklep.program().CiagPolaczenia))
+        if (!sklep.Gotowy())
             return false;
+        const QString linia = QString(sklep.program().CiagPolaczenia).replace(QStringLiteral("Password=;"),
+                                                                           "Password=" + haslo + u';');
+        t.Zapisz(QStringLiteral("dir_baza.cfg"), Tekst::Do1250(linia) + "\r\n");
         QList<TowarTestowy> towary(3);
         towary[0] = {.kod = "K1", .nazwa = "Mleko", .ean = "5900000000015", .cena1 = 3.49};
         towary[1] = {.kod = "K2", .nazwa = "Ser", .ean = "5900000000022", .cena1 = 21.9};
@@ -60,17 +74,23 @@ public:
         return sklep.Wstaw(towary);
     }
 
+    // The scheme run in the test's environment.
     Przebieg Uruchom()
+    {
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return Uruchom(QStringLiteral(MARKOLIN_PROGRAM), {QStringLiteral("RUN=Dzienny sklep")}, srodowisko);
+    }
+
+    Przebieg Uruchom(const QString& program, const QStringList& argumenty, QProcessEnvironment srodowisko)
     {
         ProgramTestowy& t = sklep.t;
         const QDir wydruki(t.Sciezka(QStringLiteral("Wydruki")));
         const QStringList przed = wydruki.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
         QProcess proces;
-        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
         srodowisko.insert(QStringLiteral("MARKOLIN_DIR"), t.katalog.path());
-        srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         proces.setProcessEnvironment(srodowisko);
-        proces.start(QStringLiteral(MARKOLIN_PROGRAM), {QStringLiteral("RUN=Dzienny sklep")});
+        proces.start(program, argumenty);
         Przebieg p;
         p.zakonczony = proces.waitForFinished(60000) && proces.exitStatus() == QProcess::NormalExit;
         if (!p.zakonczony) {
@@ -86,8 +106,23 @@ public:
         return p;
     }
 
-    SklepTestowy sklep{RodzajSerwera::SQLite, nullptr};
+    SklepTestowy sklep;
 };
+
+// What a timer or a service gives a program on a shop's server: the C locale with UTF-8, no
+// display, no session bus (so no secret store), a home folder of its own; and the machine's ODBC
+// configuration, which names the shop's data source.
+QProcessEnvironment SrodowiskoUslugi(const QString& dom)
+{
+    QProcessEnvironment srodowisko;
+    srodowisko.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    srodowisko.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    srodowisko.insert(QStringLiteral("HOME"), dom);
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* zmienna : {"ODBCSYSINI", "ODBCINI"})
+        srodowisko.insert(QString::fromLatin1(zmienna), qEnvironmentVariable(zmienna));
+    return srodowisko;
+}
 
 // The words of the PDF's text layer.
 QSet<QString> Slowa(const QString& pdf)
@@ -114,6 +149,11 @@ class TestSchematuUruchomionego : public QObject {
     Q_OBJECT
 private slots:
     void trzyPrzebiegi();
+    void bezMagazynuHasel_data();
+    void bezMagazynuHasel();
+
+private:
+    PostgresTestowy pg_;
 };
 
 void TestSchematuUruchomionego::trzyPrzebiegi()
@@ -146,6 +186,53 @@ void TestSchematuUruchomionego::trzyPrzebiegi()
     QCOMPARE(trzeci.pdf.size(), 1);
     QCOMPARE(Slowa(trzeci.pdf[0]) & nazwy, QSet<QString>{"Ser"});
     QCOMPARE(Kody(trzeci.pdf[0], s.sklep.t.katalog.path()), QSet<QString>{"EAN-13:5900000000022"});
+}
+
+void TestSchematuUruchomionego::bezMagazynuHasel_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("logPrzebiegu"); // a line of Operacje.log that the run reached its print
+    QTest::newRow("markolin RUN=") << QStringLiteral(MARKOLIN_PROGRAM) << QStringList{"RUN=Dzienny sklep"}
+                                   << QStringLiteral("Krok-2...DrukujeAuto");
+    QTest::newRow("markolin-cli print --changed") << QStringLiteral(MARKOLIN_CLI)
+                                                  << QStringList{"print", "--changed", "--auto"}
+                                                  << QStringLiteral("Stop-CzytajTowary");
+}
+
+// No secret store and a password in dir_baza.cfg: the run waits on no box, ends by itself and
+// prints with that password; the missing store is told in the log and on standard error, and the
+// password stays in the file for the next run.
+void TestSchematuUruchomionego::bezMagazynuHasel()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, logPrzebiegu);
+    if (!pg_.Dziala())
+        QVERIFY2(pg_.Uruchom(), qPrintable(pg_.Blad()));
+    SklepZeSchematem s(RodzajSerwera::PostgreSQL, &pg_);
+    // A password a hand can write into the line (no ";"), for this test's run only.
+    const QString haslo = QStringLiteral("Kasjer2024");
+    const PrzywrocHaslo przywroc{pg_};
+    QVERIFY(pg_.UstawHaslo(haslo));
+    QVERIFY2(s.Przygotuj(haslo), qPrintable(s.sklep.Blad()));
+    const QByteArray dirBaza = s.sklep.t.Czytaj(QStringLiteral("dir_baza.cfg"));
+    QVERIFY(dirBaza.contains("Password=Kasjer2024;"));
+    QTemporaryDir dom;
+
+    const Przebieg p = s.Uruchom(program, argumenty, SrodowiskoUslugi(dom.path()));
+    const QString opis = p.dziennik.join(u'\n') + QStringLiteral("\nstderr:\n") + p.bledy;
+    QVERIFY2(p.zakonczony, qPrintable(opis));
+    QCOMPARE(p.kod, 0);
+    QVERIFY2(p.dziennik.contains(logPrzebiegu), qPrintable(opis));
+    QCOMPARE(p.pdf.size(), 1);
+    const QSet<QString> nazwy = {"Mleko", "Ser", "Chleb"};
+    QCOMPARE(Slowa(p.pdf[0]) & nazwy, nazwy);
+    const QString brakSejfu = QStringLiteral("Systemowy magazyn haseł jest niedostępny");
+    QVERIFY2(p.bledy.contains(brakSejfu), qPrintable(opis));
+    const auto brakSejfuWLinii = [&](const QString& linia) { return linia.startsWith(brakSejfu); };
+    QVERIFY2(std::any_of(p.dziennik.begin(), p.dziennik.end(), brakSejfuWLinii), qPrintable(opis));
+    QCOMPARE(s.sklep.t.Czytaj(QStringLiteral("dir_baza.cfg")), dirBaza);
 }
 
 QTEST_GUILESS_MAIN(TestSchematuUruchomionego)

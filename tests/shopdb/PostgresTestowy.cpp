@@ -263,6 +263,11 @@ bool PostgresTestowy::Sql(const QString& sql)
                      false, (QStringLiteral("SET ROLE %1;\n").arg(Uzytkownik()) + sql).toUtf8());
 }
 
+bool PostgresTestowy::UstawHaslo(const QString& haslo)
+{
+    return Sql(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(Uzytkownik(), haslo));
+}
+
 QString PostgresTestowy::Psql() const
 {
     const QString psql = bin_ + QStringLiteral("/psql");

@@ -29,6 +29,8 @@ public:
 
     // Runs SQL with psql on the test database, as the test role.
     [[nodiscard]] bool Sql(const QString& sql);
+    // Gives the test role another password (no apostrophes); Haslo() stays its own.
+    [[nodiscard]] bool UstawHaslo(const QString& haslo);
 
     [[nodiscard]] QString Dsn() const { return QStringLiteral("SklepTestowy"); }
     [[nodiscard]] QString Uzytkownik() const { return QStringLiteral("kasjer"); }
@@ -56,4 +58,10 @@ private:
     int port_ = 0;
     QString haslo_; // the superuser's, random for each cluster
     QString blad_;
+};
+
+// Gives the test role its own password back when it goes: for a test that changed it.
+struct PrzywrocHaslo {
+    PostgresTestowy& pg;
+    ~PrzywrocHaslo() { (void)pg.UstawHaslo(pg.Haslo()); }
 };

@@ -144,8 +144,10 @@ void TestOknaKonfiguracji::domyslne()
     QCOMPARE(t.komunikaty.pokazane[0].domyslna, Odpowiedz::Nie);
 }
 
-// A preset copies its set in order, logging "1" or "0" per file; Subiekt 5 answered No keeps
-// the fields and still copies its set; the description follows the installed set.
+// A preset copies its set in order, logging "1" or "0" per file, and tells the operator which
+// files it could not copy; Subiekt 5 answered No keeps the fields and still copies its set; a set
+// that is not there changes nothing in "SQL" and says so; the description follows the installed
+// set.
 void TestOknaKonfiguracji::wzorce()
 {
     ProgramTestowy t;
@@ -162,7 +164,7 @@ void TestOknaKonfiguracji::wzorce()
     QString opis5;
     QString ciag;
     QString uzytkownik;
-    t.komunikaty.odpowiedzi << Odpowiedz::Nie;
+    t.komunikaty.odpowiedzi << Odpowiedz::Ok << Odpowiedz::Nie; // the GT set's missing file, then No
     Konfiguruj(okno, [&] {
         Znajdz<QLineEdit>(okno, "eUser")->setText(QStringLiteral("kasa"));
         Znajdz<QAction>(okno, "miSubiektGT")->trigger();
@@ -178,8 +180,18 @@ void TestOknaKonfiguracji::wzorce()
     QCOMPARE(opis5, QStringLiteral("Subiekt 5 przez ODBC"));
     QCOMPARE(uzytkownik, QStringLiteral("kasa"));
     QVERIFY(ciag.isEmpty());
-    QCOMPARE(t.komunikaty.Teksty(), QStringList{QStringLiteral("Czy ustawić domyślny ciąg inicjujący połączenie z bazą "
-                                                               "Subiekta 5 przez sterownik ODBC?")});
+    const QString wzorce = QDir::toNativeSeparators(t.Sciezka(QStringLiteral("SQL/wzorce")));
+    QCOMPARE(t.komunikaty.Teksty(),
+             QStringList({QStringLiteral("Skopiowano tylko 6 z 7 plików zestawu zapytań \"Subiekt GT\".\r\nBrak plików "
+                                         "w katalogu:\r\n%1/SubiektGT\r\nTow_Pas.sql")
+                              .arg(wzorce),
+                          QStringLiteral("Czy ustawić domyślny ciąg inicjujący połączenie z bazą Subiekta 5 przez "
+                                         "sterownik ODBC?"),
+                          QStringLiteral("Skopiowano tylko 1 z 7 plików zestawu zapytań \"Subiekt 5 (ODBC)\".\r\nBrak "
+                                         "plików w katalogu:\r\n%1/Subiekt5\r\nDok.sql, Dok_Tow.sql, Tow_Grup.sql, "
+                                         "Tow_Kod.sql, Tow_Naz.sql, Tow_Pas.sql")
+                              .arg(wzorce)}));
+    QCOMPARE(t.komunikaty.pokazane[0].ikona, Ikona::Blad);
     QStringList dziennik = t.Dziennik();
     const QString kopiuje = QStringLiteral("Kopiuje pliki wzorca do katalogu z zapytaniami.");
     const qsizetype gt = dziennik.indexOf(kopiuje);
@@ -200,6 +212,20 @@ void TestOknaKonfiguracji::wzorce()
     });
     QCOMPARE(ciag, QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Data Source=Subiekt5;Mode=Read"));
     QVERIFY(uzytkownik.isEmpty());
+
+    // No MagresNet set at all: nothing copied, the queries in "SQL" stay, the operator is told.
+    t.komunikaty.pokazane.clear();
+    const QByteArray przed = t.Czytaj(QStringLiteral("SQL/Tow_Naz.sql"));
+    Konfiguruj(okno, [&] {
+        Znajdz<QAction>(okno, "miMagresNet")->trigger();
+        opisGT = Znajdz<QPlainTextEdit>(okno, "mOpisWspolpracy")->toPlainText();
+    });
+    QCOMPARE(t.komunikaty.Teksty(),
+             QStringList{QStringLiteral("Nie skopiowano zestawu zapytań \"MagresNet\": zapytania w katalogu SQL nie "
+                                        "zostały zmienione.\r\nBrak zestawu w katalogu:\r\n%1/MagresNet")
+                             .arg(wzorce)});
+    QCOMPARE(t.Czytaj(QStringLiteral("SQL/Tow_Naz.sql")), przed);
+    QCOMPARE(opisGT, QStringLiteral("Subiekt 5 przez ODBC"));
 }
 
 // The generated string has the fields as typed, and never the password.
@@ -290,7 +316,13 @@ void TestOknaKonfiguracji::testPolaczenia()
     });
     const QByteArray dirBaza = s.t.Czytaj(QStringLiteral("dir_baza.cfg"));
     if (!poprawny) {
-        QCOMPARE(s.t.komunikaty.Teksty(), QStringList{TekstNiepoprawny});
+        QCOMPARE(s.t.komunikaty.pokazane.size(), 1);
+        // Which step, which template, and the database's own words about the missing column.
+        const QString tekst = s.t.komunikaty.pokazane[0].tekst;
+        QVERIFY2(tekst.startsWith(TekstNiepoprawny + QStringLiteral("\r\n\r\nKrok 3 z 6 \"Towary - Kod\", plik:\r\n")
+                                  + QDir::toNativeSeparators(s.t.Sciezka(QStringLiteral("sql/Tow_Kod.sql")))),
+                 qPrintable(tekst));
+        QVERIFY2(tekst.contains(QStringLiteral("nie_ma")), qPrintable(tekst));
         QCOMPARE(s.t.komunikaty.pokazane[0].ikona, Ikona::Blad);
         QVERIFY(dirBaza.isEmpty());
         QVERIFY(p.CiagPolaczenia.isEmpty());

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void dirBazaPrzenosiHaslo_data();
     void dirBazaPrzenosiHaslo();
     void hasloBezSejfu();
+    void bezOperatoraDoDziennika();
     void wzorce_data();
     void wzorce();
     void listaBazBezSerwera();
@@ -218,6 +219,36 @@ void TestPolaczenie::hasloBezSejfu()
     QVERIFY(!s.hasla.contains(QStringLiteral("c")));
 }
 
+// A program starts without an operator in front of it (a scheme run, markolin-cli): a password in
+// dir_baza.cfg and no secret store give no box that would wait for ever, but a line in the log;
+// the run connects with the password, the file keeps it. Once the main window is shown, the
+// notice held back is shown once.
+void TestPolaczenie::bezOperatoraDoDziennika()
+{
+    ProgramTestowy t;
+    const QByteArray linia = "Provider=MSDASQL.1;User ID=kasjer;Password=Sklep2024;Data Source=Sklep\r\n";
+    t.Zapisz(QStringLiteral("dir_baza.cfg"), linia);
+    auto sejf = std::make_unique<SejfWPamieci>();
+    sejf->dostepny = false;
+    TProgram& p = *t.program;
+    p.HasloPolaczenia.UstawSejf(std::move(sejf));
+    t.srodowisko().dziennik.Wyczysc();
+    QVERIFY(CzytajDirBaza(t.srodowisko(), p.HasloPolaczenia, p.CiagPolaczenia));
+
+    QCOMPARE(t.komunikaty.pokazane.size(), 0);
+    const QString tekst = HasloBazy::TekstBrakuSejfu(QStringLiteral("brak usługi sekretów"));
+    QCOMPARE(t.Dziennik(), QStringList{tekst.simplified()});
+    QCOMPARE(p.HasloPolaczenia.Haslo(NazwaHasla(t.katalog.path(), p.CiagPolaczenia)), QStringLiteral("Sklep2024"));
+    QCOMPARE(t.Czytaj(QStringLiteral("dir_baza.cfg")), linia);
+
+    p.HasloPolaczenia.MaOperatora();
+    QCOMPARE(t.komunikaty.Teksty(), QStringList{tekst});
+    QCOMPARE(t.komunikaty.pokazane.first().ikona, Ikona::Ostrzezenie);
+    QVERIFY(!p.HasloPolaczenia.Zapamietaj(QStringLiteral("inne"), QStringLiteral("drugie")));
+    p.HasloPolaczenia.MaOperatora();
+    QCOMPARE(t.komunikaty.pokazane.size(), 1);
+}
+
 void TestPolaczenie::wzorce_data()
 {
     QTest::addColumn<Wzorzec>("wzorzec");
@@ -243,7 +274,11 @@ void TestPolaczenie::wzorce()
     t.Zapisz(QStringLiteral("sql/TOW_naz.sql"), "stary");
     t.Zapisz(QStringLiteral("sql/Tow_Pas.sql"), "stary pas");
 
-    QCOMPARE(KopiujWzorzec(t.srodowisko(), wzorzec), 6);
+    const KopiaWzorca kopia = KopiujWzorzec(t.srodowisko(), wzorzec);
+    QCOMPARE(kopia.skopiowane, 6);
+    QCOMPARE(kopia.brakujace, QStringList{QStringLiteral("Tow_Pas.sql")});
+    QVERIFY(kopia.niezapisane.isEmpty());
+    QCOMPARE(kopia.zrodlo, t.Sciezka(QStringLiteral("sql/WZORCE/") + katalog));
     QCOMPARE(t.Dziennik(), QStringList({"Kopiuje pliki wzorca do katalogu z zapytaniami.", "1", "1", "1", "1", "1", "1", "0"}));
     QCOMPARE(t.Czytaj(QStringLiteral("sql/Tow_Naz.sql")), QByteArray("nowy Tow_Naz.sql"));
     QVERIFY(!QFile::exists(t.Sciezka(QStringLiteral("sql/TOW_naz.sql"))));

@@ -1,7 +1,7 @@
 // "Testuj połączenie" against real servers (SQLite and a private PostgreSQL through unixODBC and
 // psqlODBC): the six steps and their failures, the question and the save, and the password:
 // after a saved test it is in the secret store and in no file of the program directory, and the
-// next run connects with it.
+// next run connects with it; without a store it stays in dir_baza.cfg for the next run.
 #include "PostepTestowy.h"
 #include "SerweryTestowe.h"
 #include "core/Tekst.h"
@@ -10,6 +10,7 @@
 #include "shopdb/TestPolaczenia.h"
 #include "shopdb/WczytywanieTowarow.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void zapisPoTescie();
     void hasloPoZapisieTylkoWSejfie_data();
     void hasloPoZapisieTylkoWSejfie();
+    void zapisBezSejfu_data();
+    void zapisBezSejfu();
 
 private:
     PostgresTestowy pg_;
@@ -91,9 +94,17 @@ void TestSklepPolaczenie::kroki()
     QCOMPARE(wynik.poprawny, krok == 0);
     QCOMPARE(wynik.krok, krok == 0 ? 6 : krok);
     QVERIFY2(wynik.blad.contains(blad, Qt::CaseInsensitive), qPrintable(wynik.blad));
-    QStringList oczekiwane = {QStringLiteral("Pokaz Test połączenia 1..6 Dokumenty")};
     const QStringList etykiety = {"Dokumenty", "Towary - Nazwa", "Towary - Kod", "Towary - Kod Paskowy",
                                   "Towary - Grupa", "Towary - Pozycje dokumentu"};
+    if (krok > 0) {
+        // The box says which step and template failed, and the database's or the file's own words.
+        QVERIFY(wynik.plik.endsWith(QStringLiteral("/sql/") + plik, Qt::CaseInsensitive));
+        const QString tekst = TekstNiepoprawnegoTestu(wynik);
+        QVERIFY(tekst.startsWith(TekstNiepoprawny + QStringLiteral("\r\n")));
+        for (const QString& czesc : {etykiety[krok - 1], QDir::toNativeSeparators(wynik.plik), blad})
+            QVERIFY2(tekst.contains(czesc, Qt::CaseInsensitive), qPrintable(tekst));
+    }
+    QStringList oczekiwane = {QStringLiteral("Pokaz Test połączenia 1..6 Dokumenty")};
     for (int i = 0; i < (krok == 0 ? 6 : krok); ++i)
         oczekiwane.append(QStringLiteral("Ustaw %1 %2").arg(i + 1).arg(etykiety[i]));
     oczekiwane.append(QStringLiteral("Zamknij"));
@@ -127,7 +138,12 @@ void TestSklepPolaczenie::zapisPoTescie()
         TestujPolaczenie(s.t.srodowisko(), p.HasloPolaczenia, p.CiagPolaczenia, ciagOkna, haslo, nullptr, nullptr);
     if (przypadek == u"haslo") {
         QCOMPARE(wynik, ZakonczenieTestu::Niepoprawny);
-        QCOMPARE(s.t.komunikaty.Teksty(), QStringList{TekstNiepoprawny});
+        QCOMPARE(s.t.komunikaty.pokazane.size(), 1);
+        // The box says why, in the database's own words.
+        const QString tekst = s.t.komunikaty.pokazane.first().tekst;
+        QVERIFY2(tekst.startsWith(TekstNiepoprawny + QStringLiteral("\r\n\r\nPołączenie z bazą danych:\r\n")),
+                 qPrintable(tekst));
+        QVERIFY2(tekst.contains(QStringLiteral("password authentication failed")), qPrintable(tekst));
         QCOMPARE(s.t.komunikaty.pokazane.first().ikona, Ikona::Blad);
         // Why, for whoever looks into the log.
         QVERIFY(s.t.Czytaj(QStringLiteral("Operacje.log"))
@@ -161,12 +177,9 @@ void TestSklepPolaczenie::hasloPoZapisieTylkoWSejfie()
     TProgram& p = s.program();
     // Inside the connection string a value ends at ";": a password typed there has none.
     const QString haslo = wCiagu ? QStringLiteral("Hasło{w}ciągu") : pg_.Haslo();
-    struct PrzywrocHaslo {
-        PostgresTestowy& pg;
-        ~PrzywrocHaslo() { (void)pg.Sql(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(pg.Uzytkownik(), pg.Haslo())); }
-    } przywroc{pg_};
+    const PrzywrocHaslo przywroc{pg_};
     if (wCiagu)
-        QVERIFY(pg_.Sql(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(pg_.Uzytkownik(), haslo)));
+        QVERIFY(pg_.UstawHaslo(haslo));
     QString ciagOkna = p.CiagPolaczenia;
     if (wCiagu)
         ciagOkna.replace(QStringLiteral("Password=;"), QStringLiteral("Password=") + haslo + u';');
@@ -203,6 +216,59 @@ void TestSklepPolaczenie::hasloPoZapisieTylkoWSejfie()
     const WynikImportu wynik = CzytajTowary(nastepny);
     QVERIFY2(wynik.ok, qPrintable(wynik.blad));
     QCOMPARE(wynik.dodane, 1);
+}
+
+void TestSklepPolaczenie::zapisBezSejfu_data()
+{
+    QTest::addColumn<QString>("haslo");
+    QTest::addColumn<bool>("wPliku");
+    QTest::newRow("a password the line can hold") << QStringLiteral("Kasjer{2024}ł") << true;
+    QTest::newRow("a password with ; cannot stand in the line") << QStringLiteral("Ka;sjer") << false;
+}
+
+// A test saved while there is no secret store (a kiosk, a session without D-Bus): the password
+// goes into dir_baza.cfg, as one written there by hand stays, so that the next start connects;
+// the operator is told. A password the line cannot hold is known for this run only, and the
+// operator is told that instead.
+void TestSklepPolaczenie::zapisBezSejfu()
+{
+    QFETCH(QString, haslo);
+    QFETCH(bool, wPliku);
+    SklepTestowy s(RodzajSerwera::PostgreSQL, &pg_);
+    QVERIFY2(s.Gotowy(), qPrintable(s.Blad()));
+    QVERIFY2(s.Wstaw({{.kod = "K1", .nazwa = "Jedyny", .cena1 = 1.0}}), qPrintable(s.Blad()));
+    s.sejf_->hasla.clear();
+    s.sejf_->dostepny = false;
+    const PrzywrocHaslo przywroc{pg_};
+    QVERIFY(pg_.UstawHaslo(haslo));
+    TProgram& p = s.program();
+    const QString ciagOkna = p.CiagPolaczenia;
+    p.CiagPolaczenia.clear();
+    s.t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Tak);
+    QCOMPARE(TestujPolaczenie(s.t.srodowisko(), p.HasloPolaczenia, p.CiagPolaczenia, ciagOkna, haslo, nullptr, nullptr),
+             ZakonczenieTestu::Zapisany);
+    QCOMPARE(p.CiagPolaczenia, ciagOkna);
+    QCOMPARE(s.t.komunikaty.Teksty(),
+             QStringList({TekstPoprawny, TekstHaslaBezSejfu(QStringLiteral("brak usługi sekretów"), wPliku)}));
+    QCOMPARE(s.t.komunikaty.pokazane.last().ikona, Ikona::Ostrzezenie);
+    const QString linia = wPliku ? QString(ciagOkna).replace(QStringLiteral("Password=;"), "Password=" + haslo + u';')
+                                 : ciagOkna;
+    QCOMPARE(s.t.Czytaj(QStringLiteral("dir_baza.cfg")), Tekst::Do1250(linia) + "\r\n");
+
+    // The next start, still without a store, finds the password in the file (and says so in the
+    // log, as nobody is in front of a program being started).
+    s.t.program = std::make_unique<TProgram>(s.t.katalog.path(), s.t.komunikaty, QLocale(QLocale::Polish));
+    auto bezSejfu = std::make_unique<SejfWPamieci>();
+    bezSejfu->dostepny = false;
+    s.t.program->HasloPolaczenia.UstawSejf(std::move(bezSejfu));
+    UstawOpcjeDomyslne(s.t.program->Opcje);
+    QVERIFY(CzytajDirBaza(*s.t.program));
+    QCOMPARE(s.t.program->CiagPolaczenia, ciagOkna);
+    MagazynyImportu nastepny = s.t.program->DoImportu();
+    const WynikImportu wynik = CzytajTowary(nastepny);
+    QCOMPARE(wynik.ok, wPliku);
+    if (wPliku)
+        QCOMPARE(wynik.dodane, 1);
 }
 
 QTEST_GUILESS_MAIN(TestSklepPolaczenie)

@@ -1,17 +1,21 @@
 // Loading products from real shop databases, SQLite and a private PostgreSQL server through
 // unixODBC and psqlODBC: every field of a loaded product, the changed and new products against
 // the register, the 30000 limit, delivery documents, hostile search texts, code lookups, and a
-// server that stops in the middle of a load.
+// server that stops in the middle of a load; the Subiekt GT preset's templates on stand-ins of
+// the tables they read.
 #include "PostepTestowy.h"
 #include "SerweryTestowe.h"
 #include "core/TBazaPLU.h"
 #include "core/TBazaRejestru.h"
 #include "shopdb/WczytywanieTowarow.h"
+#include "shopdb/WzorceWspolpracy.h"
 #include "shopdb/ZapytanieDokumentow.h"
 #include "shopdb/ZapytanieTowarow.h"
 
+#include <QDir>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 class TestSklepTowary : public QObject {
@@ -30,6 +34,10 @@ private Q_SLOTS:
     void wrogieTeksty();
     void znajdzKod_data() { DlaSerwerow(); }
     void znajdzKod();
+    void kodNieJestWzorcem_data();
+    void kodNieJestWzorcem();
+    void subiektGt_data();
+    void subiektGt();
     void serwerZatrzymanyWTrakcieWczytywania();
 
 private:
@@ -284,6 +292,128 @@ void TestSklepTowary::znajdzKod()
     QVERIFY(std::any_of(dziennik.begin(), dziennik.end(), [](const QString& l) {
         return l.contains(QStringLiteral("'5907777777774'")) && l.contains(QStringLiteral("ORDER BY KOD"));
     }));
+}
+
+void TestSklepTowary::kodNieJestWzorcem_data()
+{
+    KolumnaSerwera();
+    QTest::addColumn<bool>("szablonSklepu");
+    DlaSerwerow(QStringLiteral("the set's template"), [](QTestData& w) { w << false; });
+    DlaSerwerow(QStringLiteral("a shop's template with LIKE"), [](QTestData& w) { w << true; });
+}
+
+// One code is looked up by equality: "T00000_" is that product, not the nine the pattern
+// "T00000_" matches, while a list by code still finds every code beginning with its text. With a
+// shop's template that compares with LIKE the program still takes the product of that code.
+void TestSklepTowary::kodNieJestWzorcem()
+{
+    SKLEP(s);
+    QFETCH(bool, szablonSklepu);
+    QList<TowarTestowy> towary;
+    for (int i = 1; i <= 9; ++i)
+        towary.append({.kod = QStringLiteral("T00000%1").arg(i), .nazwa = QStringLiteral("Towar %1").arg(i)});
+    towary.append({.kod = QStringLiteral("T00000_"), .nazwa = QStringLiteral("Towar podkreślnik")});
+    QVERIFY2(s.Wstaw(towary), qPrintable(s.Blad()));
+    if (szablonSklepu)
+        s.ZapiszSzablon(QStringLiteral("Tow_Kod.sql"),
+                        "SELECT t.nazwa AS NAZWA_TOW, t.kod AS KOD, COALESCE(t.ean, '') AS PASKOWY, t.cena_detal AS "
+                        "CENA_1, t.cena_hurt AS CENA_2, t.cena_promo AS CENA_3, t.stan AS ILOSC, '' AS GRUPA, t.jm AS "
+                        "JEDNOSTKA, t.gramatura AS GRAMATURA, t.jm_calosci AS JEDNOS_CALOSCI, 0 AS ILOSC_NA_DOK, "
+                        "t.opis1 AS OPIS1, t.opis2 AS OPIS2 FROM towary t WHERE t.kod LIKE '_WAR_SZUKANA_' "
+                        "ORDER BY _TYP_SORTOWANIA_");
+    MagazynyImportu m = s.Import();
+    const WynikZapytania kod = ZnajdzKod(m, QStringLiteral("T00000_"));
+    QVERIFY2(kod.ok, qPrintable(kod.blad));
+    QCOMPARE(kod.wiersze, szablonSklepu ? 10 : 1);
+    QCOMPARE(s.program().Towary.BiezacyWiersz()->NAZWA_TOW, QStringLiteral("Towar podkreślnik"));
+    QCOMPARE(ZnajdzKod(m, QStringLiteral("T000003")).wiersze, 1);
+    QCOMPARE(s.program().Towary.BiezacyWiersz()->NAZWA_TOW, QStringLiteral("Towar 3"));
+
+    m.zapytanie.Tryb = TrybKolumny::Kod;
+    QCOMPARE(OtworzListeTowarow(m, WartoscSzukanaListy(QStringLiteral("T0000")), Sortowanie::Kod).wiersze, 10);
+    QCOMPARE(OtworzListeTowarow(m, WartoscSzukanaListy(QString()), Sortowanie::Kod).wiersze, 10);
+    QVERIFY(s.t.komunikaty.pokazane.isEmpty());
+}
+
+void TestSklepTowary::subiektGt_data()
+{
+    QTest::addColumn<QString>("szablon");
+    QTest::newRow("Tow_Naz.sql") << QStringLiteral("Tow_Naz.sql");
+    QTest::newRow("Tow_Kod.sql") << QStringLiteral("Tow_Kod.sql");
+    QTest::newRow("Tow_Pas.sql") << QStringLiteral("Tow_Pas.sql");
+    QTest::newRow("Tow_Grup.sql") << QStringLiteral("Tow_Grup.sql");
+    QTest::newRow("Dok_Tow.sql") << QStringLiteral("Dok_Tow.sql");
+}
+
+// The Subiekt GT preset's product templates, run through ODBC on PostgreSQL tables that stand in
+// for the Subiekt GT tables they read (the columns the templates name, ISNULL as a function): not
+// Subiekt GT itself, which is not here, but its templates' logic. The unit of the whole follows
+// the product's unit: per litre for liquids, per kilogram otherwise; one code is compared by
+// equality.
+void TestSklepTowary::subiektGt()
+{
+    QFETCH(QString, szablon);
+    auto sklepWsk = Sklep(RodzajSerwera::PostgreSQL);
+    QVERIFY2(sklepWsk->Gotowy(), qPrintable(sklepWsk->Blad()));
+    SklepTestowy& s = *sklepWsk;
+    const QStringList tabele = {
+        QStringLiteral("DROP TABLE IF EXISTS tw__Towar, tw_Cena, tw_Stan, sl_GrupaTw, dok_Pozycja"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION isnull(anycompatible, anycompatible) RETURNS anycompatible "
+                       "LANGUAGE sql IMMUTABLE AS 'SELECT COALESCE($1, $2)'"),
+        QStringLiteral("CREATE TABLE tw__Towar (tw_Id int, tw_Symbol varchar(20), tw_Nazwa varchar(50), "
+                       "tw_PodstKodKresk varchar(20), tw_JednMiary varchar(10), tw_Masa numeric(12, 4), "
+                       "tw_IdGrupa int, tw_Opis varchar(255), tw_Uwagi varchar(255), tw_Usuniety int)"),
+        QStringLiteral("CREATE TABLE tw_Cena (tc_IdTowar int, tc_CenaBrutto1 numeric(12, 2), "
+                       "tc_CenaBrutto2 numeric(12, 2), tc_CenaBrutto3 numeric(12, 2))"),
+        QStringLiteral("CREATE TABLE tw_Stan (st_TowId int, st_Stan numeric(12, 4))"),
+        QStringLiteral("CREATE TABLE sl_GrupaTw (grt_Id int, grt_Nazwa varchar(50))"),
+        QStringLiteral("CREATE TABLE dok_Pozycja (ob_DokMagId int, ob_DokMagLp int, ob_TowId int, "
+                       "ob_Ilosc numeric(12, 4))"),
+        QStringLiteral("INSERT INTO tw__Towar VALUES (1, 'T000001', 'Woda 1,5 l', '5900000000015', 'szt.', 1.5, 1, "
+                       "'', '', 0), (2, 'T00000_', 'Mleko', '5900000000022', 'l', 1.03, 1, '', '', 0), (3, 'T000003', "
+                       "'Ser', '5900000000039', 'kg', 0, 1, '', '', 0), (4, 'T000004', 'Pieprz', '5900000000046', "
+                       "' G ', 0, 1, '', '', 0), (5, 'T000005', 'Syrop', '5900000000053', 'ml', 0, 1, '', '', 0), "
+                       "(6, 'T000006', 'Usunięty', '5900000000060', 'l', 0, 1, '', '', 1)"),
+        QStringLiteral("INSERT INTO tw_Cena SELECT tw_Id, 2.5, 2, 1 FROM tw__Towar"),
+        QStringLiteral("INSERT INTO sl_GrupaTw VALUES (1, 'Spożywcze')"),
+        QStringLiteral("INSERT INTO dok_Pozycja SELECT 1, tw_Id, tw_Id, 1 FROM tw__Towar"),
+    };
+    for (const QString& sql : tabele)
+        QVERIFY2(s.Zapytanie(sql), qPrintable(s.Blad()));
+    const QDir zestaw(QStringLiteral(MARKOLIN_WZORCE "/SubiektGT"));
+    for (const QString& plik : PlikiWzorca()) {
+        QFile f(zestaw.filePath(plik));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        s.ZapiszSzablon(plik, f.readAll());
+    }
+    MagazynyImportu m = s.Import();
+    const std::map<QString, TrybKolumny> tryby = {{"Tow_Naz.sql", TrybKolumny::Nazwa},
+                                                  {"Tow_Kod.sql", TrybKolumny::Kod},
+                                                  {"Tow_Pas.sql", TrybKolumny::Paskowy},
+                                                  {"Tow_Grup.sql", TrybKolumny::Grupa}};
+    WynikZapytania lista;
+    if (szablon == u"Dok_Tow.sql") {
+        lista = OtworzTowaryDokumentow(m, {1});
+    } else {
+        m.zapytanie.Tryb = tryby.at(szablon);
+        lista = OtworzListeTowarow(m, QStringLiteral("%"), Sortowanie::Kod);
+    }
+    QVERIFY2(lista.ok, qPrintable(lista.blad));
+    QStringList jednostki;
+    for (const WierszTowaru& w : m.zapytanie.Wiersze())
+        jednostki.append(QStringLiteral("%1 %2 %3").arg(w.KOD).arg(w.GRAMATURA).arg(w.JEDNOS_CALOSCI));
+    jednostki.sort();
+    QStringList oczekiwane = {"T000001 1.5 kg", "T000003 1 kg", "T000004 0.001 kg", "T000005 0.001 l", "T00000_ 1 l"};
+    if (szablon == u"Dok_Tow.sql") // a document lists a product its shop has deleted since
+        oczekiwane.insert(4, QStringLiteral("T000006 1 l"));
+    QCOMPARE(jednostki, oczekiwane);
+    if (szablon == u"Tow_Kod.sql") {
+        QCOMPARE(ZnajdzKod(m, QStringLiteral("T00000_")).wiersze, 1);
+        QCOMPARE(m.zapytanie.BiezacyWiersz()->NAZWA_TOW, QStringLiteral("Mleko"));
+        QCOMPARE(ZnajdzKod(m, QStringLiteral("5900000000039")).wiersze, 1);
+        QCOMPARE(m.zapytanie.BiezacyWiersz()->NAZWA_TOW, QStringLiteral("Ser"));
+    }
+    QVERIFY(s.t.komunikaty.pokazane.isEmpty());
 }
 
 void TestSklepTowary::serwerZatrzymanyWTrakcieWczytywania()

@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <cmath>
+
 namespace {
 
 constexpr int Duzo = 1 << 20; // room without limit, for measuring a text laid out on its own
@@ -57,11 +59,13 @@ void SprawdzEtykiete(const QLabel& l, QStringList& bledy)
     const bool bogaty = l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(tekst));
     const int m = l.margin();
     const QRect pole = l.contentsRect().adjusted(m, m, -m, -m);
-    const QFontMetrics miary(l.font());
+    // Fractional advances, rounded up, as the label's own layout adds them: a word one pixel too
+    // wide is broken (a path at a slash), though whole pixels would say it fits.
+    const QFontMetricsF miary(l.font());
     for (const QString& slowo : tekst.split(QRegularExpression(QStringLiteral("\\s")), Qt::SkipEmptyParts)) {
-        const int szerokosc = miary.horizontalAdvance(slowo);
+        const int szerokosc = int(std::ceil(miary.horizontalAdvance(slowo)));
         if (!bogaty && szerokosc > pole.width())
-            Zglos(bledy, l, slowo, {szerokosc, miary.height()}, pole.size());
+            Zglos(bledy, l, slowo, {szerokosc, int(std::ceil(miary.height()))}, pole.size());
     }
     // The lines a text breaks itself stay whole: wrapping adds none. A message box wraps long
     // lines, as the platform's do.

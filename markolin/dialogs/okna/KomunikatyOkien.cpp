@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 #include <utility>
 
@@ -67,23 +69,31 @@ void NazwijPrzyciski(QMessageBox& okno)
             b->setText(QString::fromUtf8(nazwa));
 }
 
-// A message box wraps its text at blanks only, once it is wider than half the screen (at most 500
-// pixels): a longer path would be cut at its edge. For such a word the box is made as wide as the
-// word needs, within the screen.
+// A message box wraps its text once the box would be wider than half the screen (at most 500
+// pixels); the text beside the icon is narrower still, so a longer word, a path, would be cut at
+// its edge or broken at its slashes. For such a word the text is made as wide as the word needs,
+// within the screen.
 void PoszerzDlaSlow(QMessageBox& okno, const QString& tekst)
 {
     auto* etykieta = okno.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!etykieta)
         return;
-    const QFontMetrics miary(etykieta->font());
+    // Fractional advances, as the label lays its text out: a word rounded down would still break.
+    const QFontMetricsF miary(etykieta->font());
     int najdluzsze = 0;
     for (const QString& slowo : tekst.split(QRegularExpression(QStringLiteral("\\s")), Qt::SkipEmptyParts))
-        najdluzsze = std::max(najdluzsze, miary.horizontalAdvance(slowo));
+        najdluzsze = std::max(najdluzsze, int(std::ceil(miary.horizontalAdvance(slowo))));
     const QScreen* ekran = okno.screen();
     if (!ekran)
         return;
     const int szerokoscEkranu = ekran->availableGeometry().width();
-    if (najdluzsze > std::min(szerokoscEkranu / 2, 500))
+    const int granica = std::min(szerokoscEkranu / 2, 500);
+    // The box as wide as its unwrapped text, and what of it is not the text (icon, spacing, margins).
+    const int bezZawijania = okno.layout() ? okno.layout()->totalMinimumSize().width() : 0;
+    if (bezZawijania <= granica)
+        return;
+    const int obokTekstu = bezZawijania - etykieta->minimumSizeHint().width();
+    if (najdluzsze > granica - obokTekstu)
         etykieta->setMinimumWidth(std::min(najdluzsze, szerokoscEkranu * 3 / 4));
 }
 

@@ -19,6 +19,7 @@ Uruchomienie::~Uruchomienie() = default;
 
 bool Uruchomienie::Start()
 {
+    ZainstalujWzorceProgramu(program_);
     splash_ = std::make_unique<TformSplash>(program_.srodowisko.locale);
     splash_->show();
     splash_->repaint();
@@ -32,11 +33,18 @@ bool Uruchomienie::Start()
     if (program_.KoniecPoSchemacie)
         return false;
     okna_->formMain->show();
-    // Without readable options (a first start) the operator sets the program up first: the
-    // configuration opens over the main window, as from its menu, once the message loop runs.
-    if (!program_.OpcjeWczytane)
-        QTimer::singleShot(0, okna_->formMain->Menu().miKonfiguracja, &QAction::trigger);
+    QTimer::singleShot(0, okna_->formMain.get(), [this] { PrzywitajOperatora(); });
     return true;
+}
+
+// Once the message loop runs, one box after the other: what was held back while no operator
+// could answer, then, without readable options (a first start), the configuration over the main
+// window, as from its menu, so that the operator sets the program up first.
+void Uruchomienie::PrzywitajOperatora()
+{
+    program_.HasloPolaczenia.MaOperatora();
+    if (!program_.OpcjeWczytane)
+        okna_->formMain->Menu().miKonfiguracja->trigger();
 }
 
 void Uruchomienie::StartOknaGlownego()

@@ -29,6 +29,7 @@ public:
 
 private:
     void StartOknaGlownego();
+    void PrzywitajOperatora();
 
     TProgram& program_;
     QStringList argumenty_;

@@ -89,10 +89,10 @@ void StronaPolaczenia::Zbuduj()
 
     pmUstawStandard = new QMenu(this);
     pmUstawStandard->setObjectName(QStringLiteral("pmUstawStandard"));
-    DodajWzorzec("miSubiektGT", QStringLiteral("Subiekt GT"), Wzorzec::SubiektGT);
-    DodajWzorzec("miPCMarket", QStringLiteral("PC-Market 7"), Wzorzec::PCMarket7);
-    DodajWzorzec("miSubiekt5", QStringLiteral("Subiekt 5 (ODBC)"), Wzorzec::Subiekt5);
-    DodajWzorzec("miMagresNet", QStringLiteral("MagresNet"), Wzorzec::MagresNet);
+    DodajWzorzec("miSubiektGT", Wzorzec::SubiektGT);
+    DodajWzorzec("miPCMarket", Wzorzec::PCMarket7);
+    DodajWzorzec("miSubiekt5", Wzorzec::Subiekt5);
+    DodajWzorzec("miMagresNet", Wzorzec::MagresNet);
     connect(bUstawStandard, &QPushButton::clicked, this,
             [this] { pmUstawStandard->popup(bUstawStandard->mapToGlobal(QPoint(0, bUstawStandard->height()))); });
 
@@ -126,9 +126,9 @@ void StronaPolaczenia::Zbuduj()
     uklad->addWidget(mOpisWspolpracy, 1);
 }
 
-QAction* StronaPolaczenia::DodajWzorzec(const char* nazwa, const QString& tekst, Wzorzec wzorzec)
+QAction* StronaPolaczenia::DodajWzorzec(const char* nazwa, Wzorzec wzorzec)
 {
-    QAction* akcja = pmUstawStandard->addAction(tekst);
+    QAction* akcja = pmUstawStandard->addAction(NazwaWzorca(wzorzec));
     akcja->setObjectName(QString::fromLatin1(nazwa));
     connect(akcja, &QAction::triggered, this, [this, wzorzec] { miSubiektGTClick(wzorzec); });
     return akcja;
@@ -197,8 +197,10 @@ void StronaPolaczenia::miSubiektGTClick(Wzorzec wzorzec)
         if (pola.ciag)
             eConnectionString->setText(*pola.ciag);
     }
-    KopiujWzorzec(s, wzorzec);
+    const QString brak = TekstKopiiWzorca(wzorzec, KopiujWzorzec(s, wzorzec));
     mOpisWspolpracy->setPlainText(CzytajOpisWspolpracy(s.katalog));
+    if (!brak.isEmpty())
+        s.komunikaty.Blad(brak, okno_);
 }
 
 bool StronaPolaczenia::eventFilter(QObject* obiekt, QEvent* zdarzenie)

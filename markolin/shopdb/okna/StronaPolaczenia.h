@@ -35,7 +35,7 @@ protected:
 
 private:
     void Zbuduj();
-    QAction* DodajWzorzec(const char* nazwa, const QString& tekst, Wzorzec wzorzec);
+    QAction* DodajWzorzec(const char* nazwa, Wzorzec wzorzec);
     void cbBazaEnter();
     [[nodiscard]] PolaPolaczenia Pola() const;
 

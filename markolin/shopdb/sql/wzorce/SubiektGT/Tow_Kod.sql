@@ -1,6 +1,8 @@
 -- Subiekt GT: products by symbol, and the lookup of one code: the value is compared with the
--- symbol and with the main barcode. The placeholder is filled once only, so the value is taken
--- into a one-row table and used from there.
+-- symbol and with the main barcode. A list's search value ends with "%" and is a LIKE pattern;
+-- one code is sent as it is and compared by equality, so that the code "T00000_" finds that
+-- product only. The placeholder is filled once only, so the value is taken into a one-row table
+-- and used from there.
 SELECT LEFT(t.tw_Nazwa, 120) AS NAZWA_TOW,
        t.tw_Symbol AS KOD,
        t.tw_PodstKodKresk AS PASKOWY,
@@ -10,8 +12,11 @@ SELECT LEFT(t.tw_Nazwa, 120) AS NAZWA_TOW,
        ISNULL(s.stan, 0) AS ILOSC,
        ISNULL(g.grt_Nazwa, '') AS GRUPA,
        t.tw_JednMiary AS JEDNOSTKA,
-       ISNULL(t.tw_Masa, 0) AS GRAMATURA,
-       'kg' AS JEDNOS_CALOSCI,
+       CASE WHEN LOWER(LTRIM(RTRIM(t.tw_JednMiary))) IN ('kg', 'l', 'l.', 'litr') THEN 1
+            WHEN LOWER(LTRIM(RTRIM(t.tw_JednMiary))) IN ('g', 'ml') THEN 0.001
+            ELSE ISNULL(t.tw_Masa, 0) END AS GRAMATURA,
+       CASE WHEN LOWER(LTRIM(RTRIM(t.tw_JednMiary))) IN ('l', 'l.', 'litr', 'ml') THEN 'l' ELSE 'kg' END
+           AS JEDNOS_CALOSCI,
        CAST(0 AS float) AS ILOSC_NA_DOK,
        LEFT(t.tw_Opis, 120) AS OPIS1,
        LEFT(t.tw_Uwagi, 120) AS OPIS2
@@ -20,5 +25,7 @@ LEFT JOIN tw_Cena c ON c.tc_IdTowar = t.tw_Id
 LEFT JOIN sl_GrupaTw g ON g.grt_Id = t.tw_IdGrupa
 LEFT JOIN (SELECT st_TowId, SUM(st_Stan) AS stan FROM tw_Stan GROUP BY st_TowId) s ON s.st_TowId = t.tw_Id
 CROSS JOIN (SELECT CAST('_WAR_SZUKANA_' AS varchar(255)) AS wartosc) w
-WHERE t.tw_Usuniety = 0 AND (t.tw_Symbol LIKE w.wartosc OR t.tw_PodstKodKresk LIKE w.wartosc)
+WHERE t.tw_Usuniety = 0
+  AND (t.tw_Symbol = w.wartosc OR t.tw_PodstKodKresk = w.wartosc
+       OR (RIGHT(w.wartosc, 1) = '%' AND (t.tw_Symbol LIKE w.wartosc OR t.tw_PodstKodKresk LIKE w.wartosc)))
 ORDER BY _TYP_SORTOWANIA_

@@ -8,8 +8,11 @@ SELECT LEFT(t.tw_Nazwa, 120) AS NAZWA_TOW,
        ISNULL(s.stan, 0) AS ILOSC,
        ISNULL(g.grt_Nazwa, '') AS GRUPA,
        t.tw_JednMiary AS JEDNOSTKA,
-       ISNULL(t.tw_Masa, 0) AS GRAMATURA,
-       'kg' AS JEDNOS_CALOSCI,
+       CASE WHEN LOWER(LTRIM(RTRIM(t.tw_JednMiary))) IN ('kg', 'l', 'l.', 'litr') THEN 1
+            WHEN LOWER(LTRIM(RTRIM(t.tw_JednMiary))) IN ('g', 'ml') THEN 0.001
+            ELSE ISNULL(t.tw_Masa, 0) END AS GRAMATURA,
+       CASE WHEN LOWER(LTRIM(RTRIM(t.tw_JednMiary))) IN ('l', 'l.', 'litr', 'ml') THEN 'l' ELSE 'kg' END
+           AS JEDNOS_CALOSCI,
        CAST(0 AS float) AS ILOSC_NA_DOK,
        LEFT(t.tw_Opis, 120) AS OPIS1,
        LEFT(t.tw_Uwagi, 120) AS OPIS2
