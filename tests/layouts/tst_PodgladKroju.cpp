@@ -101,6 +101,9 @@ void TestPodgladuKroju::tekstyPrzykladow_data()
     QTest::newRow("9999.99 z groszami") << int(elCena1) << "9999.99" << "#,##0" << true << "9" + spacja + "999";
     QTest::newRow("9999.99 bez groszy") << int(elCena1) << "9999.99" << "#,##0" << false << "10" + spacja + "000";
     QTest::newRow("grosze 9999.99") << int(elGrCena1) << "9999.99" << "" << true << "99";
+    // 9,996 is 10,00 to the grosz: the whole part beside grosze "00" is 10, not 9.
+    QTest::newRow("9,996 z groszami") << int(elCena1) << "9,996" << "0" << true << "10";
+    QTest::newRow("grosze 9,996") << int(elGrCena1) << "9,996" << "" << true << "00";
     QTest::newRow("przecinek 12,5") << int(elCena2) << "12,5" << "0.00" << false << "12,50";
     QTest::newRow("kropka 12.5") << int(elCena2) << "12.5" << "0.00" << false << "12,50";
     QTest::newRow("nieczytelny przykład: 0") << int(elCena3) << "abc" << "0.00" << false << "0,00";

@@ -292,18 +292,25 @@ void TestDrukowania::cenyIGrosze()
 void TestDrukowania::cenaWEuro_data()
 {
     QTest::addColumn<double>("kurs");
+    QTest::addColumn<double>("cena3"); // złote
     QTest::addColumn<QStringList>("cena");
     QTest::addColumn<QStringList>("grosze");
     QTest::addColumn<QStringList>("komunikaty");
-    QTest::newRow("kurs 4") << 4.0 << QStringList{"2"} << QStringList{"50"} << QStringList{};
+    QTest::newRow("kurs 4") << 4.0 << 10.0 << QStringList{"2"} << QStringList{"50"} << QStringList{};
+    QTest::newRow("kurs 3: grosze zaokrąglone") << 3.0 << 10.0 << QStringList{"3"} << QStringList{"33"} << QStringList{};
+    // The euro price rounds up to a whole euro: its złote part is that whole euro, not the one below.
+    QTest::newRow("42,98 zł po 4,3 to 10,00 €") << 4.3 << 42.98 << QStringList{"10"} << QStringList{"00"} << QStringList{};
+    QTest::newRow("21,49 zł po 4,3 to 5,00 €") << 4.3 << 21.49 << QStringList{"5"} << QStringList{"00"} << QStringList{};
+    QTest::newRow("4,28 zł po 4,3 to 1,00 €") << 4.3 << 4.28 << QStringList{"1"} << QStringList{"00"} << QStringList{};
     QTest::newRow("kurs 0: pominięta")
-        << 0.0 << QStringList{} << QStringList{}
+        << 0.0 << 10.0 << QStringList{} << QStringList{}
         << QStringList{"Kurs EURO wynosi 0: cena 3 (w euro) nie zostanie wydrukowana na etykietach kroju \"Próbny\"."};
 }
 
 void TestDrukowania::cenaWEuro()
 {
     QFETCH(double, kurs);
+    QFETCH(double, cena3);
     QFETCH(QStringList, cena);
     QFETCH(QStringList, grosze);
     QFETCH(QStringList, komunikaty);
@@ -313,7 +320,7 @@ void TestDrukowania::cenaWEuro()
     s.t.program->Opcje.Cena3WEuro = true;
     s.t.program->Opcje.KursEuro = kurs;
     tPLU p = Produkt(QStringLiteral("A"), 1, 1, 5.0);
-    p.Cena3 = 10.0;
+    p.Cena3 = cena3;
     s.Produkty().Dodaj(p);
     s.t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Ok);
     QCOMPARE(s.Drukuj().wydrukowane, 1);
