@@ -173,13 +173,15 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
     }
     raport.zapis.UstawLiczbeStron(ZapiszEtykiety(m, raport, kroj, numerKroju, suma, chwila));
     raport.WydrukWToku = false;
+    // A print from the preview that the printer accepted is a print like any other: the labels
+    // are on the shelf, so the register remembers them and the selection becomes a history.
     const bool wydrukowano = raport.DokumentStop(kroj);
     if (!ustawienia.podglad && !wydrukowano)
         return WynikZadania::Nieudane;
-    if (!ustawienia.podglad)
+    if (wydrukowano)
         ZapamWydrEx(s, m.rejestr, m.produkty, m.opcje, numerKroju);
     s.dziennik.DopiszLog(QStringLiteral("Start-      Drukuj-OK"));
-    return ustawienia.podglad ? WynikZadania::Podglad : WynikZadania::Wydrukowane;
+    return wydrukowano ? WynikZadania::Wydrukowane : WynikZadania::Podglad;
 }
 
 WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const UstawieniaDrukowania& ustawienia)
@@ -206,8 +208,9 @@ WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const U
     } else {
         dolicz(Drukuj(m, raport, m.kroje.Kroj(ustawienia.numerKroju), 0, ustawienia));
     }
-    // Only a print that reached the paper becomes a history; a history loaded back never does.
-    if (!ustawienia.podglad && !m.produkty.ZHistorii && wynik.wydrukowane > 0)
+    // Only a print that reached the paper becomes a history, from the preview too; a history
+    // loaded back never does.
+    if (!m.produkty.ZHistorii && wynik.wydrukowane > 0)
         ZapiszHistorie(s, m.produkty);
     return wynik;
 }

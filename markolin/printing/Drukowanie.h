@@ -17,8 +17,8 @@ struct TOpcje;
 // How one job ended.
 enum class WynikZadania {
     Pominiete,   // nothing marked for the layout, or the operator cancelled
-    Podglad,     // shown in the preview
-    Wydrukowane, // printed: the products are remembered in the register
+    Podglad,     // shown in the preview, and not printed from it
+    Wydrukowane, // printed, or printed from the preview: the products are remembered in the register
     Nieudane,    // the layout cannot be printed, or the printer failed; the operator was told
 };
 
@@ -55,8 +55,8 @@ inline constexpr int ProgOstrzezeniaWydruku = 1600;
 [[nodiscard]] QString TekstOstrzezeniaWydruku(int liczba);
 
 // The print request of the main window's commands and of the scheme runner. After a real print
-// that printed something the selection becomes the newest history file (not when the table came
-// from a history).
+// that printed something, also one from the preview, the selection becomes the newest history
+// file (not when the table came from a history).
 WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const UstawieniaDrukowania& ustawienia);
 
 // One job with `kroj`: every marked product (numerKroju 0) or those whose layout is numerKroju.

@@ -52,13 +52,14 @@ public:
         for (const QString& l : zapis.Linie(TRodzajKomendy::Obraz))
             z.obrazy.append(*CzytajKomendeObrazu(l));
         zadania.append(z);
-        return !podglad && wydrukowano;
+        return podglad ? drukZPodgladu : wydrukowano;
     }
 
     QList<Zadanie> zadania;
     bool odmowaStartu = false;
     bool anulujOkno = false;
     bool wydrukowano = true;
+    bool drukZPodgladu = false; // the operator printed from the preview
 
 private:
     int drukarka_ = 0;
@@ -146,7 +147,8 @@ private slots:
     void kodPaskowy();
     void nazwaBezKoncowychSpacji();
     void obrazNaKazdejStronie();
-    void podgladNieZmieniaRejestruIHistorii();
+    void podgladIDrukZPodgladu_data();
+    void podgladIDrukZPodgladu();
     void wydrukZapamietujeTylkoPojedyncze();
     void krojNiedrukowalnyOdrzucony_data();
     void krojNiedrukowalnyOdrzucony();
@@ -432,15 +434,27 @@ void TestDrukowania::obrazNaKazdejStronie()
         QCOMPARE(z.obrazy[i], (TKomendaObrazu{i + 1, 1500, 30, logo.wysokosc, logo.dlugosc, true}));
 }
 
-void TestDrukowania::podgladNieZmieniaRejestruIHistorii()
+void TestDrukowania::podgladIDrukZPodgladu_data()
 {
+    QTest::addColumn<bool>("drukZPodgladu");
+    QTest::newRow("sam podgląd") << false;
+    QTest::newRow("druk z podglądu") << true;
+}
+
+// A preview leaves the register and the history alone; printing from it is a print: the
+// register learns the products and the selection becomes a history.
+void TestDrukowania::podgladIDrukZPodgladu()
+{
+    QFETCH(bool, drukZPodgladu);
     Stanowisko s(Kroj(2, 3, {elNazwa}));
     s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 1));
+    s.raport.drukZPodgladu = drukZPodgladu;
     const WynikDrukowania w = s.Drukuj(true);
-    QCOMPARE(w.podgladow, 1);
+    QCOMPARE(w.podgladow, drukZPodgladu ? 0 : 1);
+    QCOMPARE(w.wydrukowane, drukZPodgladu ? 1 : 0);
     QCOMPARE(s.raport.zadania.size(), 1);
-    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
-    QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
+    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, drukZPodgladu ? 1 : 0);
+    QCOMPARE(QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))), drukZPodgladu);
     QVERIFY(s.t.Dziennik().contains(QStringLiteral("Start-      Drukuj-OK")));
 }
 
