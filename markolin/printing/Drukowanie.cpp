@@ -152,7 +152,7 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
 
     const qint64 suma = LiczbaEtykiet(m.produkty, numerKroju);
     if (suma == 0)
-        return WynikZadania::Pominiete;
+        return WynikZadania::BezEtykiet;
     // A layout with no place for a label cannot be printed: there would be no sheet to count.
     if (kroj.ilePoziomo <= 0 || kroj.ilePionowo <= 0)
         return Nieudane(s, TekstPustejKartki(kroj));
@@ -191,13 +191,14 @@ WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const U
     m.produkty.PoliczCenowki();
     if (ustawienia.pytania && m.produkty.LiczbaCenowek > ProgOstrzezeniaWydruku
         && !Potwierdzone(s, TekstOstrzezeniaWydruku(m.produkty.LiczbaCenowek), Odpowiedz::Anuluj, nullptr))
-        return {};
+        return {.anulowane = 1};
 
     WynikDrukowania wynik;
     const auto dolicz = [&](WynikZadania zadanie) {
         wynik.wydrukowane += zadanie == WynikZadania::Wydrukowane;
         wynik.nieudane += zadanie == WynikZadania::Nieudane;
         wynik.podgladow += zadanie == WynikZadania::Podglad;
+        wynik.anulowane += zadanie == WynikZadania::Pominiete;
     };
     if (ustawienia.wgKrojow) {
         for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n)
@@ -208,6 +209,10 @@ WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const U
     } else {
         dolicz(Drukuj(m, raport, m.kroje.Kroj(ustawienia.numerKroju), 0, ustawienia));
     }
+    // Products marked only for groups that are not printed ("Nie drukowana", the default of new
+    // groups while no layout is the default) would otherwise give a print command with no word.
+    if (wynik.BezEtykiet() && ustawienia.pytania)
+        s.komunikaty.Informacja(TekstBrakuCenowek, ustawienia.okno);
     // Only a print that reached the paper becomes a history, from the preview too; a history
     // loaded back never does.
     if (!m.produkty.ZHistorii && wynik.wydrukowane > 0)

@@ -153,6 +153,8 @@ private slots:
     void krojNiedrukowalnyOdrzucony_data();
     void krojNiedrukowalnyOdrzucony();
     void anulowanieIBladDrukarki();
+    void brakCenowek_data();
+    void brakCenowek();
 };
 
 void TestDrukowania::siatkaKartek_data()
@@ -548,6 +550,65 @@ void TestDrukowania::anulowanieIBladDrukarki()
     QCOMPARE(s.Drukuj().nieudane, 1);
     QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
     QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
+}
+
+void TestDrukowania::brakCenowek_data()
+{
+    QTest::addColumn<QList<QPoint>>("produkty"); // x: the labels, y: the product's layout
+    QTest::addColumn<bool>("podglad");
+    QTest::addColumn<bool>("wgKrojow");
+    QTest::addColumn<bool>("pytania");
+    QTest::addColumn<QList<Odpowiedz>>("odpowiedzi");
+    QTest::addColumn<QStringList>("komunikaty");
+    QTest::addColumn<bool>("bezEtykiet");
+
+    const QString brak = QStringLiteral("Brak cenówek do wydrukowania.");
+    const QString potwierdzenie =
+        QStringLiteral("Przygotuj drukarkę do wydrukowania 1 etykiet na 1 kartkach papieru o kroju:\r\n\"Próbny\".");
+    QTest::newRow("nic nie zaznaczono") << QList<QPoint>{{0, 1}} << false << true << true << QList<Odpowiedz>{}
+                                        << QStringList{brak} << true;
+    // "Nie drukowana", no layout, a layout not in use: every group of a fresh program directory.
+    QTest::newRow("grupy niedrukowane") << QList<QPoint>{{1, 0}, {2, -1}, {1, 5}} << false << true << true
+                                        << QList<Odpowiedz>{} << QStringList{brak} << true;
+    QTest::newRow("podgląd") << QList<QPoint>{{1, 0}} << true << true << true << QList<Odpowiedz>{}
+                             << QStringList{brak} << true;
+    QTest::newRow("wybranym krojem, pusta tabela") << QList<QPoint>{} << false << false << true << QList<Odpowiedz>{}
+                                                   << QStringList{brak} << true;
+    // markolin-cli and a scheme run without questions say it their own way, or not at all.
+    QTest::newRow("bez operatora") << QList<QPoint>{{1, 0}} << false << true << false << QList<Odpowiedz>{}
+                                   << QStringList{} << true;
+    QTest::newRow("operator anulował") << QList<QPoint>{{1, 1}} << false << true << true
+                                       << QList<Odpowiedz>{Odpowiedz::Anuluj} << QStringList{potwierdzenie} << false;
+    QTest::newRow("ostrzeżenie anulowane") << QList<QPoint>{{1601, 1}} << false << true << true
+                                           << QList<Odpowiedz>{Odpowiedz::Anuluj}
+                                           << QStringList{TekstOstrzezeniaWydruku(1601)} << false;
+    QTest::newRow("wydrukowane") << QList<QPoint>{{1, 1}} << false << true << true << QList<Odpowiedz>{Odpowiedz::Ok}
+                                 << QStringList{potwierdzenie} << false;
+}
+
+// A print request that finds no label tells the operator so, once, after all layouts were tried.
+void TestDrukowania::brakCenowek()
+{
+    QFETCH(QList<QPoint>, produkty);
+    QFETCH(bool, podglad);
+    QFETCH(bool, wgKrojow);
+    QFETCH(bool, pytania);
+    QFETCH(QList<Odpowiedz>, odpowiedzi);
+    QFETCH(QStringList, komunikaty);
+    QFETCH(bool, bezEtykiet);
+    Stanowisko s(Kroj(1, 1, {elNazwa}));
+    for (const QPoint& p : produkty)
+        s.Produkty().Dodaj(Produkt(QStringLiteral("A"), quint16(p.x()), qint8(p.y())));
+    for (const Odpowiedz o : odpowiedzi)
+        s.t.komunikaty.odpowiedzi.enqueue(o);
+    QObject okno;
+    const WynikDrukowania w = DrukujCenowki(
+        s.t.program->DoWydruku(), s.raport,
+        {.podglad = podglad, .wgKrojow = wgKrojow, .numerKroju = 1, .pytania = pytania, .okno = &okno});
+    QCOMPARE(w.BezEtykiet(), bezEtykiet);
+    QCOMPARE(s.t.komunikaty.Teksty(), komunikaty);
+    if (bezEtykiet && !komunikaty.isEmpty())
+        QCOMPARE(s.t.komunikaty.pokazane.last().wlasciciel.data(), &okno);
 }
 
 QTEST_GUILESS_MAIN(TestDrukowania)
