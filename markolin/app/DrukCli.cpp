@@ -102,8 +102,9 @@ WynikCli DrukujCenowkiCli(const QStringList& argumenty)
         program.DoWydruku(), raport,
         {.podglad = false, .wgKrojow = zlecenie->wgKrojow, .numerKroju = n, .pytania = false, .okno = nullptr});
     ZakonczProgram(program);
-    const bool udany = druk.wydrukowane > 0 && druk.nieudane == 0;
-    if (druk.wydrukowane == 0 && druk.nieudane == 0)
+    // Products that all belong to groups that are not printed are a quiet day, not a failure: a
+    // timer must not report one every such day.
+    if (druk.BezEtykiet())
         komunikaty.linie << QStringLiteral("nic nie wydrukowano: żaden produkt nie ma kroju do wydruku");
-    return Wynik(udany ? 0 : 1, raport.PlikiPdf(), komunikaty.linie);
+    return Wynik(druk.nieudane > 0 ? 1 : 0, raport.PlikiPdf(), komunikaty.linie);
 }

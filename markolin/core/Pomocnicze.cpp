@@ -77,15 +77,21 @@ double ZaokraglijDoGroszy(double cena)
     return ZaokraglijDoParzystej(cena * 100.0) / 100.0;
 }
 
-double CzescGroszowa(double cena)
+ZloteIGrosze RozdzielCene(double cena)
 {
     // A price divided by a zero euro rate is infinite: it has no grosze; nor has a double from
     // 2^52 on, which is always a whole number.
     if (!std::isfinite(cena) || std::fabs(cena) >= 0x1p52)
-        return 0.0;
+        return {.zlote = std::trunc(cena), .grosze = 0.0};
     // Whole grosze, then whole złote towards zero, without leaving doubles: a cast to an integer
-    // type is undefined for values beyond its range.
+    // type is undefined for values beyond its range. Splitting the rounded value keeps the two
+    // parts of one price: the złote of 9.9953 are those of 10.00, as its grosze are.
     const double grosze = ZaokraglijDoParzystej(cena * 100.0);
-    const double zlote = (grosze - std::fmod(grosze, 100.0)) / 100.0;
-    return (cena - zlote) * 100.0;
+    const double reszta = std::fmod(grosze, 100.0);
+    return {.zlote = (grosze - reszta) / 100.0, .grosze = reszta};
+}
+
+double CzescGroszowa(double cena)
+{
+    return RozdzielCene(cena).grosze;
 }

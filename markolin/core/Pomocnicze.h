@@ -19,8 +19,16 @@
 [[nodiscard]] QString KopiaBezZer(const QString& tekst, int od, int ile);
 // 1-based position of the n-th `znak` in `tekst`, -1 when there are fewer.
 [[nodiscard]] int PozycjaZnaku(QChar znak, const QString& tekst, int n);
-// The grosze of a price times 100: 12.34 gives 34, 5.07 gives 7 (up to floating-point error);
-// 0 for an infinite or undefined price.
+// A price as a label prints it with its grosze apart: rounded to whole grosze once (halves to
+// even), then split into whole złote (towards zero) and the grosze left, both with the price's
+// sign. 12.34 gives 12 and 34; 9.9953 gives 10 and 0, never 9 and 0. A price too large to have
+// grosze in a double, or an infinite or undefined one, is all złote.
+struct ZloteIGrosze {
+    double zlote = 0;
+    double grosze = 0;
+};
+[[nodiscard]] ZloteIGrosze RozdzielCene(double cena);
+// The grosze of RozdzielCene: 12.34 gives 34, 5.07 gives 7; 0 for an infinite or undefined price.
 [[nodiscard]] double CzescGroszowa(double cena);
 // Rounds to the nearest integer, halves to the even neighbour.
 [[nodiscard]] double ZaokraglijDoParzystej(double wartosc);

@@ -5,7 +5,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -218,6 +221,16 @@ int RodzajKoduEAN(const QString& kod)
     if (kod.size() == 8)
         return CyfraKontrolnaEAN8(kod) == Wartosc(kod[7]) ? RodzajEAN::Ean8 : RodzajEAN::Ean8ZlaKontrolna;
     return RodzajEAN::Zaden;
+}
+
+int ModulNaUrzadzeniu(int skalaKodu, double dpi)
+{
+    if (skalaKodu <= 0)
+        return skalaKodu;
+    // Held within a symbol whose width, 117 modules, still fits an int.
+    constexpr double najwiekszy = std::numeric_limits<int>::max() / 117;
+    const double modul = ZaokraglijDoParzystej(skalaKodu * dpi / DpiSkaliKodu);
+    return std::isfinite(modul) ? int(std::clamp(modul, 1.0, najwiekszy)) : 1;
 }
 
 void RysujKodEAN13(const QString& kod, QPainter& malarz, int& x, int a, int h, int& W, int y,

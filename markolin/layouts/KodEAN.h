@@ -34,6 +34,14 @@ struct KoloryKodu {
 // One of the RodzajEAN values. Only a text made of digits alone counts (no blanks).
 [[nodiscard]] int RodzajKoduEAN(const QString& kod);
 
+// A layout's "skala graficznego kodu" is the module in dots of a 300 dpi printer, the printer
+// the built-in layouts were drawn for. On a device of `dpi` dots per inch the module is
+// max(1, R(skalaKodu x dpi / 300)) whole device pixels, so that the bars stay whole dots and keep
+// their size on every target (a module of 4 is 16 dots at 1200 dpi, 0.34 mm, as at 300 dpi).
+// 0 (the module from the element's width) and a damaged negative value are returned as they are.
+inline constexpr double DpiSkaliKodu = 300.0;
+[[nodiscard]] int ModulNaUrzadzeniu(int skalaKodu, double dpi);
+
 // The drawers work in device pixels of the painter. Characters 1..13 (EAN-13) or 1..8 (EAN-8)
 // are drawn; extra characters are ignored, and the check digit is not verified (the designer
 // draws a sample with a wrong one).

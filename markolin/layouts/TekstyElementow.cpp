@@ -6,13 +6,12 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <cmath>
 
 namespace TekstyElementow {
 
 QString Cena(double cena, const QString& wzorzec, bool groszeOsobno, const QLocale& locale)
 {
-    return FormatujLiczbe(wzorzec, groszeOsobno ? std::trunc(cena) : cena, locale);
+    return FormatujLiczbe(wzorzec, groszeOsobno ? RozdzielCene(cena).zlote : cena, locale);
 }
 
 QString Grosze(double cena, const QLocale& locale)

@@ -9,7 +9,8 @@ class QFontMetrics;
 namespace TekstyElementow {
 
 // A price in the element's number pattern. When the price's grosze are printed by an element
-// of their own, only the whole złote are shown, cut towards zero (12.99 shows 12).
+// of their own, only the whole złote of the price rounded to grosze are shown (12.99 shows 12,
+// 9.9953 shows 10 beside its grosze "00").
 [[nodiscard]] QString Cena(double cena, const QString& wzorzec, bool groszeOsobno, const QLocale& locale);
 // The grosze of a price, always two digits: 12.99 gives "99", 12.05 gives "05".
 [[nodiscard]] QString Grosze(double cena, const QLocale& locale);

@@ -152,7 +152,7 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
 
     const qint64 suma = LiczbaEtykiet(m.produkty, numerKroju);
     if (suma == 0)
-        return WynikZadania::Pominiete;
+        return WynikZadania::BezEtykiet;
     // A layout with no place for a label cannot be printed: there would be no sheet to count.
     if (kroj.ilePoziomo <= 0 || kroj.ilePionowo <= 0)
         return Nieudane(s, TekstPustejKartki(kroj));
@@ -173,13 +173,15 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
     }
     raport.zapis.UstawLiczbeStron(ZapiszEtykiety(m, raport, kroj, numerKroju, suma, chwila));
     raport.WydrukWToku = false;
+    // A print from the preview that the printer accepted is a print like any other: the labels
+    // are on the shelf, so the register remembers them and the selection becomes a history.
     const bool wydrukowano = raport.DokumentStop(kroj);
     if (!ustawienia.podglad && !wydrukowano)
         return WynikZadania::Nieudane;
-    if (!ustawienia.podglad)
+    if (wydrukowano)
         ZapamWydrEx(s, m.rejestr, m.produkty, m.opcje, numerKroju);
     s.dziennik.DopiszLog(QStringLiteral("Start-      Drukuj-OK"));
-    return ustawienia.podglad ? WynikZadania::Podglad : WynikZadania::Wydrukowane;
+    return wydrukowano ? WynikZadania::Wydrukowane : WynikZadania::Podglad;
 }
 
 WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const UstawieniaDrukowania& ustawienia)
@@ -189,13 +191,14 @@ WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const U
     m.produkty.PoliczCenowki();
     if (ustawienia.pytania && m.produkty.LiczbaCenowek > ProgOstrzezeniaWydruku
         && !Potwierdzone(s, TekstOstrzezeniaWydruku(m.produkty.LiczbaCenowek), Odpowiedz::Anuluj, nullptr))
-        return {};
+        return {.anulowane = 1};
 
     WynikDrukowania wynik;
     const auto dolicz = [&](WynikZadania zadanie) {
         wynik.wydrukowane += zadanie == WynikZadania::Wydrukowane;
         wynik.nieudane += zadanie == WynikZadania::Nieudane;
         wynik.podgladow += zadanie == WynikZadania::Podglad;
+        wynik.anulowane += zadanie == WynikZadania::Pominiete;
     };
     if (ustawienia.wgKrojow) {
         for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n)
@@ -206,8 +209,13 @@ WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const U
     } else {
         dolicz(Drukuj(m, raport, m.kroje.Kroj(ustawienia.numerKroju), 0, ustawienia));
     }
-    // Only a print that reached the paper becomes a history; a history loaded back never does.
-    if (!ustawienia.podglad && !m.produkty.ZHistorii && wynik.wydrukowane > 0)
+    // Products marked only for groups that are not printed ("Nie drukowana", the default of new
+    // groups while no layout is the default) would otherwise give a print command with no word.
+    if (wynik.BezEtykiet() && ustawienia.pytania)
+        s.komunikaty.Informacja(TekstBrakuCenowek, ustawienia.okno);
+    // Only a print that reached the paper becomes a history, from the preview too; a history
+    // loaded back never does.
+    if (!m.produkty.ZHistorii && wynik.wydrukowane > 0)
         ZapiszHistorie(s, m.produkty);
     return wynik;
 }

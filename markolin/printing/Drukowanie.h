@@ -16,9 +16,10 @@ struct TOpcje;
 
 // How one job ended.
 enum class WynikZadania {
-    Pominiete,   // nothing marked for the layout, or the operator cancelled
-    Podglad,     // shown in the preview
-    Wydrukowane, // printed: the products are remembered in the register
+    BezEtykiet,  // nothing marked for the layout
+    Pominiete,   // the operator cancelled
+    Podglad,     // shown in the preview, and not printed from it
+    Wydrukowane, // printed, or printed from the preview: the products are remembered in the register
     Nieudane,    // the layout cannot be printed, or the printer failed; the operator was told
 };
 
@@ -26,6 +27,10 @@ struct WynikDrukowania {
     int wydrukowane = 0;
     int nieudane = 0;
     int podgladow = 0;
+    int anulowane = 0; // jobs the operator gave up, or the whole request after the warning
+
+    // No job found a label: no marked product has a layout in use (or none is marked at all).
+    [[nodiscard]] bool BezEtykiet() const { return wydrukowane + nieudane + podgladow + anulowane == 0; }
 };
 
 // What print jobs read and change, owned by the program context.
@@ -53,10 +58,13 @@ struct UstawieniaDrukowania {
 inline constexpr int ProgOstrzezeniaWydruku = 1600;
 // The warning about `liczba` labels chosen for one print.
 [[nodiscard]] QString TekstOstrzezeniaWydruku(int liczba);
+// What the operator is told when a print request found no label.
+inline const QString TekstBrakuCenowek = QStringLiteral("Brak cenówek do wydrukowania.");
 
 // The print request of the main window's commands and of the scheme runner. After a real print
-// that printed something the selection becomes the newest history file (not when the table came
-// from a history).
+// that printed something, also one from the preview, the selection becomes the newest history
+// file (not when the table came from a history). A request that found no label says so to the
+// operator (when there is one to ask: `pytania`).
 WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const UstawieniaDrukowania& ustawienia);
 
 // One job with `kroj`: every marked product (numerKroju 0) or those whose layout is numerKroju.

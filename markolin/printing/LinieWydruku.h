@@ -60,7 +60,7 @@ struct TKomendaKodu {
     int y = 0;
     int wysokosc = 0;
     int szerokosc = 0; // the whole symbol, quiet zones included
-    int modul = 0;     // device pixels per module; 0 derives it from the total width
+    int modul = 0;     // dots of a 300 dpi printer per module; 0 derives it from the total width
     std::uint32_t kolor = 0;
     QString kod;
 

@@ -145,10 +145,13 @@ void RysujKod(QPainter& malarz, const TKomendaKodu& k, const TSkalaStrony& skala
     const int wysokosc = skala.NaPikseleY(k.wysokosc);
     // The drawers read a fixed number of characters; the padding keeps them inside the text.
     const QString kod = k.kod + QStringLiteral("000000000000");
+    // The recorded module is in dots of a 300 dpi printer; the preview's page has a resolution of
+    // its own, so it shows the bars in the same proportion to the label as the paper does.
+    const int modul = ModulNaUrzadzeniu(k.modul, skala.DpiX());
     if (rodzaj == RodzajEAN::Ean13)
-        RysujKodEAN13(kod, malarz, x, k.modul, wysokosc, szerokosc, y, kolory);
+        RysujKodEAN13(kod, malarz, x, modul, wysokosc, szerokosc, y, kolory);
     else
-        RysujKodEAN8(kod, malarz, x, k.modul, wysokosc, szerokosc, y, kolory);
+        RysujKodEAN8(kod, malarz, x, modul, wysokosc, szerokosc, y, kolory);
 }
 
 void RysujObraz(QPainter& malarz, const TKomendaObrazu& k, const TSkalaStrony& skala, const QImage& obraz)

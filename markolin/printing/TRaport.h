@@ -29,7 +29,8 @@ public:
     // False when it cannot start: the operator cancelled the print dialog, or no such printer
     // exists (the operator has been told).
     [[nodiscard]] virtual bool DokumentStart(int drukarka, const TKrojCenowki& kroj) = 0;
-    // Ends the job: prints every page, or shows the preview until it is closed. True only when
-    // the pages were printed; a failed print has been told to the operator.
+    // Ends the job: prints every page, or shows the preview until it is closed. True when the
+    // pages were printed: by the printer, or from the preview by its "Drukuj" once the printer
+    // accepted them. A failed print has been told to the operator.
     [[nodiscard]] virtual bool DokumentStop(const TKrojCenowki& kroj) = 0;
 };

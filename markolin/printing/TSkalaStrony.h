@@ -14,6 +14,8 @@ struct TSkalaStrony {
     // v x 0.1 x scale, rounded to the nearest integer with halves to even.
     [[nodiscard]] int NaPikseleX(int v) const;
     [[nodiscard]] int NaPikseleY(int v) const;
+    // The horizontal resolution in dots per inch: what a barcode's module is measured against.
+    [[nodiscard]] double DpiX() const { return skalaX * 25.4; }
 };
 
 // A printer page: scale = page pixels / paper millimetres, 0 for a paper dimension of 0

@@ -45,7 +45,8 @@ public:
     // The pen width is in device pixels and is not scaled.
     void DodajProstokat(int strona, int x1, int y1, int x2, int y2, std::uint32_t kolorPiora, int szerokoscPiora,
                         TTrybPiora trybPiora, TStylPiora stylPiora, std::uint32_t kolorPedzla, TStylPedzla stylPedzla);
-    // `modul` is in device pixels per module; 0 derives it from the total width `szerokosc`.
+    // `modul` is in dots of a 300 dpi printer per module (the page routine turns them into whole
+    // device pixels); 0 derives it from the total width `szerokosc`.
     // Only a valid EAN-13 or EAN-8 is drawn.
     void DodajKodPaskowy(int strona, int x, int y, int wysokosc, int szerokosc, int modul, std::uint32_t kolor,
                          const QString& kod);

@@ -1,12 +1,17 @@
 // markolin-cli print --changed as a process on a copy of the demo shop: the changed and new
 // products are printed with barcodes that decode, a second run finds nothing to print, and after
-// one price changes in the shop's database a third run prints exactly that product. A shop that
-// cannot be read ends with one line on standard error and a non-zero exit.
+// one price changes in the shop's database a third run prints exactly that product. Changed
+// products whose groups are not printed are a quiet day: a note and exit 0. A shop that cannot be
+// read ends with one line on standard error and a non-zero exit.
 #include "DrukCliTestowy.h"
 #include "NarzedziaZewnetrzne.h"
 #include "OdczytPdf.h"
 #include "SklepDemo.h"
 
+#include "core/PlikiMagazynow.h"
+#include "core/TBazaGrup.h"
+#include "core/TBazaRejestru.h"
+#include "layouts/TBazaKrojow.h"
 #include "printing/cele/CeleWydruku.h"
 
 #include <QSqlDatabase>
@@ -94,6 +99,7 @@ class TestDrukuZmienionych : public QObject {
     Q_OBJECT
 private slots:
     void trzyUruchomienia();
+    void bezKrojowDoWydruku();
     void bazaNieczytelna();
 };
 
@@ -139,6 +145,47 @@ void TestDrukuZmienionych::trzyUruchomienia()
     const QString tekst = QString::fromUtf8(
         UruchomNarzedzie(QStringLiteral("pdftotext"), {trzecie.pliki[0], QStringLiteral("-")}).wyjscie);
     QVERIFY2(tekst.contains(nazwa.section(u' ', 0, 0)), qPrintable(tekst));
+}
+
+// The groups as a fresh program directory makes them: no default layout, so every group is "Nie
+// drukowana". The changed products print nothing, every day: that is said on standard error and
+// the run ends with 0, so that a timer does not report a failure; the register stays as it was.
+void TestDrukuZmienionych::bezKrojowDoWydruku()
+{
+    QTemporaryDir katalog;
+    const int plikPdf = int(CzytajListeDrukarek().size()) - 1;
+    const WynikDemo demo = UtworzSklepDemo(katalog.path(), {.produkty = 60, .drukarka = plikPdf});
+    QVERIFY2(demo.ok, qPrintable(demo.blad));
+    QVERIFY(demo.zmienione + demo.nowe > 0);
+    QFile schematy(katalog.filePath(QStringLiteral("Schematy.cfg")));
+    QVERIFY(schematy.open(QIODevice::ReadOnly));
+    TBazaKrojow kroje = TBazaKrojow::ZBajtow(schematy.readAll().left(TBazaKrojow::Rozmiar));
+    schematy.close();
+    kroje.krojDomyslny = 0;
+    QVERIFY(ZapiszPlikAtomowo(katalog.filePath(QStringLiteral("Schematy.cfg")), kroje.Bajty()));
+    QVERIFY(ZapiszPlikAtomowo(katalog.filePath(QStringLiteral("Grupy.cfg")), TBazaGrup().Bajty()));
+    const auto czytajRejestr = [&] {
+        QFile plik(katalog.filePath(QStringLiteral("Rejestr.plu")));
+        return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+    };
+    const QByteArray bajtyPrzed = czytajRejestr();
+    QCOMPARE(bajtyPrzed.size(), TBazaRejestru::Rozmiar);
+    const TBazaRejestru przed = TBazaRejestru::ZBajtow(bajtyPrzed);
+
+    for (int dzien = 1; dzien <= 2; ++dzien) {
+        const Uruchomienie u = Drukuj(katalog.path(), {QStringLiteral("--auto")});
+        QCOMPARE(u.kod, 0);
+        QVERIFY(u.pliki.isEmpty());
+        QCOMPARE(u.bledy, QStringList{QStringLiteral("markolin-cli: nic nie wydrukowano: żaden produkt nie ma kroju "
+                                                     "do wydruku")});
+    }
+    // Nothing printed, nothing learnt: the same keys at the same prices.
+    const QByteArray bajtyPo = czytajRejestr();
+    QCOMPARE(bajtyPo.size(), TBazaRejestru::Rozmiar);
+    const TBazaRejestru po = TBazaRejestru::ZBajtow(bajtyPo);
+    QCOMPARE(po.LiczbaPozycji, przed.LiczbaPozycji);
+    for (int i = 1; i <= po.LiczbaPozycji; ++i)
+        QVERIFY(po[i].Klucz == przed[i].Klucz && po[i].Cena == przed[i].Cena);
 }
 
 // A template that the shop's database refuses: the reason on standard error, exit 1, no PDF.

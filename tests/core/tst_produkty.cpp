@@ -47,6 +47,8 @@ private Q_SLOTS:
     void pozycjaZnaku();
     void czescGroszowa_data();
     void czescGroszowa();
+    void rozdzielCene_data();
+    void rozdzielCene();
     void zaokraglijDoGroszy_data();
     void zaokraglijDoGroszy();
 };
@@ -369,6 +371,42 @@ void TestProdukty::czescGroszowa()
     QFETCH(double, cena);
     QFETCH(double, grosze);
     QVERIFY2(std::abs(CzescGroszowa(cena) - grosze) < 1e-6, qPrintable(QString::number(CzescGroszowa(cena), 'g', 17)));
+}
+
+void TestProdukty::rozdzielCene_data()
+{
+    QTest::addColumn<double>("cena");
+    QTest::addColumn<double>("zlote");
+    QTest::addColumn<double>("grosze");
+    QTest::newRow("12.34") << 12.34 << 12.0 << 34.0;
+    QTest::newRow("5.07") << 5.07 << 5.0 << 7.0;
+    // Price 3 in euro at a rate of 4.3: the grosze round up into the next whole euro.
+    QTest::newRow("42.98 / 4.3 = 9.9953") << 42.98 / 4.3 << 10.0 << 0.0;
+    QTest::newRow("21.49 / 4.3 = 4.9977") << 21.49 / 4.3 << 5.0 << 0.0;
+    QTest::newRow("4.28 / 4.3 = 0.9953") << 4.28 / 4.3 << 1.0 << 0.0;
+    QTest::newRow("10 / 3 = 3.3333") << 10.0 / 3.0 << 3.0 << 33.0;
+    // 12.5 grosze exactly: the half goes to the even grosz.
+    QTest::newRow("0.125 half to even") << 0.125 << 0.0 << 12.0;
+    QTest::newRow("0.375 half to even") << 0.375 << 0.0 << 38.0;
+    QTest::newRow("under half a grosz") << 0.004 << 0.0 << 0.0;
+    QTest::newRow("negative") << -2.5 << -2.0 << -50.0;
+    QTest::newRow("negative rounding into złote") << -9.996 << -10.0 << 0.0;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << std::numeric_limits<double>::infinity()
+                              << 0.0;
+    QTest::newRow("beyond 64-bit grosze") << 1e300 << 1e300 << 0.0;
+    QTest::newRow("large with grosze") << 123456789012.25 << 123456789012.0 << 25.0;
+}
+
+// Both parts come from one rounded price: whole złote and grosze exactly, never apart.
+void TestProdukty::rozdzielCene()
+{
+    QFETCH(double, cena);
+    QFETCH(double, zlote);
+    QFETCH(double, grosze);
+    const ZloteIGrosze wynik = RozdzielCene(cena);
+    QCOMPARE(wynik.zlote, zlote);
+    QCOMPARE(wynik.grosze, grosze);
+    QCOMPARE(CzescGroszowa(cena), grosze);
 }
 
 void TestProdukty::zaokraglijDoGroszy_data()

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -97,6 +98,8 @@ private slots:
     void nieczytelnyKodNicNieRysuje_data();
     void nieczytelnyKodNicNieRysuje();
     void stylCyfr();
+    void modulNaUrzadzeniu_data();
+    void modulNaUrzadzeniu();
     void wysokoscKomorkiCyfr();
 };
 
@@ -299,6 +302,37 @@ void TestKodEAN::stylCyfr()
     QCOMPARE(tuszCyfr(13, true), tuszCyfr(13, false));
     QVERIFY2(tuszCyfr(8, true) > tuszCyfr(8, false) * 11 / 10,
              qPrintable(QStringLiteral("%1 %2").arg(tuszCyfr(8, true)).arg(tuszCyfr(8, false))));
+}
+
+void TestKodEAN::modulNaUrzadzeniu_data()
+{
+    QTest::addColumn<int>("skalaKodu");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<int>("modul");
+
+    QTest::newRow("300 dpi: tyle kropek, ile skala") << 4 << 300.0 << 4;
+    QTest::newRow("600 dpi: dwa razy tyle") << 4 << 600.0 << 8;
+    // "Plik PDF": A4 is 9921 pixels on 210 mm.
+    QTest::newRow("Plik PDF 1200 dpi") << 4 << 9921 / 210.0 * 25.4 << 16;
+    QTest::newRow("skala 1 na 1200 dpi") << 1 << 1200.0 << 4;
+    QTest::newRow("drukarka termiczna 203 dpi") << 5 << 203.0 << 3;
+    QTest::newRow("połowa do parzystej w dół") << 3 << 250.0 << 2;
+    QTest::newRow("połowa do parzystej w górę") << 3 << 350.0 << 4;
+    QTest::newRow("podgląd 0,4 (101,6 dpi): co najmniej piksel") << 1 << 101.6 << 1;
+    QTest::newRow("podgląd 1,6 (406,4 dpi)") << 4 << 406.4 << 5;
+    QTest::newRow("urządzenie bez rozmiaru") << 4 << 0.0 << 1;
+    QTest::newRow("0: moduł z szerokości") << 0 << 1200.0 << 0;
+    QTest::newRow("ujemna skala z uszkodzonego pliku") << -3 << 1200.0 << -3;
+    QTest::newRow("ogromna skala: symbol mieści się w int") << 100000 << 1e12 << std::numeric_limits<int>::max() / 117;
+}
+
+// The layout's module is in dots of a 300 dpi printer: on any device the same size, whole pixels.
+void TestKodEAN::modulNaUrzadzeniu()
+{
+    QFETCH(int, skalaKodu);
+    QFETCH(double, dpi);
+    QFETCH(int, modul);
+    QCOMPARE(ModulNaUrzadzeniu(skalaKodu, dpi), modul);
 }
 
 // Fonts are rendered at whole pixel sizes, and one pixel of em adds about 1.13 pixels of cell,

@@ -101,6 +101,9 @@ void TestPodgladuKroju::tekstyPrzykladow_data()
     QTest::newRow("9999.99 z groszami") << int(elCena1) << "9999.99" << "#,##0" << true << "9" + spacja + "999";
     QTest::newRow("9999.99 bez groszy") << int(elCena1) << "9999.99" << "#,##0" << false << "10" + spacja + "000";
     QTest::newRow("grosze 9999.99") << int(elGrCena1) << "9999.99" << "" << true << "99";
+    // 9,996 is 10,00 to the grosz: the whole part beside grosze "00" is 10, not 9.
+    QTest::newRow("9,996 z groszami") << int(elCena1) << "9,996" << "0" << true << "10";
+    QTest::newRow("grosze 9,996") << int(elGrCena1) << "9,996" << "" << true << "00";
     QTest::newRow("przecinek 12,5") << int(elCena2) << "12,5" << "0.00" << false << "12,50";
     QTest::newRow("kropka 12.5") << int(elCena2) << "12.5" << "0.00" << false << "12,50";
     QTest::newRow("nieczytelny przykład: 0") << int(elCena3) << "abc" << "0.00" << false << "0,00";
@@ -199,16 +202,21 @@ void TestPodgladuKroju::wyrownanie()
 
 void TestPodgladuKroju::kodPaskowyWSkali_data()
 {
+    QTest::addColumn<double>("skala");
     QTest::addColumn<int>("skalaKodu");
     QTest::addColumn<int>("szerokosc"); // of the whole symbol, quiet zones included
-    QTest::newRow("wypełnia długość") << 0 << 120;
-    QTest::newRow("moduły po pikselu") << 4 << 117;
+    QTest::newRow("wypełnia długość") << 0.4 << 0 << 120;
+    QTest::newRow("moduły po pikselu") << 0.4 << 4 << 117;
+    // The module the label prints, 4 dots of a 300 dpi printer, at the preview's 406.4 dpi: 5 pixels.
+    QTest::newRow("skala 1,6: moduł jak na wydruku") << 1.6 << 4 << 585;
+    QTest::newRow("skala 1,6: wypełnia długość") << 1.6 << 0 << 480;
 }
 
-// At scale 0.4 a 300-long barcode element: 120 pixels, or 117 with one-pixel modules; the
-// sample is drawn although its check digit is wrong.
+// A 300-long barcode element at x 100: at scale 0.4 120 pixels, or 117 with one-pixel modules;
+// the sample is drawn although its check digit is wrong.
 void TestPodgladuKroju::kodPaskowyWSkali()
 {
+    QFETCH(double, skala);
     QFETCH(int, skalaKodu);
     QFETCH(int, szerokosc);
     TKrojCenowki k = PustyKroj();
@@ -220,13 +228,15 @@ void TestPodgladuKroju::kodPaskowyWSkali()
     e.y = 10;
     e.dlugosc = 300;
     e.wysokoscKodu = 65;
-    const QImage obraz = Podglad(k, {.skala = 0.4, .aktywny = {}, .obwiednie = false, .teraz = {}});
+    const QImage obraz = Podglad(k, {.skala = skala, .aktywny = {}, .obwiednie = false, .teraz = {}}, {1000, 200});
     // The top of the bars, above the digits (the first digit stands outside the bars).
-    const auto [lewa, prawa] = CiemneKolumny(obraz.copy(0, 5, obraz.width(), 6));
+    const int gora = int(std::nearbyint(10 * skala)) + 1;
+    const auto [lewa, prawa] = CiemneKolumny(obraz.copy(0, gora, obraz.width(), 6));
     const double m = szerokosc / 117.0;
-    // The first bar is module 11, the last ends with module 105, from the symbol's x of 40.
-    QCOMPARE(lewa, 40 + int(std::nearbyint(11 * m)));
-    QCOMPARE(prawa, 40 + int(std::nearbyint(106 * m)) - 1);
+    const int x = int(std::nearbyint(100 * skala));
+    // The first bar is module 11, the last ends with module 105.
+    QCOMPARE(lewa, x + int(std::nearbyint(11 * m)));
+    QCOMPARE(prawa, x + int(std::nearbyint(106 * m)) - 1);
 }
 
 void TestPodgladuKroju::kolory_data()

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void historiaZMenu();
     void drukDoPdf();
     void podgladBezHistorii();
+    void drukBezCenowek_data();
+    void drukBezCenowek();
     void nazwyZTxt();
     void oknaGrupIInformacji();
     void schematyZMenu();
@@ -184,6 +186,37 @@ void TestPolecenDanych::podgladBezHistorii()
     QVERIFY(Pdfy(o.t.katalog.path()).isEmpty());
     QVERIFY(!QFileInfo::exists(o.t.Sciezka(QStringLiteral("Store1.plu"))));
     QCOMPARE(o.Program().BazaRejestru.LiczbaPozycji, 0);
+}
+
+void TestPolecenDanych::drukBezCenowek_data()
+{
+    QTest::addColumn<QString>("polecenie");
+    QTest::newRow("Drukuj automatyczne cenówki") << "miDrukujAuto";
+    QTest::newRow("Drukuj na pasku") << "sbDrukujauto";
+    QTest::newRow("Podgląd wydruku auto") << "miPodgladDrukuAuto";
+}
+
+// Marked products whose groups are not printed (what a fresh program directory gives every new
+// group): the print commands say that there is nothing to print, over the main window.
+void TestPolecenDanych::drukBezCenowek()
+{
+    QFETCH(QString, polecenie);
+    OknoTestowe o;
+    o.Program().Opcje.Drukarka = int(CzytajListeDrukarek().size()) - 1;
+    o.Dodaj(2);
+    for (int i = 1; i <= 2; ++i) {
+        o.Produkty()[i].IloscDoDruku = 1;
+        o.Produkty()[i].Kroj = 0;
+    }
+    o.Glowne().OdswiezListe();
+    if (polecenie.startsWith(QStringLiteral("sb")))
+        QTest::mouseClick(o.Znajdz<QToolButton>(polecenie), Qt::LeftButton);
+    else
+        o.Akcja(polecenie)->trigger();
+    QCOMPARE(o.t.komunikaty.Teksty(), QStringList{QStringLiteral("Brak cenówek do wydrukowania.")});
+    QCOMPARE(o.t.komunikaty.pokazane[0].wlasciciel.data(), &o.Glowne());
+    QVERIFY(Pdfy(o.t.katalog.path()).isEmpty());
+    QVERIFY(!QFileInfo::exists(o.t.Sciezka(QStringLiteral("Store1.plu"))));
 }
 
 // "Wczytaj nazwy z txt": names over the first products, the list refreshed to the file's

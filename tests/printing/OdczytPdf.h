@@ -71,6 +71,20 @@ inline QImage RenderujStrone(const QString& pdf, int strona, int dpi)
     return QImage::fromData(wynik.wyjscie, "PGM");
 }
 
+// Only `obszar` (in pixels at `dpi`) of a page, rendered in grey: a small part of a page at a
+// resolution at which the whole page would not fit in memory comfortably.
+inline QImage RenderujObszar(const QString& pdf, int strona, int dpi, const QRect& obszar)
+{
+    const QString nr = QString::number(strona);
+    const WynikNarzedzia wynik = UruchomNarzedzie(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), nr,
+         QStringLiteral("-l"), nr, QStringLiteral("-x"), QString::number(obszar.x()), QStringLiteral("-y"),
+         QString::number(obszar.y()), QStringLiteral("-W"), QString::number(obszar.width()), QStringLiteral("-H"),
+         QString::number(obszar.height()), pdf});
+    return QImage::fromData(wynik.wyjscie, "PGM");
+}
+
 // The smallest rectangle holding every pixel of `obszar` of the image darker than `prog`.
 inline QRect CiemnyObszar(const QImage& obraz, const QRect& obszar, int prog = 128)
 {

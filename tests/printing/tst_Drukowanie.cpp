@@ -52,13 +52,14 @@ public:
         for (const QString& l : zapis.Linie(TRodzajKomendy::Obraz))
             z.obrazy.append(*CzytajKomendeObrazu(l));
         zadania.append(z);
-        return !podglad && wydrukowano;
+        return podglad ? drukZPodgladu : wydrukowano;
     }
 
     QList<Zadanie> zadania;
     bool odmowaStartu = false;
     bool anulujOkno = false;
     bool wydrukowano = true;
+    bool drukZPodgladu = false; // the operator printed from the preview
 
 private:
     int drukarka_ = 0;
@@ -146,11 +147,14 @@ private slots:
     void kodPaskowy();
     void nazwaBezKoncowychSpacji();
     void obrazNaKazdejStronie();
-    void podgladNieZmieniaRejestruIHistorii();
+    void podgladIDrukZPodgladu_data();
+    void podgladIDrukZPodgladu();
     void wydrukZapamietujeTylkoPojedyncze();
     void krojNiedrukowalnyOdrzucony_data();
     void krojNiedrukowalnyOdrzucony();
     void anulowanieIBladDrukarki();
+    void brakCenowek_data();
+    void brakCenowek();
 };
 
 void TestDrukowania::siatkaKartek_data()
@@ -292,18 +296,25 @@ void TestDrukowania::cenyIGrosze()
 void TestDrukowania::cenaWEuro_data()
 {
     QTest::addColumn<double>("kurs");
+    QTest::addColumn<double>("cena3"); // złote
     QTest::addColumn<QStringList>("cena");
     QTest::addColumn<QStringList>("grosze");
     QTest::addColumn<QStringList>("komunikaty");
-    QTest::newRow("kurs 4") << 4.0 << QStringList{"2"} << QStringList{"50"} << QStringList{};
+    QTest::newRow("kurs 4") << 4.0 << 10.0 << QStringList{"2"} << QStringList{"50"} << QStringList{};
+    QTest::newRow("kurs 3: grosze zaokrąglone") << 3.0 << 10.0 << QStringList{"3"} << QStringList{"33"} << QStringList{};
+    // The euro price rounds up to a whole euro: its złote part is that whole euro, not the one below.
+    QTest::newRow("42,98 zł po 4,3 to 10,00 €") << 4.3 << 42.98 << QStringList{"10"} << QStringList{"00"} << QStringList{};
+    QTest::newRow("21,49 zł po 4,3 to 5,00 €") << 4.3 << 21.49 << QStringList{"5"} << QStringList{"00"} << QStringList{};
+    QTest::newRow("4,28 zł po 4,3 to 1,00 €") << 4.3 << 4.28 << QStringList{"1"} << QStringList{"00"} << QStringList{};
     QTest::newRow("kurs 0: pominięta")
-        << 0.0 << QStringList{} << QStringList{}
+        << 0.0 << 10.0 << QStringList{} << QStringList{}
         << QStringList{"Kurs EURO wynosi 0: cena 3 (w euro) nie zostanie wydrukowana na etykietach kroju \"Próbny\"."};
 }
 
 void TestDrukowania::cenaWEuro()
 {
     QFETCH(double, kurs);
+    QFETCH(double, cena3);
     QFETCH(QStringList, cena);
     QFETCH(QStringList, grosze);
     QFETCH(QStringList, komunikaty);
@@ -313,7 +324,7 @@ void TestDrukowania::cenaWEuro()
     s.t.program->Opcje.Cena3WEuro = true;
     s.t.program->Opcje.KursEuro = kurs;
     tPLU p = Produkt(QStringLiteral("A"), 1, 1, 5.0);
-    p.Cena3 = 10.0;
+    p.Cena3 = cena3;
     s.Produkty().Dodaj(p);
     s.t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Ok);
     QCOMPARE(s.Drukuj().wydrukowane, 1);
@@ -425,15 +436,27 @@ void TestDrukowania::obrazNaKazdejStronie()
         QCOMPARE(z.obrazy[i], (TKomendaObrazu{i + 1, 1500, 30, logo.wysokosc, logo.dlugosc, true}));
 }
 
-void TestDrukowania::podgladNieZmieniaRejestruIHistorii()
+void TestDrukowania::podgladIDrukZPodgladu_data()
 {
+    QTest::addColumn<bool>("drukZPodgladu");
+    QTest::newRow("sam podgląd") << false;
+    QTest::newRow("druk z podglądu") << true;
+}
+
+// A preview leaves the register and the history alone; printing from it is a print: the
+// register learns the products and the selection becomes a history.
+void TestDrukowania::podgladIDrukZPodgladu()
+{
+    QFETCH(bool, drukZPodgladu);
     Stanowisko s(Kroj(2, 3, {elNazwa}));
     s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 1));
+    s.raport.drukZPodgladu = drukZPodgladu;
     const WynikDrukowania w = s.Drukuj(true);
-    QCOMPARE(w.podgladow, 1);
+    QCOMPARE(w.podgladow, drukZPodgladu ? 0 : 1);
+    QCOMPARE(w.wydrukowane, drukZPodgladu ? 1 : 0);
     QCOMPARE(s.raport.zadania.size(), 1);
-    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
-    QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
+    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, drukZPodgladu ? 1 : 0);
+    QCOMPARE(QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))), drukZPodgladu);
     QVERIFY(s.t.Dziennik().contains(QStringLiteral("Start-      Drukuj-OK")));
 }
 
@@ -527,6 +550,65 @@ void TestDrukowania::anulowanieIBladDrukarki()
     QCOMPARE(s.Drukuj().nieudane, 1);
     QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
     QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
+}
+
+void TestDrukowania::brakCenowek_data()
+{
+    QTest::addColumn<QList<QPoint>>("produkty"); // x: the labels, y: the product's layout
+    QTest::addColumn<bool>("podglad");
+    QTest::addColumn<bool>("wgKrojow");
+    QTest::addColumn<bool>("pytania");
+    QTest::addColumn<QList<Odpowiedz>>("odpowiedzi");
+    QTest::addColumn<QStringList>("komunikaty");
+    QTest::addColumn<bool>("bezEtykiet");
+
+    const QString brak = QStringLiteral("Brak cenówek do wydrukowania.");
+    const QString potwierdzenie =
+        QStringLiteral("Przygotuj drukarkę do wydrukowania 1 etykiet na 1 kartkach papieru o kroju:\r\n\"Próbny\".");
+    QTest::newRow("nic nie zaznaczono") << QList<QPoint>{{0, 1}} << false << true << true << QList<Odpowiedz>{}
+                                        << QStringList{brak} << true;
+    // "Nie drukowana", no layout, a layout not in use: every group of a fresh program directory.
+    QTest::newRow("grupy niedrukowane") << QList<QPoint>{{1, 0}, {2, -1}, {1, 5}} << false << true << true
+                                        << QList<Odpowiedz>{} << QStringList{brak} << true;
+    QTest::newRow("podgląd") << QList<QPoint>{{1, 0}} << true << true << true << QList<Odpowiedz>{}
+                             << QStringList{brak} << true;
+    QTest::newRow("wybranym krojem, pusta tabela") << QList<QPoint>{} << false << false << true << QList<Odpowiedz>{}
+                                                   << QStringList{brak} << true;
+    // markolin-cli and a scheme run without questions say it their own way, or not at all.
+    QTest::newRow("bez operatora") << QList<QPoint>{{1, 0}} << false << true << false << QList<Odpowiedz>{}
+                                   << QStringList{} << true;
+    QTest::newRow("operator anulował") << QList<QPoint>{{1, 1}} << false << true << true
+                                       << QList<Odpowiedz>{Odpowiedz::Anuluj} << QStringList{potwierdzenie} << false;
+    QTest::newRow("ostrzeżenie anulowane") << QList<QPoint>{{1601, 1}} << false << true << true
+                                           << QList<Odpowiedz>{Odpowiedz::Anuluj}
+                                           << QStringList{TekstOstrzezeniaWydruku(1601)} << false;
+    QTest::newRow("wydrukowane") << QList<QPoint>{{1, 1}} << false << true << true << QList<Odpowiedz>{Odpowiedz::Ok}
+                                 << QStringList{potwierdzenie} << false;
+}
+
+// A print request that finds no label tells the operator so, once, after all layouts were tried.
+void TestDrukowania::brakCenowek()
+{
+    QFETCH(QList<QPoint>, produkty);
+    QFETCH(bool, podglad);
+    QFETCH(bool, wgKrojow);
+    QFETCH(bool, pytania);
+    QFETCH(QList<Odpowiedz>, odpowiedzi);
+    QFETCH(QStringList, komunikaty);
+    QFETCH(bool, bezEtykiet);
+    Stanowisko s(Kroj(1, 1, {elNazwa}));
+    for (const QPoint& p : produkty)
+        s.Produkty().Dodaj(Produkt(QStringLiteral("A"), quint16(p.x()), qint8(p.y())));
+    for (const Odpowiedz o : odpowiedzi)
+        s.t.komunikaty.odpowiedzi.enqueue(o);
+    QObject okno;
+    const WynikDrukowania w = DrukujCenowki(
+        s.t.program->DoWydruku(), s.raport,
+        {.podglad = podglad, .wgKrojow = wgKrojow, .numerKroju = 1, .pytania = pytania, .okno = &okno});
+    QCOMPARE(w.BezEtykiet(), bezEtykiet);
+    QCOMPARE(s.t.komunikaty.Teksty(), komunikaty);
+    if (bezEtykiet && !komunikaty.isEmpty())
+        QCOMPARE(s.t.komunikaty.pokazane.last().wlasciciel.data(), &okno);
 }
 
 QTEST_GUILESS_MAIN(TestDrukowania)

@@ -1,5 +1,6 @@
 // The print preview: the page label and the page control, the zoom, printing from the preview
-// and saving it as a PDF file; a preview changes neither the register nor the history.
+// and saving it as a PDF file; a preview changes neither the register nor the history, a print
+// from it that the printer accepted changes both.
 #include "NapisyWidoczne.h"
 #include "OdczytPdf.h"
 #include "ProgramTestowy.h"
@@ -79,6 +80,8 @@ class TestPodgladu : public QObject {
 private slots:
     void stronyIPowiekszenie();
     void drukIZapisZPodgladu();
+    void rejestrIHistoriaPoPodgladzie_data();
+    void rejestrIHistoriaPoPodgladzie();
 };
 
 // 30 labels on 2 x 7 make 3 pages; the page control pages through them; the page is the
@@ -148,8 +151,49 @@ void TestPodgladu::drukIZapisZPodgladu()
     QCOMPARE(QDir(s.t.komunikaty.wybory[0].katalog).canonicalPath(),
              QDir(s.t.Sciezka(QStringLiteral("Wydruki"))).canonicalPath());
     QCOMPARE(CzytajInfoPdf(wybrany + QStringLiteral(".pdf")).strony, 2);
-    // Printing from the preview is not a print of the request: the register learns nothing.
-    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
+}
+
+void TestPodgladu::rejestrIHistoriaPoPodgladzie_data()
+{
+    QTest::addColumn<QStringList>("przyciski"); // pressed in the preview, in this order
+    QTest::addColumn<bool>("drukarkaOdmawia");  // "Wydruki" is a file: "Plik PDF" cannot write
+    QTest::addColumn<int>("zapamietane");
+    QTest::addColumn<QStringList>("komunikaty");
+    QTest::newRow("tylko podgląd") << QStringList{} << false << 0 << QStringList{};
+    QTest::newRow("Drukuj") << QStringList{"SpeedButton1"} << false << 15 << QStringList{};
+    QTest::newRow("Drukuj dwa razy") << QStringList{"SpeedButton1", "SpeedButton1"} << false << 15 << QStringList{};
+    // A PDF file saved where the operator chose is a copy of the job, not its print.
+    QTest::newRow("tylko zapis PDF") << QStringList{"sbZapiszPdf"} << false << 0 << QStringList{};
+    QTest::newRow("drukarka nie przyjęła") << QStringList{"SpeedButton1"} << true << 0
+                                           << QStringList{"Nie można zapisać pliku PDF:\r\n%1\r\nNie można utworzyć "
+                                                          "folderu."};
+}
+
+// What the register and the history hold after a preview request, by what the operator did in it.
+void TestPodgladu::rejestrIHistoriaPoPodgladzie()
+{
+    QFETCH(QStringList, przyciski);
+    QFETCH(bool, drukarkaOdmawia);
+    QFETCH(int, zapamietane);
+    QFETCH(QStringList, komunikaty);
+    Stanowisko s(15);
+    TfRaport raport(*s.t.program);
+    const QString wydruki = s.t.Sciezka(QStringLiteral("Wydruki"));
+    if (drukarkaOdmawia)
+        s.t.Zapisz(QStringLiteral("Wydruki"), "to nie folder");
+    s.t.komunikaty.pliki.enqueue(s.t.Sciezka(QStringLiteral("kopia")));
+    PodgladAutomatyczny(s, raport, [&] {
+        for (const QString& przycisk : przyciski)
+            raport.findChild<QToolButton*>(przycisk)->click();
+    });
+    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, zapamietane);
+    QCOMPARE(QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))), zapamietane > 0);
+    QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(2))));
+    QStringList oczekiwane;
+    for (const QString& k : komunikaty)
+        oczekiwane << k.arg(QDir::toNativeSeparators(wydruki));
+    // After the job's confirmation.
+    QCOMPARE(s.t.komunikaty.Teksty().mid(1), oczekiwane);
 }
 
 QTEST_MAIN(TestPodgladu)

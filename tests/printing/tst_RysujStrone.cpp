@@ -210,6 +210,8 @@ void TestRysujStrone::kodKreskowy_data()
     QTest::newRow("EAN-13") << "5901234123457" << 100 << 0 << QRect(100, 50, 300, 65) << 128;
     QTest::newRow("EAN-8") << "96385074" << 100 << 0 << QRect(100, 50, 300, 65) << 122;
     QTest::newRow("EAN-13 moduł 2 piksele") << "5901234123457" << 100 << 2 << QRect(100, 50, 234, 65) << 122;
+    // The module is given in dots of a 300 dpi printer: 4 of them are 3 pixels of this 254 dpi page.
+    QTest::newRow("EAN-13 skala 4 przy 254 dpi") << "5901234123457" << 100 << 4 << QRect(100, 50, 351, 65) << 133;
     QTest::newRow("EAN-13 ujemne x to środek") << "5901234123457" << -500 << 0 << QRect(350, 50, 300, 65) << 378;
     QTest::newRow("EAN-13 zła cyfra kontrolna") << "5901234123458" << 100 << 0 << QRect() << 0;
     QTest::newRow("EAN-8 zła cyfra kontrolna") << "96385075" << 100 << 0 << QRect() << 0;

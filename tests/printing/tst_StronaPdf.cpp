@@ -4,6 +4,7 @@
 
 #include "NarzedziaZewnetrzne.h"
 
+#include "layouts/KodEAN.h"
 #include "layouts/TKrojCenowki.h"
 #include "printing/RysujStrone.h"
 #include "printing/TSkalaStrony.h"
@@ -33,7 +34,7 @@ const QList<Kod> Kody = {
     {1, 100, 400, 0, "5901234123457", {"EAN-13:5901234123457"}},
     {1, 1000, 400, 0, "96385074", {"EAN-8:96385074"}},
     {1, 100, 700, 0, "5901234123458", {}}, // wrong check digit: not drawn
-    // Layout 5: 4 printer pixels per module, a symbol 10 mm wide.
+    // Layout 5: 4 dots of a 300 dpi printer per module, a symbol 39.6 mm wide.
     {1, 1000, 700, 4, "4008118060110", {"EAN-13:4008118060110"}},
     {2, 100, 400, 0, "0012345678905", {"EAN-13:0012345678905"}},
 };
@@ -47,18 +48,19 @@ QString Tekst(const QString& pdf, int strona)
     return wynik.Udane() ? QString::fromUtf8(wynik.wyjscie) : QString();
 }
 
-// The place of a barcode on its page, with 5 mm around it, rendered at 600 dpi: there a
-// module of 4 printer pixels is two pixels, which zbar reads reliably (at 300 dpi it would be
-// one). The file is a PNG named by `plik` + ".png".
+// The place of a barcode on its page, with 5 mm around it, rendered at 600 dpi, where the
+// narrowest module drawn from the width (30 mm over 117 modules) is six pixels. A symbol whose
+// module is given is as wide as its modules make it. The file is a PNG named by `plik` + ".png".
 bool Renderuj(const QString& pdf, const Kod& k, const QString& plik)
 {
     constexpr double Dpi = 600;
+    const int szerokosc = std::max(Szerokosc, int(std::ceil(117 * k.modul * 254.0 / DpiSkaliKodu)));
     auto piksele = [](int v) { return QString::number(qRound(v * 0.1 / 25.4 * Dpi)); };
     const WynikNarzedzia wynik = UruchomNarzedzie(
         QStringLiteral("pdftoppm"),
         {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-f"), QString::number(k.strona),
          QStringLiteral("-l"), QString::number(k.strona), QStringLiteral("-x"), piksele(k.x - 50), QStringLiteral("-y"),
-         piksele(k.y - 50), QStringLiteral("-W"), piksele(Szerokosc + 100), QStringLiteral("-H"),
+         piksele(k.y - 50), QStringLiteral("-W"), piksele(szerokosc + 100), QStringLiteral("-H"),
          piksele(Wysokosc + 100), QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
          plik});
     return wynik.Udane();

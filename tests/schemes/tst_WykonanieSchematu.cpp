@@ -28,32 +28,34 @@ void TestWykonaniaSchematu::kroki_data()
     QTest::addColumn<int>("potwierdzen");
     QTest::addColumn<bool>("koniec");
     QTest::addColumn<QString>("wierszKroku2");
+    QTest::addColumn<bool>("brakCenowek"); // the print found no label and the operator is told
 
     const QStringList zmienione = {"Mleko x1", "Ser x1", "Chleb x1"};
     QTest::newRow("nie pobieraj, wydrukuj") << 1 << 1 << true << -1 << 0 << QStringList() << QList<Slowa>() << 0
-                                            << true << "Krok-2...DrukujeAuto";
+                                            << true << "Krok-2...DrukujeAuto" << true;
     QTest::newRow("zmienione, wydrukuj krojami grup z potwierdzeniem")
         << 2 << 1 << true << -1 << 0 << zmienione << QList<Slowa>{{"Mleko", "Ser"}, {"Chleb"}} << 2 << true
-        << "Krok-2...DrukujeAuto";
+        << "Krok-2...DrukujeAuto" << false;
     QTest::newRow("zmienione, wydrukuj bez potwierdzenia")
         << 2 << 1 << false << -1 << 0 << zmienione << QList<Slowa>{{"Mleko", "Ser"}, {"Chleb"}} << 0 << true
-        << "Krok-2...DrukujeAuto";
+        << "Krok-2...DrukujeAuto" << false;
     QTest::newRow("zmienione, krój wybrany") << 2 << 1 << true << 2 << 0 << zmienione
                                              << QList<Slowa>{{"Mleko", "Ser", "Chleb"}} << 1 << true
-                                             << "Krok-2...DrukujeNr:2";
+                                             << "Krok-2...DrukujeNr:2" << false;
     QTest::newRow("zmienione, wybór kroju anulowany")
-        << 2 << 1 << true << 0 << 0 << zmienione << QList<Slowa>() << 0 << true << "Krok-2...Stop-schemat";
+        << 2 << 1 << true << 0 << 0 << zmienione << QList<Slowa>() << 0 << true << "Krok-2...Stop-schemat" << false;
     QTest::newRow("zmienione, okno standardowe") << 2 << 2 << true << -1 << 0 << zmienione << QList<Slowa>() << 0
-                                                 << false << "Krok-2...OknoStandard";
+                                                 << false << "Krok-2...OknoStandard" << false;
     QTest::newRow("dokument: zmienione") << 3 << 2 << true << -1 << 1 << QStringList{"Ser x1"} << QList<Slowa>()
-                                         << 0 << false << "Krok-2...OknoStandard";
+                                         << 0 << false << "Krok-2...OknoStandard" << false;
     QTest::newRow("dokument: wszystkie, ilości z dokumentu, wydrukuj")
         << 3 << 1 << false << -1 << 2 << QStringList{"Ser x12", "Kajzerka x5"}
-        << QList<Slowa>{{"Ser"}, {"Kajzerka"}} << 0 << true << "Krok-2...DrukujeAuto";
+        << QList<Slowa>{{"Ser"}, {"Kajzerka"}} << 0 << true << "Krok-2...DrukujeAuto" << false;
     QTest::newRow("wybór dokumentów anulowany kończy program")
-        << 3 << 2 << true << -1 << 0 << QStringList() << QList<Slowa>() << 0 << true << "Krok-2...OknoStandard";
+        << 3 << 2 << true << -1 << 0 << QStringList() << QList<Slowa>() << 0 << true << "Krok-2...OknoStandard"
+        << false;
     QTest::newRow("kroki spoza zakresu") << 7 << 9 << true << -1 << 0 << QStringList() << QList<Slowa>() << 0
-                                         << false << "Krok-2...Stop-schemat";
+                                         << false << "Krok-2...Stop-schemat" << false;
 }
 
 void TestWykonaniaSchematu::kroki()
@@ -68,6 +70,7 @@ void TestWykonaniaSchematu::kroki()
     QFETCH(int, potwierdzen);
     QFETCH(bool, koniec);
     QFETCH(QString, wierszKroku2);
+    QFETCH(bool, brakCenowek);
     SklepSchematu s;
     QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
     TSchemat schemat;
@@ -105,7 +108,8 @@ void TestWykonaniaSchematu::kroki()
     for (const QString& tekst : s.t().komunikaty.Teksty())
         pytan += tekst.startsWith(QStringLiteral("Przygotuj drukarkę do wydrukowania"));
     QCOMPARE(pytan, potwierdzen);
-    QCOMPARE(s.t().komunikaty.pokazane.size(), potwierdzen); // and no other box
+    QCOMPARE(s.t().komunikaty.Teksty().contains(QStringLiteral("Brak cenówek do wydrukowania.")), brakCenowek);
+    QCOMPARE(s.t().komunikaty.pokazane.size(), potwierdzen + brakCenowek); // and no other box
     QCOMPARE(s.program().KoniecPoSchemacie, koniec);
     QCOMPARE(okna.pytaniaOKroj, kroj >= 0 && krok2 == 1 ? QList<int>{1} : QList<int>());
     QCOMPARE(okna.pytanODokumenty, krok1 == 3 ? 1 : 0);

@@ -77,8 +77,9 @@ bool RaportDrukarki::DokumentStop(const TKrojCenowki& kroj)
     srodowisko_.dziennik.DopiszLog(QStringLiteral("Start-gwRap.DokumentStop"));
     kroj_ = kroj;
     if (podglad) {
+        wydrukowanoZPodgladu_ = false;
         PokazPodglad();
-        return false;
+        return wydrukowanoZPodgladu_;
     }
     if (!dokument_)
         return false;
@@ -98,7 +99,9 @@ WynikWydruku RaportDrukarki::DrukujPonownie()
     }
     if (QPrinter* p = otwarcie.dokument->Drukarka())
         p->setPageOrientation(pionowo ? QPageLayout::Portrait : QPageLayout::Landscape);
-    return Drukuj(*otwarcie.dokument);
+    const WynikWydruku wynik = Drukuj(*otwarcie.dokument);
+    wydrukowanoZPodgladu_ = wydrukowanoZPodgladu_ || wynik.Udany();
+    return wynik;
 }
 
 WynikWydruku RaportDrukarki::ZapiszJakoPdf(const QString& sciezka)

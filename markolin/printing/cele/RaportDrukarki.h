@@ -26,7 +26,8 @@ public:
     [[nodiscard]] bool DokumentStop(const TKrojCenowki& kroj) override;
 
     // The recorded job once more, as a new document on the printer it was started on (the
-    // preview's print); the record stays.
+    // preview's print); the record stays. Once the printer accepted it, the job counts as
+    // printed when the preview closes.
     [[nodiscard]] WynikWydruku DrukujPonownie();
     // The recorded job as a PDF file the operator chose; the record stays.
     [[nodiscard]] WynikWydruku ZapiszJakoPdf(const QString& sciezka);
@@ -56,5 +57,6 @@ private:
     int drukarka_ = 0;
     QSize stronaDrukarkiPx_;
     std::unique_ptr<DokumentWydruku> dokument_; // between the start and the end of a printed job
+    bool wydrukowanoZPodgladu_ = false;         // the preview shown now printed its job
     QStringList plikiPdf_;
 };
