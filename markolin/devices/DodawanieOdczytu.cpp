@@ -67,6 +67,8 @@ std::optional<QString> DodawanieOdczytu::operator()(const QString& kod, int ilos
         ++dodane_;
         if (!iloscRowna1_)
             m_.produkty[m_.produkty.LiczbaPLU].IloscDoDruku = std::uint16_t(ilosc);
+    } else {
+        ++pominiete_;
     }
     return wiersz.NAZWA_TOW;
 }

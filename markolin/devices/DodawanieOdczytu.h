@@ -29,6 +29,8 @@ struct LinieOdczytu {
 // Server compares without them anyway, and other databases would find no short code otherwise.
 // When the shop database fails, its message is shown once and no further code is looked up
 // (each would only fail again): Przerwane() tells the read-out not to trust the rest.
+// A known code that finds the product table full changes no entry; Pominiete() counts them, so
+// the operator learns that counted products are missing from the table.
 class DodawanieOdczytu {
 public:
     DodawanieOdczytu(MagazynyImportu& magazyny, bool iloscRowna1) : m_(magazyny), iloscRowna1_(iloscRowna1) {}
@@ -37,12 +39,14 @@ public:
 
     [[nodiscard]] bool Przerwane() const { return przerwane_; }
     [[nodiscard]] int Dodane() const { return dodane_; }
+    [[nodiscard]] int Pominiete() const { return pominiete_; }
 
 private:
     MagazynyImportu& m_;
     bool iloscRowna1_ = false;
     bool przerwane_ = false;
     int dodane_ = 0;
+    int pominiete_ = 0;
 };
 
 [[nodiscard]] QString TekstPrzerwanegoOdczytu();

@@ -237,6 +237,12 @@ std::optional<TRaportSprawdzarki> CzytajRaport(Srodowisko& s)
                    .opis = tab < 0 ? QString() : druga.mid(tab + 1)};
 }
 
+bool UsunRaport(Srodowisko& s)
+{
+    QFile raport(Sciezka(s, QStringLiteral("Raport.txt")));
+    return !raport.exists() || raport.remove();
+}
+
 void ZapiszDziennikTransmisji(Srodowisko& s, const QString& krok, const QString& dziennik, const QString& wyslany)
 {
     s.dziennik.DopiszLogBezKonca(krok);

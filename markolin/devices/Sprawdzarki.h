@@ -61,6 +61,9 @@ struct TRaportSprawdzarki {
 };
 // The second line of Raport.txt; box 24 and nothing when the file cannot be read.
 [[nodiscard]] std::optional<TRaportSprawdzarki> CzytajRaport(Srodowisko& srodowisko);
+// Removes the report an earlier run left, so that it cannot pass for the next tool's; false when
+// it is still there.
+[[nodiscard]] bool UsunRaport(Srodowisko& srodowisko);
 
 // After a successful run: the sent file and the report appended to `dziennik` (Log.txt or
 // LogKas.txt) with a line of 100 "=", then the sent file deleted. The step's name goes to the

@@ -25,6 +25,16 @@ QString NazwaNarzedzia(const QString& nazwa)
 #endif
 }
 
+// Why a step failed: the report's own description of an error first, then the tool's exit.
+QString OpisNiepowodzenia(const std::optional<TRaportSprawdzarki>& raport, const QString& bladNarzedzia)
+{
+    if (raport && raport->kod > 0)
+        return raport->opis;
+    if (!bladNarzedzia.isEmpty())
+        return bladNarzedzia;
+    return QStringLiteral("Błąd nie opisany");
+}
+
 QString Czas(double sekundy)
 {
     return QTime(0, 0).addMSecs(qint64(sekundy * 1000)).toString(QStringLiteral("HH:mm:ss"));
@@ -36,6 +46,7 @@ QString Czas(double sekundy)
 // What differs between loading products and clearing slots.
 struct TransmisjaSprawdzarek::Narzedzie {
     QString program;
+    QString nazwa; // as the operator knows it: "zsTowar.exe"
     double sekundNaPozycje9600;
     double sekundNaPozycje;
     QString bladUruchomienia;
@@ -120,7 +131,8 @@ void TransmisjaSprawdzarek::Krok(const QString& tekst, const std::function<bool(
 
 bool TransmisjaSprawdzarek::WyslijKasowanie(const TSprawdzarka& s)
 {
-    static const Narzedzie kasowanie{NazwaNarzedzia(QStringLiteral("KSTowar")), 0.0131509, 0.00843065,
+    static const Narzedzie kasowanie{NazwaNarzedzia(QStringLiteral("KSTowar")), QStringLiteral("KSTowar.exe"),
+                                     0.0131509, 0.00843065,
                                      QStringLiteral("Bląd wywolania programu KSTowar.exe"),
                                      QStringLiteral("ZapisLogUsuwaniaSprElzab"), QStringLiteral("LogKas.txt")};
     return Wyslij(kasowanie, s, PlikKasowania(srodowisko_, s.Numer));
@@ -128,7 +140,8 @@ bool TransmisjaSprawdzarek::WyslijKasowanie(const TSprawdzarka& s)
 
 bool TransmisjaSprawdzarek::WyslijTowary(const TSprawdzarka& s)
 {
-    static const Narzedzie towary{NazwaNarzedzia(QStringLiteral("zsTowar")), 0.0465965, 0.02402705,
+    static const Narzedzie towary{NazwaNarzedzia(QStringLiteral("zsTowar")), QStringLiteral("zsTowar.exe"),
+                                  0.0465965, 0.02402705,
                                   QStringLiteral("Bląd wywolania programu zsTowar.exe"),
                                   QStringLiteral("ZapisLogTransmSprElzab"), QStringLiteral("Log.txt")};
     return Wyslij(towary, s, PlikTowarow(srodowisko_, s.Numer));
@@ -148,32 +161,39 @@ bool TransmisjaSprawdzarek::Wyslij(const Narzedzie& n, const TSprawdzarka& s, co
         return true;
     }
     Pokaz();
-    if (!UruchomNarzedzie(n.program, plik)) {
-        stan_.koniec = QStringLiteral("Błąd!");
-        stan_.koniecOpis = n.bladUruchomienia;
-        Pokaz();
-        return false;
-    }
+    if (!UsunRaport(srodowisko_))
+        return Niepowodzenie(QStringLiteral("Nie można usunąć starego pliku Raport.txt"));
+    const PrzebiegNarzedzia przebieg = UruchomNarzedzie(n, plik);
+    if (!przebieg.uruchomione)
+        return Niepowodzenie(n.bladUruchomienia);
     const std::optional<TRaportSprawdzarki> raport = CzytajRaport(srodowisko_);
-    const bool udany = raport && raport->kod == 0;
-    stan_.koniecOpis = raport && raport->kod >= 0 ? raport->opis : QStringLiteral("Błąd nie opisany");
-    if (udany) {
-        ZapiszDziennikTransmisji(srodowisko_, n.krokDziennika, n.dziennik, plik);
-        stan_.koniec = QStringLiteral("OK");
-    }
+    if (!przebieg.blad.isEmpty() || !raport || raport->kod != 0)
+        return Niepowodzenie(OpisNiepowodzenia(raport, przebieg.blad));
+    stan_.koniecOpis = raport->opis;
+    ZapiszDziennikTransmisji(srodowisko_, n.krokDziennika, n.dziennik, plik);
+    stan_.koniec = QStringLiteral("OK");
     Pokaz();
-    return udany;
+    return true;
+}
+
+bool TransmisjaSprawdzarek::Niepowodzenie(const QString& opis)
+{
+    stan_.koniec = QStringLiteral("Błąd!");
+    stan_.koniecOpis = opis;
+    Pokaz();
+    return false;
 }
 
 // Started from an argument list in SYS600 and waited for without a time limit; the window shows
-// the time it runs. False when the tool cannot be started.
-bool TransmisjaSprawdzarek::UruchomNarzedzie(const QString& program, const QString& plik)
+// the time it runs.
+TransmisjaSprawdzarek::PrzebiegNarzedzia TransmisjaSprawdzarek::UruchomNarzedzie(const Narzedzie& n,
+                                                                                 const QString& plik)
 {
     QProcess proces;
     proces.setWorkingDirectory(srodowisko_.katalog.Plik(Folder));
-    proces.start(srodowisko_.katalog.Plik(Folder + u'\\' + program), {QDir::toNativeSeparators(plik)});
+    proces.start(srodowisko_.katalog.Plik(Folder + u'\\' + n.program), {QDir::toNativeSeparators(plik)});
     if (!proces.waitForStarted())
-        return false;
+        return {};
     QElapsedTimer zegar;
     zegar.start();
     for (int spojrzen = 1; proces.state() != QProcess::NotRunning && !proces.waitForFinished(OdstepSprawdzania);
@@ -185,7 +205,11 @@ bool TransmisjaSprawdzarek::UruchomNarzedzie(const QString& program, const QStri
         if (spojrzen % 20 == 0)
             widok_.OdswiezGlowne();
     }
-    return true;
+    if (proces.exitStatus() != QProcess::NormalExit)
+        return {true, QStringLiteral("Program %1 zakończył pracę nieprawidłowo").arg(n.nazwa)};
+    if (proces.exitCode() != 0)
+        return {true, QStringLiteral("Program %1 zakończył pracę z kodem błędu %2").arg(n.nazwa).arg(proces.exitCode())};
+    return {true, {}};
 }
 
 void TransmisjaSprawdzarek::Pokaz()

@@ -39,7 +39,8 @@ public:
 // Programming the price checkers through their tools: the products marked for printing are
 // loaded into every checker of Konfig.txt, and the slots of products gone from the shop are
 // cleared; or one checker is reset and loaded anew. Each tool runs to its end (no time limit)
-// while the window shows how long it runs; its Raport.txt tells the outcome.
+// while the window shows how long it runs. A step succeeds only when its tool ends with 0 and
+// leaves a Raport.txt of its own that says 0; only then is the sent file logged and deleted.
 class TransmisjaSprawdzarek {
 public:
     TransmisjaSprawdzarek(Srodowisko& srodowisko, TBazaPLU& produkty, TBazaRejestru& rejestr, WidokTransmisji& widok);
@@ -65,11 +66,18 @@ public:
 
 private:
     struct Narzedzie;
+    // How a tool's run ended.
+    struct PrzebiegNarzedzia {
+        bool uruchomione = false;
+        QString blad{}; // why a tool that ran failed (its exit code, a crash); empty: it ended with 0
+    };
 
     bool WyslijKasowanie(const Sprawdzarki::TSprawdzarka& sprawdzarka);
     bool WyslijTowary(const Sprawdzarki::TSprawdzarka& sprawdzarka);
     bool Wyslij(const Narzedzie& narzedzie, const Sprawdzarki::TSprawdzarka& sprawdzarka, const QString& plik);
-    [[nodiscard]] bool UruchomNarzedzie(const QString& program, const QString& plik);
+    // Shows the step as failed ("Błąd!") with why; false, the step's result.
+    bool Niepowodzenie(const QString& opis);
+    [[nodiscard]] PrzebiegNarzedzia UruchomNarzedzie(const Narzedzie& narzedzie, const QString& plik);
     void Krok(const QString& tekst, const std::function<bool()>& praca, bool& wszystkie);
     void Pokaz();
 

@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 namespace SprawdzarkiTestowe {
 
 // Keeps what the window would show.
@@ -45,13 +47,17 @@ struct Stanowisko {
     [[nodiscard]] QString Plik(const QString& nazwa) const { return t.Sciezka(QStringLiteral("sys600/") + nazwa); }
     [[nodiscard]] QByteArray Czytaj(const QString& nazwa) const { return t.Czytaj(QStringLiteral("sys600/") + nazwa); }
 
-    // A stand-in tool: records its argument and working directory, leaves Raport.txt with `kod`.
-    void Narzedzie(const QString& nazwa, int kod, const QString& opis)
+    // A stand-in tool: records its argument and working directory, leaves Raport.txt with
+    // `kodRaportu` (none: no report) and ends with `kodWyjscia` (Zabity: killed by a signal).
+    static constexpr int Zabity = -1;
+    void Narzedzie(const QString& nazwa, std::optional<int> kodRaportu, const QString& opis, int kodWyjscia = 0)
     {
-        const QByteArray skrypt = "#!/bin/sh\n"
-                                  "echo \"$PWD $1\" >> wywolania.txt\n"
-                                  "printf '#Raport\\r\\n#"
-                                  + QByteArray::number(kod) + "\\t" + opis.toUtf8() + "\\r\\n' > Raport.txt\n";
+        QByteArray skrypt = "#!/bin/sh\n"
+                            "echo \"$PWD $1\" >> wywolania.txt\n";
+        if (kodRaportu)
+            skrypt += "printf '#Raport\\r\\n#" + QByteArray::number(*kodRaportu) + "\\t" + opis.toUtf8()
+                      + "\\r\\n' > Raport.txt\n";
+        skrypt += kodWyjscia == Zabity ? QByteArray("kill -KILL $$\n") : "exit " + QByteArray::number(kodWyjscia) + "\n";
         t.Zapisz(QStringLiteral("sys600/") + nazwa, skrypt);
         QFile(Plik(nazwa)).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

@@ -5,10 +5,13 @@
 #include "OknaKrojow.h"
 #include "SklepTestowy.h"
 
+#include "core/TBazaPLU.h"
 #include "core/TOpcje.h"
+#include "devices/DodawanieOdczytu.h"
 #include "devices/KomorkiRaportu.h"
 #include "devices/OdczytSpisownika.h"
 #include "devices/okna/fSpisownik.h"
+#include "shopdb/WczytywanieTowarow.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -77,8 +80,9 @@ QStringList Wiersze(const QTableWidget& siatka)
     return wiersze;
 }
 
-// A SQLite shop of three products, a collector on COM3 at 115200 with a 1 s disconnect, and a stand-in
-// tool in Spisownik/KavlaroGui that copies dane.txt to Odczytane.txt and exits with `kod`.
+// A SQLite shop of five products (one with an EAN-8, one with a short in-store code), a collector
+// on COM3 at 115200 with a 1 s disconnect, and a stand-in tool in Spisownik/KavlaroGui that copies
+// dane.txt to Odczytane.txt and exits with `kod`.
 struct Stanowisko {
     SklepTestowy sklep{RodzajSerwera::SQLite, nullptr};
 
@@ -94,7 +98,9 @@ struct Stanowisko {
         return sklep.Gotowy()
                && sklep.Wstaw({{.kod = "K1", .nazwa = "Mleko", .ean = "5900000000015", .cena1 = 3.49},
                                {.kod = "K2", .nazwa = "Ser żółty", .ean = "5900000000022", .cena1 = 21.9},
-                               {.kod = "K3", .nazwa = "Chleb", .ean = "5900000000039", .cena1 = 5.2}});
+                               {.kod = "K3", .nazwa = "Chleb", .ean = "5900000000039", .cena1 = 5.2},
+                               {.kod = "K4", .nazwa = "Guma", .ean = "96385074", .cena1 = 1.99},
+                               {.kod = "K5", .nazwa = "Bułka", .ean = "2000123", .cena1 = 0.6}});
     }
     void Narzedzie(int kod, const QByteArray& odczyt)
     {
@@ -108,11 +114,11 @@ struct Stanowisko {
     TProgram& program() { return sklep.program(); }
     ProgramTestowy& t() { return sklep.t; }
 
-    // The products in the table as "name xlabels".
-    QStringList Tabela()
+    // The products in the table after the first `pominiete`, as "name xlabels".
+    QStringList Tabela(int pominiete = 0)
     {
         QStringList wynik;
-        for (int i = 1; i <= program().BazaPLU.LiczbaPLU; ++i)
+        for (int i = pominiete + 1; i <= program().BazaPLU.LiczbaPLU; ++i)
             wynik << QStringLiteral("%1 x%2").arg(program().BazaPLU[i].Nazwa).arg(program().BazaPLU[i].IloscDoDruku);
         return wynik;
     }
@@ -185,29 +191,60 @@ void TestOknaSpisownika::odczyt_data()
     QTest::addColumn<QStringList>("tabela");
     QTest::addColumn<QStringList>("raport"); // empty: the window is not shown
     QTest::addColumn<bool>("narzedzieUruchomione");
+    QTest::addColumn<int>("zajete");             // entries in the table before the read-out
+    QTest::addColumn<QString>("kodBledu");       // the code template fails on (a broken template)
+    QTest::addColumn<QStringList>("komunikaty"); // the boxes shown, each holding its text
 
-    const QByteArray trzy = Linia("5900000000015", "12.5") + Linia("2999999999999", "13.5") + Linia("5900000000022", "00003");
+    // The last three columns of a row with room in the table, a sound template and no box.
+    const auto bezPrzeszkod = [](QTestData& wiersz) { wiersz << 0 << QString() << QStringList(); };
+
+    const QByteArray trzy = Linia("5900000000015", "12.5") + Linia("2999999999999", "13.5")
+                            + Linia("5900000000022", "00003");
     const QStringList raportTrzech = {
         "|1| ; 5900000000015|2999999999999|5900000000022 ; Mleko||Ser żółty ; 12|14|3"};
-    QTest::newRow("nieznany między znanymi") << 0 << false << false << 0 << trzy
-                                             << QStringList{"Mleko x12", "Ser żółty x3"} << raportTrzech << true;
-    QTest::newRow("zawsze jedna etykieta") << 0 << false << true << 0 << trzy
-                                           << QStringList{"Mleko x1", "Ser żółty x1"} << raportTrzech << true;
-    QTest::newRow("wszystkie znane, kod dwa razy")
-        << 0 << false << false << 0 << Linia("5900000000039", "2") + Linia("5900000000039", "1")
-        << QStringList{"Chleb x2", "Chleb x1"} << QStringList() << true;
-    QTest::newRow("dwa nieznane na końcu")
+    bezPrzeszkod(QTest::newRow("nieznany między znanymi")
+                 << 0 << false << false << 0 << trzy << QStringList{"Mleko x12", "Ser żółty x3"} << raportTrzech
+                 << true);
+    bezPrzeszkod(QTest::newRow("zawsze jedna etykieta")
+                 << 0 << false << true << 0 << trzy << QStringList{"Mleko x1", "Ser żółty x1"} << raportTrzech
+                 << true);
+    bezPrzeszkod(QTest::newRow("wszystkie znane, kod dwa razy")
+                 << 0 << false << false << 0 << Linia("5900000000039", "2") + Linia("5900000000039", "1")
+                 << QStringList{"Chleb x2", "Chleb x1"} << QStringList() << true);
+    bezPrzeszkod(QTest::newRow("dwa nieznane na końcu")
+                 << 0 << false << false << 0
+                 << Linia("5900000000039", "1") + Linia("2999999999999", "4") + Linia("2888888888888", "5")
+                 << QStringList{"Chleb x1"}
+                 << QStringList{"|1| ; 5900000000039|2999999999999|2888888888888 ; Chleb|| ; 1|4|5",
+                                "|2| ; 2999999999999|2888888888888| ; || ; 4|5|0"}
+                 << true);
+    // The 13 characters of a short code are filled with blanks, which the look-up leaves out.
+    bezPrzeszkod(QTest::newRow("EAN-8 i krótki kod sklepu")
+                 << 0 << false << false << 0 << Linia("96385074", "2") + Linia("2000123", "5")
+                 << QStringList{"Guma x2", "Bułka x5"} << QStringList() << true);
+    bezPrzeszkod(QTest::newRow("pusty odczyt")
+                 << 0 << false << false << 0 << QByteArray() << QStringList() << QStringList() << true);
+    bezPrzeszkod(QTest::newRow("narzędzie zawiodło")
+                 << 0 << false << false << 3 << trzy << QStringList() << QStringList() << true);
+    bezPrzeszkod(QTest::newRow("awaryjny: plik już na miejscu")
+                 << 0 << true << false << 0 << trzy << QStringList{"Mleko x12", "Ser żółty x3"} << raportTrzech
+                 << false);
+    bezPrzeszkod(QTest::newRow("model 1 nic nie robi")
+                 << 1 << false << false << 0 << trzy << QStringList() << QStringList() << false);
+
+    // The shop database fails at the second code: its message and the interruption are told, the
+    // codes after it are not called unknown, what was found before stays with its quantity.
+    QTest::newRow("baza zawodzi w połowie")
         << 0 << false << false << 0
-        << Linia("5900000000039", "1") + Linia("2999999999999", "4") + Linia("2888888888888", "5")
-        << QStringList{"Chleb x1"}
-        << QStringList{"|1| ; 5900000000039|2999999999999|2888888888888 ; Chleb|| ; 1|4|5",
-                       "|2| ; 2999999999999|2888888888888| ; || ; 4|5|0"}
-        << true;
-    QTest::newRow("pusty odczyt") << 0 << false << false << 0 << QByteArray() << QStringList() << QStringList() << true;
-    QTest::newRow("narzędzie zawiodło") << 0 << false << false << 3 << trzy << QStringList() << QStringList() << true;
-    QTest::newRow("awaryjny: plik już na miejscu")
-        << 0 << true << false << 0 << trzy << QStringList{"Mleko x12", "Ser żółty x3"} << raportTrzech << false;
-    QTest::newRow("model 1 nic nie robi") << 1 << false << false << 0 << trzy << QStringList() << QStringList() << false;
+        << Linia("5900000000015", "12.5") + Linia("5900000000022", "3") + Linia("5900000000039", "4")
+        << QStringList{"Mleko x12"} << QStringList() << true << 0 << "5900000000022"
+        << QStringList{"integer overflow", TekstPrzerwanegoOdczytu()};
+    // One free entry: the first product takes it with its quantity; the next one changes no entry
+    // and the operator is told that the table is full.
+    QTest::newRow("pełna tabela")
+        << 0 << false << false << 0 << Linia("5900000000015", "12") + Linia("5900000000039", "4")
+        << QStringList{"Mleko x12"} << QStringList() << true << TBazaPLU::Pojemnosc - 1 << QString()
+        << QStringList{TekstPelnejTabeli()};
 }
 
 // "Odczyt z spisownika" on the shop: the tool started with the options' arguments, the known
@@ -223,8 +260,22 @@ void TestOknaSpisownika::odczyt()
     QFETCH(QStringList, tabela);
     QFETCH(QStringList, raport);
     QFETCH(bool, narzedzieUruchomione);
+    QFETCH(int, zajete);
+    QFETCH(QString, kodBledu);
+    QFETCH(QStringList, komunikaty);
     Stanowisko s;
     QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
+    for (int i = 0; i < zajete; ++i)
+        s.program().BazaPLU.Dodaj(tPLU{.Nazwa = QStringLiteral("Stary"), .IloscDoDruku = 1});
+    if (!kodBledu.isEmpty()) {
+        // abs() of the least 64-bit integer: SQLite's own run-time error, on that code only.
+        QByteArray szablon = s.t().Czytaj(QStringLiteral("sql/Tow_Kod.sql"));
+        const QByteArray nazwa = "SELECT t.nazwa AS NAZWA_TOW";
+        QVERIFY(szablon.contains(nazwa));
+        szablon.replace(nazwa, "SELECT CASE WHEN s.wartosc = '" + kodBledu.toLatin1()
+                                   + "' THEN abs(-9223372036854775807 - 1) ELSE t.nazwa END AS NAZWA_TOW");
+        s.sklep.ZapiszSzablon(QStringLiteral("Tow_Kod.sql"), szablon);
+    }
     s.program().Opcje.SpisownikModel = model;
     s.program().Opcje.SpisownikAwaryjny = awaryjny;
     s.program().Opcje.SpisownikIloscRowna1 = iloscRowna1;
@@ -255,12 +306,18 @@ void TestOknaSpisownika::odczyt()
     QVERIFY(!okno.isVisible());
     QCOMPARE(pokazane, raport);
     QVERIFY2(uciete.isEmpty(), qPrintable(uciete.join(u'\n')));
-    QCOMPARE(s.Tabela(), tabela);
+    QCOMPARE(s.program().BazaPLU.LiczbaPLU, zajete + tabela.size());
+    QCOMPARE(s.Tabela(zajete), tabela);
+    if (zajete > 0)
+        QCOMPARE(s.program().BazaPLU[zajete].IloscDoDruku, 1);
     QCOMPARE(QFile::exists(s.t().Sciezka(FolderNarzedzia + QStringLiteral("/argumenty.txt"))), narzedzieUruchomione);
     if (narzedzieUruchomione)
         QCOMPARE(s.t().Czytaj(FolderNarzedzia + QStringLiteral("/argumenty.txt")),
                  QByteArray("-p3 -b115200 -e1 Odczytane.txt\n"));
-    QVERIFY2(s.t().komunikaty.pokazane.isEmpty(), qPrintable(s.t().komunikaty.Teksty().join(u'\n')));
+    const QStringList pokazaneKomunikaty = s.t().komunikaty.Teksty();
+    QCOMPARE(pokazaneKomunikaty.size(), komunikaty.size());
+    for (int i = 0; i < komunikaty.size(); ++i)
+        QVERIFY2(pokazaneKomunikaty[i].contains(komunikaty[i]), qPrintable(pokazaneKomunikaty[i]));
 }
 
 // While a slow tool runs (no time limit), the program keeps handling its timers and repaints:

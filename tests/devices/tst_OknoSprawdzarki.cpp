@@ -36,6 +36,7 @@ class TestOknaSprawdzarki : public QObject {
     Q_OBJECT
 private slots:
     void bladZostawiaOknoOtwarte();
+    void narzedzieZawiodloBezRaportu();
     void sukcesZamykaOkno();
     void wyrownanieWybranejSprawdzarki();
 };
@@ -69,6 +70,35 @@ void TestOknaSprawdzarki::bladZostawiaOknoOtwarte()
     QVERIFY(zamknijDostepny);
     QVERIFY2(bledyNapisow.isEmpty(), qPrintable(bledyNapisow.join(u'\n')));
     QCOMPARE(okno.findChild<QListWidget*>(QStringLiteral("ListBox1"))->count(), 2);
+}
+
+// A tool that ends with an error and writes no report, beside yesterday's report of a success:
+// the window stays open on the failed steps, and a click on one tells the tool's exit code.
+void TestOknaSprawdzarki::narzedzieZawiodloBezRaportu()
+{
+    Stanowisko s;
+    s.t.Zapisz(QStringLiteral("sys600/Raport.txt"), "#Raport\r\n#0\tOK\r\n");
+    s.Narzedzie(QStringLiteral("zsTowar"), std::nullopt, QString(), 3);
+    s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
+    TformSprawdzarka okno(*s.t.program);
+    bool otwarte = false;
+    QString opisPoKliknieciu;
+    QStringList bledyNapisow;
+    OknoModalne([&](QWidget*) {
+        otwarte = true;
+        auto* lbLog = okno.findChild<QListWidget*>(QStringLiteral("lbLog"));
+        lbLog->setCurrentRow(1);
+        emit lbLog->itemClicked(lbLog->item(1));
+        opisPoKliknieciu = okno.findChild<QLabel*>(QStringLiteral("lOpKoniecTransmOp"))->text();
+        bledyNapisow = UcieteNapisy(okno);
+        okno.findChild<QPushButton*>(QStringLiteral("bZamknij"))->click();
+    });
+    okno.Transmisjanasprawdzark1Click();
+    QVERIFY(otwarte);
+    QCOMPARE(opisPoKliknieciu, QStringLiteral("Program zsTowar.exe zakończył pracę z kodem błędu 3"));
+    QVERIFY2(bledyNapisow.isEmpty(), qPrintable(bledyNapisow.join(u'\n')));
+    QVERIFY(QFile::exists(s.Plik(QStringLiteral("TowOut1.txt"))));
+    QVERIFY(!QFile::exists(s.Plik(QStringLiteral("Log.txt"))));
 }
 
 void TestOknaSprawdzarki::sukcesZamykaOkno()

@@ -20,6 +20,7 @@ private slots:
     void raport();
     void transmisja_data();
     void transmisja();
+    void staryRaportNieDoUsuniecia();
     void brakNarzedzia();
     void bezTowarow();
 };
@@ -134,46 +135,91 @@ void TestSprawdzarek::raport()
 
 void TestSprawdzarek::transmisja_data()
 {
-    QTest::addColumn<int>("kodTowarow");
+    QTest::addColumn<bool>("raport"); // the tool leaves a report of its own
+    QTest::addColumn<int>("kodRaportu");
+    QTest::addColumn<int>("kodWyjscia");
     QTest::addColumn<bool>("udana");
-    QTest::newRow("sprawdzarki przyjęły") << 0 << true;
-    QTest::newRow("sprawdzarka odmówiła") << 3 << false;
+    QTest::addColumn<QString>("opis");
+    const QString opis = QStringLiteral("Wynik zsTowar");
+    QTest::newRow("sprawdzarki przyjęły") << true << 0 << 0 << true << opis;
+    QTest::newRow("sprawdzarka odmówiła") << true << 3 << 0 << false << opis;
+    QTest::newRow("odmówiła i kod wyjścia") << true << 3 << 4 << false << opis;
+    QTest::newRow("raport 0, kod wyjścia 3")
+        << true << 0 << 3 << false << "Program zsTowar.exe zakończył pracę z kodem błędu 3";
+    QTest::newRow("kod wyjścia 3, bez raportu")
+        << false << 0 << 3 << false << "Program zsTowar.exe zakończył pracę z kodem błędu 3";
+    QTest::newRow("kod wyjścia 0, bez raportu") << false << 0 << 0 << false << "Błąd nie opisany";
+    QTest::newRow("narzędzie zabite, bez raportu")
+        << false << 0 << int(Stanowisko::Zabity) << false << "Program zsTowar.exe zakończył pracę nieprawidłowo";
 }
 
-// Every checker cleared, then loaded: each tool started in SYS600 with the full path of its file;
-// a success logs the file and the report and deletes the file; a failure keeps it for next time.
+// Every checker cleared, then loaded: each tool started in SYS600 with the full path of its file.
+// Only a tool that ends with 0 and leaves a report of its own saying 0 succeeds: yesterday's
+// report, left from a successful run, never passes for today's. A success logs the file and the
+// report and deletes the file; a failure is shown and keeps the file for next time.
 void TestSprawdzarek::transmisja()
 {
-    QFETCH(int, kodTowarow);
+    QFETCH(bool, raport);
+    QFETCH(int, kodRaportu);
+    QFETCH(int, kodWyjscia);
     QFETCH(bool, udana);
+    QFETCH(QString, opis);
     Stanowisko s;
+    s.t.Zapisz(QStringLiteral("sys600/Raport.txt"), "#Raport\r\n#0\tOK\r\n"); // yesterday's
     s.Narzedzie(QStringLiteral("KSTowar"), 0, QStringLiteral("Skasowano"));
-    s.Narzedzie(QStringLiteral("zsTowar"), kodTowarow, QStringLiteral("Wynik zsTowar"));
+    s.Narzedzie(QStringLiteral("zsTowar"), raport ? std::optional(kodRaportu) : std::nullopt,
+                QStringLiteral("Wynik zsTowar"), kodWyjscia);
     s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
     TransmisjaSprawdzarek transmisja = s.Transmisja();
     QVERIFY(transmisja.PrzygotujSprawdzarki());
     QCOMPARE(transmisja.TransmisjaNaSprawdzarki(), udana);
     const QString wynik = udana ? QStringLiteral("OK") : QStringLiteral("Błąd");
     QCOMPARE(s.widok.kroki, QStringList({"Kasowanie ze sprawdzarki nr : 1 - #1#OK#2#Brak towarów do wysłania",
-                                         "Transmisja na sprawdzarkę nr : 1 - #1#" + wynik + "#2#Wynik zsTowar",
+                                         "Transmisja na sprawdzarkę nr : 1 - #1#" + wynik + "#2#" + opis,
                                          "Kasowanie ze sprawdzarki nr : 2 - #1#OK#2#Brak towarów do wysłania",
-                                         "Transmisja na sprawdzarkę nr : 2 - #1#" + wynik + "#2#Wynik zsTowar"}));
+                                         "Transmisja na sprawdzarkę nr : 2 - #1#" + wynik + "#2#" + opis}));
+    // While the step ended, the window said how.
+    QCOMPARE(s.widok.stany[s.widok.stany.size() - 2].koniec, udana ? QStringLiteral("OK") : QStringLiteral("Błąd!"));
     const QString sys600 = QDir(s.Plik(QString())).canonicalPath();
     QCOMPARE(QString::fromUtf8(s.Czytaj(QStringLiteral("wywolania.txt"))).trimmed().split(u'\n'),
              QStringList({sys600 + " " + s.Plik(QStringLiteral("TowOut1.txt")),
                           sys600 + " " + s.Plik(QStringLiteral("TowOut2.txt"))}));
     QCOMPARE(QFile::exists(s.Plik(QStringLiteral("TowOut1.txt"))), !udana);
+    const QString dziennik = s.t.Dziennik().join(u'|');
     if (udana) {
         const QByteArray log = s.Czytaj(QStringLiteral("Log.txt"));
         QVERIFY(log.startsWith("#1\r\n#\r\n#\r\n$11\tA"));
         QVERIFY(log.contains("#Raport\r\n#0\tWynik zsTowar\r\n" + QByteArray(100, '=') + "\r\n"));
-        QVERIFY(s.t.Dziennik().join(u'|').contains(QStringLiteral("ZapisLogTransmSprElzabZapisLogTransmSprElzab-OK")));
+        QVERIFY(dziennik.contains(QStringLiteral("ZapisLogTransmSprElzabZapisLogTransmSprElzab-OK")));
     } else {
         QVERIFY(!QFile::exists(s.Plik(QStringLiteral("Log.txt"))));
+        QVERIFY2(!dziennik.contains(QStringLiteral("ZapisLogTransmSprElzab")), qPrintable(dziennik));
     }
+    // A tool that left no report: box 24 for each checker, naming the file.
+    QStringList bledy;
+    for (const QString& tekst : s.t.komunikaty.Teksty())
+        bledy << tekst.left(tekst.indexOf(u'\n'));
+    QCOMPARE(bledy, raport ? QStringList() : QStringList(2, QStringLiteral("(24).Podczas czytania z pliku:\r")));
     // The counts of the last step stay to be read, the rest of the display is emptied.
-    QCOMPARE(transmisja.Stan().koniecOpis, QStringLiteral("Wynik zsTowar"));
+    QCOMPARE(transmisja.Stan().koniecOpis, opis);
     QVERIFY(transmisja.Stan().ilosc.isEmpty() && transmisja.Stan().koniec.isEmpty());
+}
+
+// A report of an earlier run that cannot be removed (here a folder of its name): the tool is not
+// started, since what it would report could not be told from what was there.
+void TestSprawdzarek::staryRaportNieDoUsuniecia()
+{
+    Stanowisko s;
+    QVERIFY(QDir().mkpath(s.Plik(QStringLiteral("Raport.txt/x"))));
+    s.Narzedzie(QStringLiteral("zsTowar"), 0, QStringLiteral("OK"));
+    s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
+    TransmisjaSprawdzarek transmisja = s.Transmisja();
+    QVERIFY(transmisja.PrzygotujSprawdzarki());
+    QVERIFY(!transmisja.TransmisjaNaSprawdzarki());
+    QCOMPARE(s.widok.kroki[1],
+             QStringLiteral("Transmisja na sprawdzarkę nr : 1 - #1#Błąd#2#Nie można usunąć starego pliku Raport.txt"));
+    QVERIFY(!QFile::exists(s.Plik(QStringLiteral("wywolania.txt"))));
+    QVERIFY(QFile::exists(s.Plik(QStringLiteral("TowOut1.txt"))));
 }
 
 void TestSprawdzarek::brakNarzedzia()

@@ -5,6 +5,7 @@
 #include "devices/OdczytSpisownika.h"
 #include "dialogs/okna/OknoPostepu.h"
 #include "program/TProgram.h"
+#include "shopdb/WczytywanieTowarow.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -193,6 +194,8 @@ void TformSpisownik::OdczytajSpisownik(QWidget* glowne)
     const WynikAnalizy wynik =
         AnalizujOdczyt(linie, std::ref(dodawanie), [&](int nr, const QString& kod) { postep.UstawPostep(nr, kod); });
     postep.ZamknijPostep();
+    if (dodawanie.Pominiete() > 0)
+        s.komunikaty.Informacja(TekstPelnejTabeli(), glowne);
     if (!wynik.blad.isEmpty()) {
         s.komunikaty.Blad(wynik.blad, glowne);
         return;
