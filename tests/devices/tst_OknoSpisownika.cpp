@@ -265,8 +265,11 @@ void TestOknaSpisownika::odczyt()
     QFETCH(QStringList, komunikaty);
     Stanowisko s;
     QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
+    tPLU stary;
+    stary.Nazwa = QStringLiteral("Stary");
+    stary.IloscDoDruku = 1;
     for (int i = 0; i < zajete; ++i)
-        s.program().BazaPLU.Dodaj(tPLU{.Nazwa = QStringLiteral("Stary"), .IloscDoDruku = 1});
+        s.program().BazaPLU.Dodaj(stary);
     if (!kodBledu.isEmpty()) {
         // abs() of the least 64-bit integer: SQLite's own run-time error, on that code only.
         QByteArray szablon = s.t().Czytaj(QStringLiteral("sql/Tow_Kod.sql"));
