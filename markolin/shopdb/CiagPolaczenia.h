@@ -41,6 +41,8 @@ public:
     operator const QString&() const { return tekst_; }
     // No connection configured.
     [[nodiscard]] bool isEmpty() const { return tekst_.isEmpty(); }
+    // Whether the text form holds `tekst`, as the plain text it replaces answered (the password
+    // is not in it).
     [[nodiscard]] bool contains(const QString& tekst) const { return tekst_.contains(tekst); }
     void clear() { *this = TCiagPolaczenia(); }
 
