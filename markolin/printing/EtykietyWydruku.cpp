@@ -139,6 +139,20 @@ void EtykietyWydruku::ZapiszTekst(TRodzajElementu rodzaj, int strona, int x0, in
                                   bool zawijaj)
 {
     const TElementKroju& e = kroj_.Element(rodzaj);
-    zapis_.DodajTekst(strona, x0 + e.x, y0 + e.y, e.wysokosc, e.dlugosc, e.kolor, e.pogrubiona, e.kursywa,
-                      e.podkreslona, e.przekreslona, true, false, zawijaj, e.wyrownanie, e.czcionka, tekst);
+    zapis_.DodajTekst({.strona = strona,
+                       .x = x0 + e.x,
+                       .y = y0 + e.y,
+                       .wysokosc = e.wysokosc,
+                       .szerokosc = e.dlugosc,
+                       .kolor = e.kolor,
+                       .pogrubiona = e.pogrubiona,
+                       .kursywa = e.kursywa,
+                       .podkreslona = e.podkreslona,
+                       .przekreslona = e.przekreslona,
+                       .obetnij = true,
+                       .wielokropek = false,
+                       .zawijaj = zawijaj,
+                       .wyrownanie = e.wyrownanie,
+                       .czcionka = e.czcionka,
+                       .tekst = tekst});
 }
