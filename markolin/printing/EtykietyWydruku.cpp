@@ -119,7 +119,7 @@ void EtykietyWydruku::ZapiszKodPaskowy(const tPLU& p, int strona, int x0, int y0
     if (e.graficznie) {
         const auto cyfr = std::count_if(kod.begin(), kod.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         const QString cyfry = kod.left(cyfr);
-        const int rodzaj = RodzajKoduEAN(cyfry);
+        const RodzajEAN rodzaj = RodzajKoduEAN(cyfry);
         if (rodzaj == RodzajEAN::Ean13 || rodzaj == RodzajEAN::Ean8) {
             zapis_.DodajKodPaskowy(strona, x0 + e.x, y0 + e.y, e.wysokoscKodu, e.dlugosc, e.skalaKodu, e.kolor, cyfry);
             return;

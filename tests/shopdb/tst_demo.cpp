@@ -44,7 +44,7 @@ void TestDemo::towary()
     for (const TowarSklepu& t : dane.towary) {
         kody.insert(t.kod);
         paskowe.insert(t.ean);
-        const int rodzaj = RodzajKoduEAN(t.ean);
+        const RodzajEAN rodzaj = RodzajKoduEAN(t.ean);
         QVERIFY2(rodzaj == RodzajEAN::Ean13 || rodzaj == RodzajEAN::Ean8, qPrintable(t.ean));
         ean8 += rodzaj == RodzajEAN::Ean8;
         if (t.ean.startsWith(QStringLiteral("28"))) {
