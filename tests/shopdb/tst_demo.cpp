@@ -128,7 +128,7 @@ void TestDemo::katalogProgramu()
     QVERIFY(!dokumenty.Dokumenty().empty());
     QVERIFY(OtworzTowaryDokumentow(m, {dokumenty.Dokumenty().front().ID_DOK}).ok);
     p.BazaPLU.Wyczysc();
-    QVERIFY(WczytajWynik(m, false, true, nullptr).dodane > 0);
+    QVERIFY(WczytajWynik(m, KtoreTowary::Wszystkie, LiczbaCenowek::JakNaDokumencie, nullptr).dodane > 0);
     for (int i = 1; i <= p.BazaPLU.LiczbaPLU; ++i)
         QVERIFY(p.BazaPLU[i].IloscDoDruku >= 2);
 }
