@@ -11,8 +11,8 @@ class QPaintDevice;
 // EAN-13 and EAN-8 symbols drawn as bars, without a barcode library: check digits, the
 // classification that decides whether a code is printed as bars, and the two drawers.
 
-// What RodzajKoduEAN reports. Only Ean13 and Ean8 are printed as bars; the numbers are the
-// classification's old codes, kept so that a failed comparison prints something familiar.
+// What RodzajKoduEAN reports. Only Ean13 and Ean8 are printed as bars; the values are the
+// codes the classification has always had (11, 1, 22, 2, 0).
 enum class RodzajEAN {
     Zaden = 0,             // anything else, the empty text too
     Ean13 = 11,            // 13 digits with a correct check digit
