@@ -118,7 +118,7 @@ void SprawdzanieZmian(std::mt19937& los)
     int zmienione = 0;
     const double ms = NajlepszyCzasMs(7, [&] { zmienione = 0; }, [&] {
         for (const QString& kod : pytania)
-            zmienione += rejestr->SprawdzZmiane(1, kod, QString(), false, 1.0);
+            zmienione += rejestr->SprawdzZmiane(RodzajKlucza::Kod, kod, QString(), false, 1.0);
     });
     int znalezione = 0;
     const double bazaMs = NajlepszyCzasMs(7, [&] { znalezione = 0; }, [&] {
