@@ -47,7 +47,7 @@ void TestOknaSprawdzarki::bladZostawiaOknoOtwarte()
     s.Narzedzie(QStringLiteral("KSTowar"), 0, QStringLiteral("Skasowano"));
     s.Narzedzie(QStringLiteral("zsTowar"), 7, QStringLiteral("Sprawdzarka nie odpowiada na porcie COM2"));
     s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
-    TformSprawdzarka okno(*s.t.program);
+    TformSprawdzarka okno(s.t.srodowisko(), s.t.program->BazaPLU, s.t.program->BazaRejestru);
     QStringList kroki;
     QString opisPoKliknieciu;
     QStringList bledyNapisow;
@@ -80,7 +80,7 @@ void TestOknaSprawdzarki::narzedzieZawiodloBezRaportu()
     s.t.Zapisz(QStringLiteral("sys600/Raport.txt"), "#Raport\r\n#0\tOK\r\n");
     s.Narzedzie(QStringLiteral("zsTowar"), std::nullopt, QString(), 3);
     s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
-    TformSprawdzarka okno(*s.t.program);
+    TformSprawdzarka okno(s.t.srodowisko(), s.t.program->BazaPLU, s.t.program->BazaRejestru);
     bool otwarte = false;
     QString opisPoKliknieciu;
     QStringList bledyNapisow;
@@ -107,7 +107,7 @@ void TestOknaSprawdzarki::sukcesZamykaOkno()
     s.Narzedzie(QStringLiteral("KSTowar"), 0, QStringLiteral("Skasowano"));
     s.Narzedzie(QStringLiteral("zsTowar"), 0, QStringLiteral("OK"));
     s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
-    TformSprawdzarka okno(*s.t.program);
+    TformSprawdzarka okno(s.t.srodowisko(), s.t.program->BazaPLU, s.t.program->BazaRejestru);
     okno.Transmisjanasprawdzark1Click();
     QVERIFY(!okno.isVisible());
     QVERIFY(QFile::exists(s.Plik(QStringLiteral("Log.txt"))));
@@ -119,7 +119,7 @@ void TestOknaSprawdzarki::wyrownanieWybranejSprawdzarki()
     Stanowisko s;
     s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 0, 11));
     s.t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Nie);
-    TformSprawdzarka okno(*s.t.program);
+    TformSprawdzarka okno(s.t.srodowisko(), s.t.program->BazaPLU, s.t.program->BazaRejestru);
     QStringList pozycje;
     OknoModalne([&](QWidget* wybor) {
         QVERIFY(wybor);

@@ -1,10 +1,12 @@
 #include "core/okna/Grupy.h"
 
 #include "core/FormatLiczby.h"
+#include "core/KrojeGrup.h"
 #include "core/RysowanieGrup.h"
+#include "core/Srodowisko.h"
+#include "core/TBazaGrup.h"
 #include "core/WierszeListy.h"
 #include "core/okna/PoleRysowania.h"
-#include "program/TProgram.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -49,7 +51,8 @@ int SzerokoscOkna(int szerokoscPaska)
 
 } // namespace
 
-TformGrupy::TformGrupy(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+TformGrupy::TformGrupy(Srodowisko& srodowisko, TBazaGrup& grupy, const KrojeGrup& kroje, QWidget* parent)
+    : QDialog(parent), srodowisko_(srodowisko), grupy_(grupy), kroje_(kroje)
 {
     setObjectName(QStringLiteral("formGrupy"));
     setWindowTitle(QStringLiteral("Grupy"));
@@ -141,10 +144,10 @@ void TformGrupy::Pokaz()
 
 void TformGrupy::Przygotuj()
 {
-    nazwyKrojow_ = NazwyKrojowGrup(program_.BazaKrojow);
+    nazwyKrojow_ = NazwyKrojowGrup(kroje_);
     cbKrojCenowki->clear();
-    cbKrojCenowki->addItems(PozycjeListyKrojow(program_.BazaKrojow));
-    program_.BazaGrup.SortujGrupyNazwa();
+    cbKrojCenowki->addItems(PozycjeListyKrojow(kroje_));
+    grupy_.SortujGrupyNazwa();
     layout()->activate();
     ScrollBar1->setValue(ScrollBar1->minimum());
     OdswiezListe();
@@ -157,7 +160,7 @@ int TformGrupy::Pozycja() const
 
 void TformGrupy::done(int wynik)
 {
-    program_.BazaGrup.SortujGrupyNazwa();
+    grupy_.SortujGrupyNazwa();
     QDialog::done(wynik);
 }
 
@@ -165,7 +168,7 @@ void TformGrupy::done(int wynik)
 // or 0..0 for an empty table, which has no current group.
 void TformGrupy::OdswiezListe()
 {
-    const int liczba = program_.BazaGrup.LiczbaGrup;
+    const int liczba = grupy_.LiczbaGrup;
     wysokoscWiersza_ = WysokoscWiersza(pbOknoListy->font());
     widoczne_ = WidoczneWiersze(pbOknoListy->height(), wysokoscWiersza_, liczba);
     ScrollBar1->setRange(liczba > 0 ? 1 : 0, std::max(0, liczba));
@@ -179,15 +182,15 @@ void TformGrupy::OdswiezListe()
 void TformGrupy::PokazBiezaca()
 {
     const int pozycja = Pozycja();
-    if (pozycja < 1 || pozycja > program_.BazaGrup.LiczbaGrup) {
+    if (pozycja < 1 || pozycja > grupy_.LiczbaGrup) {
         Label1->clear();
         return;
     }
-    const TGrupa& g = program_.BazaGrup[pozycja];
+    const TGrupa& g = grupy_[pozycja];
     if (g.KrojGrupy >= 0 && g.KrojGrupy < cbKrojCenowki->count())
         cbKrojCenowki->setCurrentIndex(g.KrojGrupy);
     Label1->setText(QStringLiteral("PLU w Grupie: ")
-                    + FormatujLiczbe(QStringLiteral("#,##0"), g.LiczbaPLUGrupy, program_.srodowisko.locale));
+                    + FormatujLiczbe(QStringLiteral("#,##0"), g.LiczbaPLUGrupy, srodowisko_.locale));
 }
 
 void TformGrupy::RysujWiersze(QPainter& m)
@@ -200,12 +203,12 @@ void TformGrupy::RysujWiersze(QPainter& m)
     u.widoczne = widoczne_;
     u.wysokoscWiersza = wysokoscWiersza_;
     u.szerokosc = pbOknoListy->width();
-    RysujWierszeGrup(m, program_.BazaGrup, nazwyKrojow_, u, kolory);
+    RysujWierszeGrup(m, grupy_, nazwyKrojow_, u, kolory);
 }
 
 void TformGrupy::WierszNacisniety(int y)
 {
-    if (program_.BazaGrup.LiczbaGrup < 1)
+    if (grupy_.LiczbaGrup < 1)
         return;
     ScrollBar1->setValue(PierwszyWiersz(Pozycja(), widoczne_, ScrollBar1->maximum()) + y / wysokoscWiersza_);
     ScrollBar1->setFocus(Qt::MouseFocusReason);
@@ -214,40 +217,40 @@ void TformGrupy::WierszNacisniety(int y)
 void TformGrupy::KrojWybrany(int indeks)
 {
     const int pozycja = Pozycja();
-    if (pozycja < 1 || pozycja > program_.BazaGrup.LiczbaGrup || indeks < 0)
+    if (pozycja < 1 || pozycja > grupy_.LiczbaGrup || indeks < 0)
         return;
-    program_.BazaGrup[pozycja].KrojGrupy = indeks;
+    grupy_[pozycja].KrojGrupy = indeks;
     pbOknoListy->update();
 }
 
 void TformGrupy::Kompaktuj()
 {
     // "Nie" by default: the groups removed cannot be brought back.
-    if (program_.srodowisko.komunikaty.PytanieDomyslnieNie(PytanieOKompaktowanie, this))
-        program_.BazaGrup.KompaktujGrupy();
-    program_.BazaGrup.SortujGrupyNazwa();
+    if (srodowisko_.komunikaty.PytanieDomyslnieNie(PytanieOKompaktowanie, this))
+        grupy_.KompaktujGrupy();
+    grupy_.SortujGrupyNazwa();
     OdswiezListe();
 }
 
 void TformGrupy::SortujWedlugNazwy()
 {
-    program_.BazaGrup.SortujGrupyNazwa();
+    grupy_.SortujGrupyNazwa();
     pbOknoListy->update();
     PokazBiezaca();
 }
 
 void TformGrupy::SortujWedlugIlosci()
 {
-    program_.BazaGrup.SortujGrupyIlosc();
+    grupy_.SortujGrupyIlosc();
     pbOknoListy->update();
     PokazBiezaca();
 }
 
 void TformGrupy::Zamknij()
 {
-    program_.BazaGrup.SortujGrupyNazwa();
-    Srodowisko& s = program_.srodowisko;
-    if (!ZapiszGrupy(s, program_.BazaGrup))
+    grupy_.SortujGrupyNazwa();
+    Srodowisko& s = srodowisko_;
+    if (!ZapiszGrupy(s, grupy_))
         s.komunikaty.Blad(NieZapisano(s.katalog.Plik(QStringLiteral("Grupy.cfg"))), this);
     accept();
 }

@@ -1,7 +1,7 @@
 #include "devices/okna/sprawdz.h"
 
+#include "core/Srodowisko.h"
 #include "dialogs/okna/Dialogi.h"
-#include "program/TProgram.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -67,7 +67,8 @@ QLabel* Wartosc(QWidget* rodzic, const char* nazwa)
 
 } // namespace
 
-TformSprawdzarka::TformSprawdzarka(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+TformSprawdzarka::TformSprawdzarka(Srodowisko& srodowisko, TBazaPLU& produkty, TBazaRejestru& rejestr, QWidget* parent)
+    : QDialog(parent), srodowisko_(srodowisko), produkty_(produkty), rejestr_(rejestr)
 {
     setObjectName(QStringLiteral("formSprawdzarka"));
     setWindowTitle(QStringLiteral("Transmisja na sprawdzarki..."));
@@ -119,14 +120,14 @@ void TformSprawdzarka::Zbuduj()
 
 void TformSprawdzarka::Transmisjanasprawdzark1Click()
 {
-    TransmisjaSprawdzarek transmisja(program_.srodowisko, program_.BazaPLU, program_.BazaRejestru, *this);
+    TransmisjaSprawdzarek transmisja(srodowisko_, produkty_, rejestr_, *this);
     if (transmisja.PrzygotujSprawdzarki())
         Transmisja(transmisja);
 }
 
 void TformSprawdzarka::Wyruwnajsprawdzarkcen1Click()
 {
-    TransmisjaSprawdzarek transmisja(program_.srodowisko, program_.BazaPLU, program_.BazaRejestru, *this);
+    TransmisjaSprawdzarek transmisja(srodowisko_, produkty_, rejestr_, *this);
     if (!transmisja.WczytajKonfig())
         return;
     int wybrana = -1;
@@ -143,7 +144,7 @@ void TformSprawdzarka::Wyruwnajsprawdzarkcen1Click()
     pytanie.ikona = Ikona::Pytanie;
     pytanie.przyciski = Przyciski::TakNie;
     pytanie.domyslna = Odpowiedz::Tak;
-    if (program_.srodowisko.komunikaty.Pokaz(pytanie) == Odpowiedz::Tak)
+    if (srodowisko_.komunikaty.Pokaz(pytanie) == Odpowiedz::Tak)
         Transmisja(transmisja);
 }
 

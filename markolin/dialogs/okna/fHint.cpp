@@ -22,8 +22,7 @@ QScreen* EkranPunktu(QPoint punkt, bool srodek)
 
 } // namespace
 
-TformHint::TformHint(TProgram& program, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), program_(program)
+TformHint::TformHint(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("formHint"));
     setWindowOpacity(240.0 / 255.0);

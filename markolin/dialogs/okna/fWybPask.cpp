@@ -2,9 +2,9 @@
 
 #include "core/okna/Wysrodkuj.h"
 #include "dialogs/okna/fHint.h"
-#include "program/TProgram.h"
-#include "shopdb/ImportTowarow.h"
+#include "core/Srodowisko.h"
 #include "shopdb/WczytywanieTowarow.h"
+#include "shopdb/ZapytanieTowarow.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,8 +17,8 @@ const QString Tytul = QStringLiteral("Szukanie po kodzie paskowym");
 
 } // namespace
 
-TformWybPaskowy::TformWybPaskowy(TProgram& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint), program_(program)
+TformWybPaskowy::TformWybPaskowy(const MagazynyImportu& import, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint), import_(import)
 {
     setObjectName(QStringLiteral("formWybPaskowy"));
     setWindowTitle(Tytul);
@@ -71,7 +71,7 @@ void TformWybPaskowy::bZnajdzClick()
     const QString kod = eSzukany->text();
     if (kod.isEmpty())
         return;
-    MagazynyImportu m = program_.DoImportu();
+    MagazynyImportu m = import_;
     // A failed lookup has shown the database's message.
     const WynikZapytania wynik = ZnajdzKod(m, kod);
     emit Szukano();
@@ -80,10 +80,10 @@ void TformWybPaskowy::bZnajdzClick()
             podpowiedz_->PokazPodpowiedz(0, 0, CzasPodpowiedzi, QStringLiteral("Brak towaru o kodzie: ") + kod + u'.',
                                          true, RodzajPodpowiedzi::Informacja);
     } else if (wynik.ok) {
-        if (DodajTowar(m, *program_.Towary.BiezacyWiersz(), false, false))
+        if (DodajTowar(m, *m.zapytanie.BiezacyWiersz(), false, false))
             emit DodanoTowar();
         else
-            program_.srodowisko.komunikaty.Informacja(TekstPelnejTabeli(), this);
+            m.srodowisko.komunikaty.Informacja(TekstPelnejTabeli(), this);
     }
     eSzukany->selectAll();
     eSzukany->setFocus();

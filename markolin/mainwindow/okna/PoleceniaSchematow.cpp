@@ -2,13 +2,11 @@
 
 #include "devices/okna/fSpisownik.h"
 #include "mainwindow/okna/fMain.h"
-#include "program/TProgram.h"
 #include "schemes/okna/fSchematy.h"
 
 #include <QAction>
 
-PoleceniaSchematow::PoleceniaSchematow(TformMain& okno, TProgram& program)
-    : QObject(&okno), okno_(okno), program_(program)
+PoleceniaSchematow::PoleceniaSchematow(TformMain& okno) : QObject(&okno), okno_(okno)
 {
     const MenuGlowne& m = okno.Menu();
     connect(m.Schematy1, &QAction::triggered, this, &PoleceniaSchematow::Schematy1Click);

@@ -1,10 +1,10 @@
 #include "mainwindow/okna/WidokListy.h"
 
+#include "core/TBazaPLU.h"
 #include "core/WierszeListy.h"
 #include "core/okna/PoleRysowania.h"
 #include "mainwindow/KolumnyListy.h"
 #include "mainwindow/RysowanieListy.h"
-#include "program/TProgram.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -76,7 +76,8 @@ bool TylkoDlaListy(int klawisz)
 
 } // namespace
 
-WidokListy::WidokListy(TProgram& program, QWidget* rodzic) : QWidget(rodzic), program_(program)
+WidokListy::WidokListy(TBazaPLU& produkty, TOpcje& opcje, const QLocale& locale, QWidget* rodzic)
+    : QWidget(rodzic), produkty_(produkty), opcje_(opcje), locale_(locale)
 {
     setObjectName(QStringLiteral("panelListy"));
     setAutoFillBackground(true);
@@ -144,13 +145,13 @@ void WidokListy::UtworzMenuKolumn()
 void WidokListy::UstawZnacznikiKolumn()
 {
     for (int i = 0; i < LiczbaKolumn; ++i)
-        pmiKolumny_[size_t(i)]->setChecked(program_.Opcje.Kolumny[size_t(i)].Widoczna);
+        pmiKolumny_[size_t(i)]->setChecked(opcje_.Kolumny[size_t(i)].Widoczna);
 }
 
 void WidokListy::ZnacznikiDoKolumn()
 {
     for (int i = 0; i < LiczbaKolumn; ++i)
-        program_.Opcje.Kolumny[size_t(i)].Widoczna = pmiKolumny_[size_t(i)]->isChecked();
+        opcje_.Kolumny[size_t(i)].Widoczna = pmiKolumny_[size_t(i)]->isChecked();
 }
 
 void WidokListy::UstawPoleSzukania(QWidget& pole)
@@ -163,7 +164,7 @@ void WidokListy::UstawPoleSzukania(QWidget& pole)
 
 void WidokListy::OdswiezListe()
 {
-    const int liczba = program_.BazaPLU.LiczbaPLU;
+    const int liczba = produkty_.LiczbaPLU;
     wysokoscWiersza_ = ::WysokoscWiersza(pbOknoListy->font());
     widoczne_ = WidoczneWiersze(pbOknoListy->height(), wysokoscWiersza_, liczba);
     ScrollBar1->setPageStep(widoczne_);
@@ -175,7 +176,7 @@ void WidokListy::OdswiezListe()
 void WidokListy::Sortuj(Kolejnosc kolejnosc)
 {
     kolejnosc_ = kolejnosc;
-    SortujListe(program_.BazaPLU, kolejnosc, program_.Opcje.TrybPorownania);
+    SortujListe(produkty_, kolejnosc, opcje_.TrybPorownania);
     ScrollBar1->setValue(1);
     Przerysuj();
     Q_EMIT PozycjaZmieniona(Pozycja());
@@ -199,7 +200,7 @@ void WidokListy::Przerysuj()
 
 void WidokListy::RysujNaglowek(QPainter& m)
 {
-    ::RysujNaglowek(m, program_.Opcje, kolejnosc_, pbNaglListy->size(), KoloryZPalety(palette()));
+    ::RysujNaglowek(m, opcje_, kolejnosc_, pbNaglListy->size(), KoloryZPalety(palette()));
 }
 
 void WidokListy::RysujWiersze(QPainter& m)
@@ -213,7 +214,7 @@ void WidokListy::RysujWiersze(QPainter& m)
     uklad.widoczne = widoczne_;
     uklad.wysokoscWiersza = wysokoscWiersza_;
     uklad.szerokosc = pbOknoListy->width();
-    ::RysujWiersze(m, program_.BazaPLU, program_.Opcje, program_.srodowisko.locale, uklad, kolory);
+    ::RysujWiersze(m, produkty_, opcje_, locale_, uklad, kolory);
 }
 
 void WidokListy::NaglowekNacisniety(const QMouseEvent& z)
@@ -221,7 +222,7 @@ void WidokListy::NaglowekNacisniety(const QMouseEvent& z)
     if (z.button() != Qt::LeftButton)
         return;
     // A press outside every grab zone lets go of the column dragged before.
-    przeciagana_ = KolumnaDoPrzeciagniecia(program_.Opcje, z.position().toPoint().x());
+    przeciagana_ = KolumnaDoPrzeciagniecia(opcje_, z.position().toPoint().x());
     ostatnieX_ = z.position().toPoint().x();
 }
 
@@ -230,13 +231,13 @@ void WidokListy::NaglowekRuch(const QMouseEvent& z)
     const int x = z.position().toPoint().x();
     const bool ciagnie = z.buttons() == Qt::LeftButton && z.modifiers() == Qt::NoModifier;
     if (!ciagnie) {
-        const bool wStrefie = KolumnaDoPrzeciagniecia(program_.Opcje, x).has_value();
+        const bool wStrefie = KolumnaDoPrzeciagniecia(opcje_, x).has_value();
         pbNaglListy->setCursor(wStrefie ? Qt::SizeAllCursor : Qt::ArrowCursor);
         return;
     }
     if (!przeciagana_ || x == ostatnieX_)
         return;
-    std::int32_t& pozycja = program_.Opcje.Kolumny[size_t(*przeciagana_)].Pozycja;
+    std::int32_t& pozycja = opcje_.Kolumny[size_t(*przeciagana_)].Pozycja;
     pozycja = std::int32_t(std::clamp<qint64>(qint64(pozycja) + x - ostatnieX_, std::numeric_limits<std::int32_t>::min(),
                                               std::numeric_limits<std::int32_t>::max()));
     ostatnieX_ = x;

@@ -13,7 +13,7 @@ class QAction;
 class QMenu;
 class QPainter;
 class QScrollBar;
-class TProgram;
+class TBazaPLU;
 
 // The product list of the main window (panelListy): the header strip pbNaglListy, the rows
 // pbOknoListy drawn by hand (only the rows that fit) and ScrollBar1, whose position is the
@@ -22,7 +22,7 @@ class TProgram;
 class WidokListy : public QWidget {
     Q_OBJECT
 public:
-    explicit WidokListy(TProgram& program, QWidget* rodzic = nullptr);
+    WidokListy(TBazaPLU& produkty, TOpcje& opcje, const QLocale& locale, QWidget* rodzic = nullptr);
 
     // Row height and the rows that fit anew (never more than the products), the scroll range
     // 1..LiczbaPLU (1..1 when empty), and the rows repainted.
@@ -61,7 +61,9 @@ private:
     void ZnacznikiDoKolumn();
     [[nodiscard]] bool PrzekazKlawisz(const QKeyEvent& klawisz);
 
-    TProgram& program_;
+    TBazaPLU& produkty_;
+    TOpcje& opcje_; // the columns: shown, hidden, moved
+    const QLocale& locale_;
     PoleRysowania* pbNaglListy = nullptr;
     PoleRysowania* pbOknoListy = nullptr;
     QScrollBar* ScrollBar1 = nullptr;

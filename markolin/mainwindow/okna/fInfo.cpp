@@ -1,9 +1,9 @@
 #include "mainwindow/okna/fInfo.h"
 
+#include "core/Srodowisko.h"
 #include "core/okna/Wysrodkuj.h"
 #include "core/okna/splash.h"
 #include "mainwindow/InformacjeProgramu.h"
-#include "program/TProgram.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -43,7 +43,8 @@ QGroupBox* Grupa(const QString& tytul, QWidget* rodzic, QGridLayout*& siatka)
 
 } // namespace
 
-TformInfo::TformInfo(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+TformInfo::TformInfo(const Srodowisko& srodowisko, const MagazynyInformacji& magazyny, QWidget* parent)
+    : QDialog(parent), srodowisko_(srodowisko), magazyny_(magazyny)
 {
     setObjectName(QStringLiteral("formInfo"));
     setWindowTitle(Tytul);
@@ -137,9 +138,7 @@ QWidget* TformInfo::UtworzAktualne()
 
 void TformInfo::Wypelnij()
 {
-    const InformacjeProgramu i = ZbierzInformacje(
-        program_.srodowisko.katalog.Sciezka(),
-        {program_.BazaKrojow, program_.BazaPLU, program_.BazaGrup, program_.BazaRejestru}, program_.srodowisko.locale);
+    const InformacjeProgramu i = ZbierzInformacje(srodowisko_.katalog.Sciezka(), magazyny_, srodowisko_.locale);
     const QString dysk =
         QFontMetrics(lDyskMaxOpis->font()).elidedText(i.nazwaDysku, Qt::ElideMiddle, SzerokoscNazwyDysku);
     lDyskMaxOpis->setText(QStringLiteral("Całkowite miejsce na dysku %1").arg(dysk));
@@ -178,7 +177,7 @@ void TformInfo::Pokaz()
 void TformInfo::PokazSplash()
 {
     if (!splash_)
-        splash_ = std::make_unique<TformSplash>(program_.srodowisko.locale);
+        splash_ = std::make_unique<TformSplash>(srodowisko_.locale);
     splash_->show();
     splash_->raise();
     splash_->ZamknijPo(CzasSplasha);

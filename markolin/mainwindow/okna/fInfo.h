@@ -1,12 +1,14 @@
 #pragma once
 
+#include "mainwindow/InformacjeProgramu.h"
+
 #include <QDialog>
 
 #include <memory>
 
 class QLabel;
+class Srodowisko;
 class TformSplash;
-class TProgram;
 
 // Window TformInfo ("Informacja o programie"): the limits of the program's stores beside their
 // sizes, how much of each is in use, and the size and free space of the disk. Computed afresh
@@ -14,7 +16,7 @@ class TProgram;
 class TformInfo : public QDialog {
     Q_OBJECT
 public:
-    explicit TformInfo(TProgram& program, QWidget* parent = nullptr);
+    TformInfo(const Srodowisko& srodowisko, const MagazynyInformacji& magazyny, QWidget* parent = nullptr);
     ~TformInfo() override;
 
     // Fills the figures and shows the window modally.
@@ -28,7 +30,8 @@ private:
     QWidget* UtworzAktualne();
     void PokazSplash();
 
-    TProgram& program_;
+    const Srodowisko& srodowisko_;
+    MagazynyInformacji magazyny_;
     std::unique_ptr<TformSplash> splash_;
 
     QLabel* lDyskMaxOpis = nullptr;

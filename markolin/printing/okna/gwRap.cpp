@@ -2,7 +2,6 @@
 
 #include "core/Srodowisko.h"
 #include "printing/RysujStrone.h"
-#include "program/TProgram.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -40,8 +39,7 @@ private:
     TfRaport& okno_;
 };
 
-TfRaport::TfRaport(TProgram& program, QWidget* parent)
-    : QDialog(parent), RaportDrukarki(program.srodowisko), program_(program)
+TfRaport::TfRaport(Srodowisko& srodowisko, QWidget* parent) : QDialog(parent), RaportDrukarki(srodowisko)
 {
     setObjectName(QStringLiteral("fRaport"));
     Zbuduj();

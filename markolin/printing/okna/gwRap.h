@@ -10,7 +10,7 @@ class QScrollArea;
 class QScrollBar;
 class QSlider;
 class QToolButton;
-class TProgram;
+class Srodowisko;
 
 // Window TfRaport: the page recorder of the program with its print dialog and its preview (the
 // caption is the job's title). One serves the whole run, one job at a time. The preview pages
@@ -19,7 +19,7 @@ class TProgram;
 class TfRaport : public QDialog, public RaportDrukarki {
     Q_OBJECT
 public:
-    explicit TfRaport(TProgram& program, QWidget* parent = nullptr);
+    explicit TfRaport(Srodowisko& srodowisko, QWidget* parent = nullptr);
     ~TfRaport() override;
 
     [[nodiscard]] bool DokumentStart(int drukarka, const TKrojCenowki& kroj) override;
@@ -46,7 +46,6 @@ private:
     void sbZapiszPdfClick();
     void RysujPodglad(QPainter& malarz);
 
-    TProgram& program_;
     double zoom_ = 4.0;
     TSkalaStrony skala_;
     QToolButton* SpeedButton1 = nullptr;

@@ -7,14 +7,16 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TProgram;
+class Srodowisko;
+class TSchemat;
 
 // Window TformSchemat, the scheme editor: a name and the two steps of a scheme, saved as
 // <name>.shm in the program directory, with a desktop shortcut that runs it.
 class TformSchemat : public QDialog {
     Q_OBJECT
 public:
-    explicit TformSchemat(TProgram& program, QWidget* parent = nullptr);
+    // `schemat`: the program's one scheme record, which the editor reads into and saves from.
+    TformSchemat(Srodowisko& srodowisko, TSchemat& schemat, QWidget* parent = nullptr);
 
     // "Schematy NOWY": the editor on a new scheme.
     void Nowy();
@@ -34,7 +36,8 @@ private:
     void bSkrotClick();
     void UtworzSkrot(const QString& nazwa);
 
-    TProgram& program_;
+    Srodowisko& srodowisko_;
+    TSchemat& schemat_;
     QGroupBox* GroupBox4 = nullptr;
     QLineEdit* eNazwaSchematu = nullptr;
     QGroupBox* GroupBox1 = nullptr;

@@ -1,8 +1,9 @@
 #include "shopdb/okna/StronaPolaczenia.h"
 
+#include "core/Srodowisko.h"
 #include "dialogs/okna/OknoPostepu.h"
-#include "program/TProgram.h"
 #include "shopdb/DirBaza.h"
+#include "shopdb/HasloBazy.h"
 #include "shopdb/KonfiguracjaPolaczenia.h"
 #include "shopdb/PostepNaOknie.h"
 #include "shopdb/TestPolaczenia.h"
@@ -56,8 +57,9 @@ bool OdOperatora(Qt::FocusReason powod)
 
 } // namespace
 
-StronaPolaczenia::StronaPolaczenia(TProgram& program, QWidget* okno, QWidget* rodzic)
-    : QWidget(rodzic), program_(program), okno_(okno)
+StronaPolaczenia::StronaPolaczenia(Srodowisko& srodowisko, QString& ciagPolaczenia, HasloBazy& haslo, QWidget* okno,
+                                   QWidget* rodzic)
+    : QWidget(rodzic), srodowisko_(srodowisko), ciagPolaczenia_(ciagPolaczenia), haslo_(haslo), okno_(okno)
 {
     setObjectName(QStringLiteral("tsPolaczenie"));
     Zbuduj();
@@ -136,10 +138,10 @@ QAction* StronaPolaczenia::DodajWzorzec(const char* nazwa, Wzorzec wzorzec)
 
 void StronaPolaczenia::Wypelnij()
 {
-    const KatalogProgramu& katalog = program_.srodowisko.katalog;
-    const PolaOknaPolaczenia p = CzytajPolaOknaPolaczenia(katalog, program_.CiagPolaczenia, program_.HasloPolaczenia);
+    const KatalogProgramu& katalog = srodowisko_.katalog;
+    const PolaOknaPolaczenia p = CzytajPolaOknaPolaczenia(katalog, ciagPolaczenia_, haslo_);
     if (p.brakPliku)
-        program_.srodowisko.komunikaty.Pokaz({.tekst = TekstBrakuDirBaza(katalog),
+        srodowisko_.komunikaty.Pokaz({.tekst = TekstBrakuDirBaza(katalog),
                                               .ikona = Ikona::Blad,
                                               .tytul = QStringLiteral("formKonfig"),
                                               .wlasciciel = {}});
@@ -169,8 +171,8 @@ void StronaPolaczenia::Button1Click()
     OknoPostepu okno(okno_);
     PostepNaOknie postep(okno, TytulProgramu);
     const QString ciag = eConnectionString->text();
-    const ZakonczenieTestu wynik = TestujPolaczenie(program_.srodowisko, program_.HasloPolaczenia,
-                                                    program_.CiagPolaczenia, ciag, ePassword->text(), &postep, okno_);
+    const ZakonczenieTestu wynik = TestujPolaczenie(srodowisko_, haslo_,
+                                                    ciagPolaczenia_, ciag, ePassword->text(), &postep, okno_);
     if (wynik != ZakonczenieTestu::Zapisany)
         return;
     // A password typed into the string now lives in the store: the field keeps it, masked.
@@ -181,7 +183,7 @@ void StronaPolaczenia::Button1Click()
 
 void StronaPolaczenia::miSubiektGTClick(Wzorzec wzorzec)
 {
-    Srodowisko& s = program_.srodowisko;
+    Srodowisko& s = srodowisko_;
     const UstawieniaWzorca pola = PolaWzorca(wzorzec);
     bool ustaw = true;
     if (wzorzec == Wzorzec::Subiekt5)
@@ -214,14 +216,14 @@ bool StronaPolaczenia::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 // A failure leaves the list as it was.
 void StronaPolaczenia::cbBazaEnter()
 {
-    const KatalogProgramu& katalog = program_.srodowisko.katalog;
+    const KatalogProgramu& katalog = srodowisko_.katalog;
     if (czytamListe_ || !MoznaCzytacListeBaz(eConnectionString->text(), eServer->text(), katalog))
         return;
     czytamListe_ = true;
     const ListaBaz lista = CzytajListeBaz(katalog, Pola());
     czytamListe_ = false;
     if (!lista.ok) {
-        program_.srodowisko.komunikaty.Blad(lista.blad, okno_);
+        srodowisko_.komunikaty.Blad(lista.blad, okno_);
         return;
     }
     const QString poprzednia = cbBaza->currentText();

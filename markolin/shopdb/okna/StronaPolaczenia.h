@@ -8,10 +8,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class HasloBazy;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
-class TProgram;
+class Srodowisko;
 
 // The page "Konfiguracja połączenia" of the configuration window: the server, the database, the
 // login and the connection string, the cooperation presets with the description of the
@@ -21,7 +22,9 @@ class TProgram;
 class StronaPolaczenia : public QWidget {
     Q_OBJECT
 public:
-    StronaPolaczenia(TProgram& program, QWidget* okno, QWidget* rodzic = nullptr);
+    // `ciagPolaczenia` and `haslo`: the program's connection, which a saved test changes.
+    StronaPolaczenia(Srodowisko& srodowisko, QString& ciagPolaczenia, HasloBazy& haslo, QWidget* okno,
+                     QWidget* rodzic = nullptr);
 
     // The fields from dir_baza.cfg and the secret store, and the preset's description.
     void Wypelnij();
@@ -39,7 +42,9 @@ private:
     void cbBazaEnter();
     [[nodiscard]] PolaPolaczenia Pola() const;
 
-    TProgram& program_;
+    Srodowisko& srodowisko_;
+    QString& ciagPolaczenia_;
+    HasloBazy& haslo_;
     QWidget* okno_; // owns the messages: the configuration window
     bool czytamListe_ = false;
 

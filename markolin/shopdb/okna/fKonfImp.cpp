@@ -1,8 +1,9 @@
 #include "shopdb/okna/fKonfImp.h"
 
+#include "core/Srodowisko.h"
+#include "core/TOpcje.h"
 #include "core/okna/Wysrodkuj.h"
 #include "printing/cele/CeleWydruku.h"
-#include "program/TProgram.h"
 #include "shopdb/okna/StronaPolaczenia.h"
 
 #include <QButtonGroup>
@@ -50,8 +51,10 @@ QLineEdit* NowePoleWycinania(QWidget* rodzic, const char* nazwa)
 
 } // namespace
 
-TformKonfig::TformKonfig(TProgram& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), program_(program)
+TformKonfig::TformKonfig(Srodowisko& srodowisko, TOpcje& opcje, QString& ciagPolaczenia, HasloBazy& haslo,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), srodowisko_(srodowisko), opcje_(opcje),
+      ciagPolaczenia_(ciagPolaczenia), haslo_(haslo)
 {
     setObjectName(QStringLiteral("formKonfig"));
     setWindowTitle(QStringLiteral("formKonfig"));
@@ -64,7 +67,7 @@ void TformKonfig::Zbuduj()
 {
     PageControl1 = Kontrolka<QTabWidget>(this, "PageControl1");
     tsOgolne = StronaOgolne();
-    tsPolaczenie = new StronaPolaczenia(program_, this, PageControl1);
+    tsPolaczenie = new StronaPolaczenia(srodowisko_, ciagPolaczenia_, haslo_, this, PageControl1);
     tsSpisownik = StronaSpisownik();
     PageControl1->addTab(tsOgolne, QStringLiteral("Ogólne"));
     PageControl1->addTab(tsPolaczenie, QStringLiteral("Konfiguracja połączenia"));
@@ -191,7 +194,7 @@ bool TformKonfig::Konfiguruj()
 {
     cbDrukarka->clear();
     cbDrukarka->addItems(CzytajListeDrukarek());
-    Wypelnij(CzytajOpcjeKonfiguracji(program_.Opcje, cbDrukarka->count()));
+    Wypelnij(CzytajOpcjeKonfiguracji(opcje_, cbDrukarka->count()));
     PageControl1->setCurrentWidget(tsOgolne);
     tsPolaczenie->Wypelnij();
     return exec() == QDialog::Accepted;
@@ -251,22 +254,22 @@ void TformKonfig::bOkClick()
 {
     const OpcjeKonfiguracji k = Odczytaj();
     if (const std::optional<BladOpcjiKonfiguracji> blad = SprawdzOpcjeKonfiguracji(k)) {
-        program_.srodowisko.komunikaty.Pokaz({.tekst = blad->tekst, .ikona = Ikona::Blad, .wlasciciel = this});
+        srodowisko_.komunikaty.Pokaz({.tekst = blad->tekst, .ikona = Ikona::Blad, .wlasciciel = this});
         PageControl1->setCurrentWidget(tsOgolne);
         QLineEdit* pole = blad->pole == PoleWycinania::Od ? eWycinajOd : eWycinajDo;
         pole->setFocus();
         pole->selectAll();
         return;
     }
-    UstawOpcjeKonfiguracji(k, program_.Opcje);
-    [[maybe_unused]] const bool zapisane = ZapiszOpcje(program_.srodowisko, program_.Opcje);
+    UstawOpcjeKonfiguracji(k, opcje_);
+    [[maybe_unused]] const bool zapisane = ZapiszOpcje(srodowisko_, opcje_);
     accept();
 }
 
 void TformKonfig::bDomyslneClick()
 {
-    if (!program_.srodowisko.komunikaty.PytanieDomyslnieNie(QStringLiteral("Czy ustawić domyslne opcje programu?"), this))
+    if (!srodowisko_.komunikaty.PytanieDomyslnieNie(QStringLiteral("Czy ustawić domyslne opcje programu?"), this))
         return;
-    UstawOpcjeDomyslne(program_.Opcje);
-    Wypelnij(CzytajOpcjeKonfiguracji(program_.Opcje, cbDrukarka->count()));
+    UstawOpcjeDomyslne(opcje_);
+    Wypelnij(CzytajOpcjeKonfiguracji(opcje_, cbDrukarka->count()));
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class HasloBazy;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -14,8 +15,9 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class Srodowisko;
 class StronaPolaczenia;
-class TProgram;
+struct TOpcje;
 
 // Window TformKonfig: the general options, the connection to the shop database and the
 // collector options. OK checks and saves the options (Opcje.cfg); the connection is saved only
@@ -23,7 +25,9 @@ class TProgram;
 class TformKonfig : public QDialog {
     Q_OBJECT
 public:
-    explicit TformKonfig(TProgram& program, QWidget* parent = nullptr);
+    // `ciagPolaczenia` and `haslo`: the program's connection, for the page "Konfiguracja połączenia".
+    TformKonfig(Srodowisko& srodowisko, TOpcje& opcje, QString& ciagPolaczenia, HasloBazy& haslo,
+                QWidget* parent = nullptr);
 
     // "Konfiguracja", and the first show of the main window after a start without a readable
     // Opcje.cfg: the controls filled from the options and dir_baza.cfg, the window modal.
@@ -40,7 +44,10 @@ private:
     void bOkClick();
     void bDomyslneClick();
 
-    TProgram& program_;
+    Srodowisko& srodowisko_;
+    TOpcje& opcje_;
+    QString& ciagPolaczenia_;
+    HasloBazy& haslo_;
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* tsOgolne = nullptr;

@@ -1,8 +1,7 @@
 #include "shopdb/okna/fWybKod.h"
 
+#include "core/Srodowisko.h"
 #include "core/okna/Wysrodkuj.h"
-#include "program/TProgram.h"
-#include "shopdb/ImportTowarow.h"
 #include "shopdb/ModelDokumentow.h"
 #include "shopdb/PostepOperacji.h"
 #include "shopdb/WczytywanieTowarow.h"
@@ -42,12 +41,11 @@ QGroupBox* Grupa(QWidget* rodzic, const char* nazwa, const QString& tytul)
 
 } // namespace
 
-TformWybDok::TformWybDok(TProgram& program, QWidget* parent)
-    : QDialog(parent), program_(program),
-      model_(new ModelDokumentow(dokumenty_, program.srodowisko.locale, this))
+TformWybDok::TformWybDok(const MagazynyImportu& import, QWidget* parent)
+    : QDialog(parent), import_(import), model_(new ModelDokumentow(dokumenty_, import.srodowisko.locale, this))
 {
     setObjectName(QStringLiteral("formWybDok"));
-    setWindowTitle(TytulListyDokumentow(0, program_.srodowisko.locale));
+    setWindowTitle(TytulListyDokumentow(0, import_.srodowisko.locale));
     Zbuduj();
     resize(580, 402);
     Wysrodkuj(*this);
@@ -146,7 +144,7 @@ TformWybDok::Wczytanie TformWybDok::WczytajZDokumentow(PostepOperacji* status)
     const std::optional<WyborDokumentow> wybor = WybierzDokumenty(status);
     if (!wybor)
         return {};
-    MagazynyImportu m = program_.DoImportu();
+    MagazynyImportu m = import_;
     const WynikZapytania towary = OtworzTowaryDokumentow(m, wybor->klucze);
     emit OtwartoTowary();
     if (!towary.ok)
@@ -158,14 +156,14 @@ TformWybDok::Wczytanie TformWybDok::WczytajZDokumentow(PostepOperacji* status)
 // A failure keeps the documents listed before and shows the database's message.
 bool TformWybDok::OtworzDokumenty()
 {
-    MagazynyImportu m = program_.DoImportu();
+    MagazynyImportu m = import_;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const WynikZapytania wynik =
         ::OtworzDokumenty(m, dokumenty_, rbOstatnie30Dni->isChecked(), QDate::currentDate());
     QApplication::restoreOverrideCursor();
     model_->Przebuduj();
     cdbgDokumenty->OdznaczWszystkie();
-    setWindowTitle(TytulListyDokumentow(model_->rowCount(), program_.srodowisko.locale));
+    setWindowTitle(TytulListyDokumentow(model_->rowCount(), import_.srodowisko.locale));
     for (int k = 0; k < model_->columnCount(); ++k)
         cdbgDokumenty->setColumnWidth(k, model_->Kolumny()[size_t(k)].szerokosc);
     PokazDostawce();
