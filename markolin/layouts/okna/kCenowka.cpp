@@ -2,6 +2,7 @@
 
 #include "core/Srodowisko.h"
 #include "core/TOpcje.h"
+#include "core/okna/Wysrodkuj.h"
 #include "layouts/PodgladyKrojow.h"
 #include "layouts/SprawdzanieKroju.h"
 #include "layouts/StronyProjektanta.h"
@@ -13,11 +14,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -126,8 +125,7 @@ bool TformKonfCenowka::EdytujKroj(TKrojCenowki& kopia, int numer)
     SprawdzLogo();
     gotowy_ = true;
     setWindowTitle(TekstyProjektanta::Tytul);
-    if (const QScreen* ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - rect().center());
+    Wysrodkuj(*this);
     exec();
     if (!zatwierdzony_)
         return false;
