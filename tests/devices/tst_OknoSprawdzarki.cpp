@@ -63,7 +63,7 @@ void TestOknaSprawdzarki::bladZostawiaOknoOtwarte()
         bledyNapisow = UcieteNapisy(okno);
         okno.findChild<QPushButton*>(QStringLiteral("bZamknij"))->click();
     });
-    okno.Transmisjanasprawdzark1Click();
+    okno.miTransmisjaSprawdzarekClick();
     QCOMPARE(kroki.size(), 4);
     QCOMPARE(kroki[1], QStringLiteral("Transmisja na sprawdzarkę nr : 1 - #1#Błąd#2#Sprawdzarka nie odpowiada na porcie COM2"));
     QCOMPARE(opisPoKliknieciu, QStringLiteral("Brak towarów do wysłania"));
@@ -93,7 +93,7 @@ void TestOknaSprawdzarki::narzedzieZawiodloBezRaportu()
         bledyNapisow = UcieteNapisy(okno);
         okno.findChild<QPushButton*>(QStringLiteral("bZamknij"))->click();
     });
-    okno.Transmisjanasprawdzark1Click();
+    okno.miTransmisjaSprawdzarekClick();
     QVERIFY(otwarte);
     QCOMPARE(opisPoKliknieciu, QStringLiteral("Program zsTowar.exe zakończył pracę z kodem błędu 3"));
     QVERIFY2(bledyNapisow.isEmpty(), qPrintable(bledyNapisow.join(u'\n')));
@@ -108,7 +108,7 @@ void TestOknaSprawdzarki::sukcesZamykaOkno()
     s.Narzedzie(QStringLiteral("zsTowar"), 0, QStringLiteral("OK"));
     s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
     TformSprawdzarka okno(s.t.srodowisko(), s.t.program->BazaPLU, s.t.program->BazaRejestru);
-    okno.Transmisjanasprawdzark1Click();
+    okno.miTransmisjaSprawdzarekClick();
     QVERIFY(!okno.isVisible());
     QVERIFY(QFile::exists(s.Plik(QStringLiteral("Log.txt"))));
 }
@@ -132,7 +132,7 @@ void TestOknaSprawdzarki::wyrownanieWybranejSprawdzarki()
             if (b->text() == QStringLiteral("OK"))
                 b->click();
     });
-    okno.Wyruwnajsprawdzarkcen1Click();
+    okno.miWyrownajSprawdzarkiClick();
     QCOMPARE(pozycje, QStringList({"1", "2"}));
     QCOMPARE(s.t.komunikaty.Teksty(),
              QStringList{"Dane resetujace i ponownie programujące sprawdzarke nr 2 zostały przygotowane.\r\n"

@@ -73,14 +73,14 @@ TformGrupy::TformGrupy(Srodowisko& srodowisko, TBazaGrup& grupy, const KrojeGrup
     pbOknoListy->przyRysowaniu = [this](QPainter& m) { RysujWiersze(m); };
     pbOknoListy->przyNacisnieciu = [this](QMouseEvent& z) { WierszNacisniety(z.position().toPoint().y()); };
     pbOknoListy->przyKolku = [this](QWheelEvent& z) {
-        ScrollBar1->setValue(ScrollBar1->value() - z.angleDelta().y() / 120 * 3);
+        pasekGrup->setValue(pasekGrup->value() - z.angleDelta().y() / 120 * 3);
     };
     pbOknoListy->przyZmianieRozmiaru = [this] { OdswiezListe(); };
-    ScrollBar1 = new QScrollBar(Qt::Vertical, panel);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setRange(1, 1);
-    ScrollBar1->setFocusPolicy(Qt::StrongFocus);
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] {
+    pasekGrup = new QScrollBar(Qt::Vertical, panel);
+    pasekGrup->setObjectName(QStringLiteral("ScrollBar1"));
+    pasekGrup->setRange(1, 1);
+    pasekGrup->setFocusPolicy(Qt::StrongFocus);
+    connect(pasekGrup, &QScrollBar::valueChanged, this, [this] {
         pbOknoListy->update();
         PokazBiezaca();
     });
@@ -89,7 +89,7 @@ TformGrupy::TformGrupy(Srodowisko& srodowisko, TBazaGrup& grupy, const KrojeGrup
     lista->setSpacing(0);
     lista->addWidget(pbNaglListy, 0, 0);
     lista->addWidget(pbOknoListy, 1, 0);
-    lista->addWidget(ScrollBar1, 0, 1, 2, 1);
+    lista->addWidget(pasekGrup, 0, 1, 2, 1);
 
     auto* ramka = new QGroupBox(QStringLiteral("Krój cenówki dla zaznaczonej grupy"), this);
     ramka->setObjectName(QStringLiteral("GroupBox1"));
@@ -99,14 +99,14 @@ TformGrupy::TformGrupy(Srodowisko& srodowisko, TBazaGrup& grupy, const KrojeGrup
     connect(cbKrojCenowki, &QComboBox::activated, this, &TformGrupy::KrojWybrany);
     (new QVBoxLayout(ramka))->addWidget(cbKrojCenowki);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    lPluWGrupie = new QLabel(this);
+    lPluWGrupie->setObjectName(QStringLiteral("Label1"));
     bZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
     bZamknij->setObjectName(QStringLiteral("bZamknij"));
     bZamknij->setToolTip(QStringLiteral("Zapisuje ustawienia grup i zamyka okienko"));
     connect(bZamknij, &QPushButton::clicked, this, &TformGrupy::Zamknij);
     auto* dol = new QHBoxLayout;
-    dol->addWidget(Label1, 1);
+    dol->addWidget(lPluWGrupie, 1);
     dol->addWidget(bZamknij);
 
     auto* uklad = new QVBoxLayout(this);
@@ -115,7 +115,7 @@ TformGrupy::TformGrupy(Srodowisko& srodowisko, TBazaGrup& grupy, const KrojeGrup
     uklad->addWidget(ramka);
     uklad->addLayout(dol);
     UtworzMenu(this);
-    setFixedSize(SzerokoscOkna(ScrollBar1->sizeHint().width()), WysokoscOkna);
+    setFixedSize(SzerokoscOkna(pasekGrup->sizeHint().width()), WysokoscOkna);
 }
 
 void TformGrupy::UtworzMenu(QWidget* rodzic)
@@ -123,16 +123,16 @@ void TformGrupy::UtworzMenu(QWidget* rodzic)
     auto* pasek = new QMenuBar(rodzic);
     pasek->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* narzedzia = pasek->addMenu(QStringLiteral("Narzędzia"));
-    Oczygrupy1 = narzedzia->addAction(QStringLiteral("Kompaktowanie bazy \"GRUPY\""));
-    Oczygrupy1->setObjectName(QStringLiteral("Oczygrupy1"));
+    miKompaktowanieGrup = narzedzia->addAction(QStringLiteral("Kompaktowanie bazy \"GRUPY\""));
+    miKompaktowanieGrup->setObjectName(QStringLiteral("Oczygrupy1"));
     QMenu* widok = pasek->addMenu(QStringLiteral("Widok"));
-    KolejnoNAZWA1 = widok->addAction(QStringLiteral("Kolejność NAZWA"));
-    KolejnoNAZWA1->setObjectName(QStringLiteral("KolejnoNAZWA1"));
-    KolejnoILOPLU1 = widok->addAction(QStringLiteral("Kolejność ILOŚĆ PLU"));
-    KolejnoILOPLU1->setObjectName(QStringLiteral("KolejnoILOPLU1"));
-    connect(Oczygrupy1, &QAction::triggered, this, &TformGrupy::Kompaktuj);
-    connect(KolejnoNAZWA1, &QAction::triggered, this, &TformGrupy::SortujWedlugNazwy);
-    connect(KolejnoILOPLU1, &QAction::triggered, this, &TformGrupy::SortujWedlugIlosci);
+    miKolejnoscNazwa = widok->addAction(QStringLiteral("Kolejność NAZWA"));
+    miKolejnoscNazwa->setObjectName(QStringLiteral("KolejnoNAZWA1"));
+    miKolejnoscIlosc = widok->addAction(QStringLiteral("Kolejność ILOŚĆ PLU"));
+    miKolejnoscIlosc->setObjectName(QStringLiteral("KolejnoILOPLU1"));
+    connect(miKompaktowanieGrup, &QAction::triggered, this, &TformGrupy::Kompaktuj);
+    connect(miKolejnoscNazwa, &QAction::triggered, this, &TformGrupy::SortujWedlugNazwy);
+    connect(miKolejnoscIlosc, &QAction::triggered, this, &TformGrupy::SortujWedlugIlosci);
     layout()->setMenuBar(pasek);
 }
 
@@ -149,13 +149,13 @@ void TformGrupy::Przygotuj()
     cbKrojCenowki->addItems(PozycjeListyKrojow(kroje_));
     grupy_.SortujGrupyNazwa();
     layout()->activate();
-    ScrollBar1->setValue(ScrollBar1->minimum());
+    pasekGrup->setValue(pasekGrup->minimum());
     OdswiezListe();
 }
 
 int TformGrupy::Pozycja() const
 {
-    return ScrollBar1->value();
+    return pasekGrup->value();
 }
 
 void TformGrupy::done(int wynik)
@@ -171,8 +171,8 @@ void TformGrupy::OdswiezListe()
     const int liczba = grupy_.LiczbaGrup;
     wysokoscWiersza_ = WysokoscWiersza(pbOknoListy->font());
     widoczne_ = WidoczneWiersze(pbOknoListy->height(), wysokoscWiersza_, liczba);
-    ScrollBar1->setRange(liczba > 0 ? 1 : 0, std::max(0, liczba));
-    ScrollBar1->setPageStep(std::max(1, widoczne_));
+    pasekGrup->setRange(liczba > 0 ? 1 : 0, std::max(0, liczba));
+    pasekGrup->setPageStep(std::max(1, widoczne_));
     cbKrojCenowki->setEnabled(liczba > 0);
     pbNaglListy->update();
     pbOknoListy->update();
@@ -183,13 +183,13 @@ void TformGrupy::PokazBiezaca()
 {
     const int pozycja = Pozycja();
     if (pozycja < 1 || pozycja > grupy_.LiczbaGrup) {
-        Label1->clear();
+        lPluWGrupie->clear();
         return;
     }
     const TGrupa& g = grupy_[pozycja];
     if (g.KrojGrupy >= 0 && g.KrojGrupy < cbKrojCenowki->count())
         cbKrojCenowki->setCurrentIndex(g.KrojGrupy);
-    Label1->setText(QStringLiteral("PLU w Grupie: ")
+    lPluWGrupie->setText(QStringLiteral("PLU w Grupie: ")
                     + FormatujLiczbe(QStringLiteral("#,##0"), g.LiczbaPLUGrupy, srodowisko_.locale));
 }
 
@@ -198,7 +198,7 @@ void TformGrupy::RysujWiersze(QPainter& m)
     const KoloryListy kolory = KoloryZPalety(palette());
     m.fillRect(pbOknoListy->rect(), kolory.okno);
     UkladWierszy u;
-    u.pierwszy = PierwszyWiersz(Pozycja(), widoczne_, ScrollBar1->maximum());
+    u.pierwszy = PierwszyWiersz(Pozycja(), widoczne_, pasekGrup->maximum());
     u.biezacy = Pozycja();
     u.widoczne = widoczne_;
     u.wysokoscWiersza = wysokoscWiersza_;
@@ -210,8 +210,8 @@ void TformGrupy::WierszNacisniety(int y)
 {
     if (grupy_.LiczbaGrup < 1)
         return;
-    ScrollBar1->setValue(PierwszyWiersz(Pozycja(), widoczne_, ScrollBar1->maximum()) + y / wysokoscWiersza_);
-    ScrollBar1->setFocus(Qt::MouseFocusReason);
+    pasekGrup->setValue(PierwszyWiersz(Pozycja(), widoczne_, pasekGrup->maximum()) + y / wysokoscWiersza_);
+    pasekGrup->setFocus(Qt::MouseFocusReason);
 }
 
 void TformGrupy::KrojWybrany(int indeks)

@@ -49,13 +49,13 @@ private:
     const KrojeGrup& kroje_; // the names and the layouts in use, read at every opening
     PoleRysowania* pbNaglListy = nullptr;
     PoleRysowania* pbOknoListy = nullptr;
-    QScrollBar* ScrollBar1 = nullptr;
+    QScrollBar* pasekGrup = nullptr;
     QComboBox* cbKrojCenowki = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* lPluWGrupie = nullptr;
     QPushButton* bZamknij = nullptr;
-    QAction* Oczygrupy1 = nullptr;
-    QAction* KolejnoNAZWA1 = nullptr;
-    QAction* KolejnoILOPLU1 = nullptr;
+    QAction* miKompaktowanieGrup = nullptr;
+    QAction* miKolejnoscNazwa = nullptr;
+    QAction* miKolejnoscIlosc = nullptr;
 
     QStringList nazwyKrojow_; // by layout number, for the rows
     int wysokoscWiersza_ = 1;

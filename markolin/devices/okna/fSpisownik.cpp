@@ -111,13 +111,13 @@ void TformSpisownik::Zbuduj()
     sgListaRozbierz->setSelectionMode(QAbstractItemView::NoSelection);
     sgListaRozbierz->setShowGrid(true);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(40);
-    bZamknij = new QPushButton(QStringLiteral("Zamknij"), Panel1);
+    pDol = new QWidget(this);
+    pDol->setObjectName(QStringLiteral("Panel1"));
+    pDol->setFixedHeight(40);
+    bZamknij = new QPushButton(QStringLiteral("Zamknij"), pDol);
     bZamknij->setObjectName(QStringLiteral("bZamknij"));
     connect(bZamknij, &QPushButton::clicked, this, &QDialog::accept);
-    auto* przyciski = new QHBoxLayout(Panel1);
+    auto* przyciski = new QHBoxLayout(pDol);
     przyciski->addStretch();
     przyciski->addWidget(bZamknij);
 
@@ -132,7 +132,7 @@ void TformSpisownik::Zbuduj()
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
     uklad->addWidget(sgListaRozbierz);
-    uklad->addWidget(Panel1);
+    uklad->addWidget(pDol);
     setFixedSize(1180, 700);
 }
 

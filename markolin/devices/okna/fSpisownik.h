@@ -37,7 +37,7 @@ private:
 
     MagazynyImportu import_; // the codes read are looked up and appended through the import
     QTableWidget* sgListaRozbierz = nullptr;
-    QWidget* Panel1 = nullptr;
+    QWidget* pDol = nullptr;
     QPushButton* bZamknij = nullptr;
     QPlainTextEdit* reDanezSpisownik = nullptr;
 };

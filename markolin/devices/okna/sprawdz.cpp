@@ -104,9 +104,9 @@ void TformSprawdzarka::Zbuduj()
     lbLog->setObjectName(QStringLiteral("lbLog"));
     lbLog->setItemDelegate(new RysowanieKroku(lbLog));
     connect(lbLog, &QListWidget::itemClicked, this, &TformSprawdzarka::lbLogClick);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->hide();
+    lbSprawdzarki = new QListWidget(this);
+    lbSprawdzarki->setObjectName(QStringLiteral("ListBox1"));
+    lbSprawdzarki->hide();
     bZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
     bZamknij->setObjectName(QStringLiteral("bZamknij"));
     connect(bZamknij, &QPushButton::clicked, this, &QDialog::reject);
@@ -118,14 +118,14 @@ void TformSprawdzarka::Zbuduj()
     resize(std::max(389, KolumnaStanu(font()) + 160), 270);
 }
 
-void TformSprawdzarka::Transmisjanasprawdzark1Click()
+void TformSprawdzarka::miTransmisjaSprawdzarekClick()
 {
     TransmisjaSprawdzarek transmisja(srodowisko_, produkty_, rejestr_, *this);
     if (transmisja.PrzygotujSprawdzarki())
         Transmisja(transmisja);
 }
 
-void TformSprawdzarka::Wyruwnajsprawdzarkcen1Click()
+void TformSprawdzarka::miWyrownajSprawdzarkiClick()
 {
     TransmisjaSprawdzarek transmisja(srodowisko_, produkty_, rejestr_, *this);
     if (!transmisja.WczytajKonfig())
@@ -152,8 +152,8 @@ void TformSprawdzarka::Wyruwnajsprawdzarkcen1Click()
 void TformSprawdzarka::Transmisja(TransmisjaSprawdzarek& transmisja)
 {
     setWindowTitle(QStringLiteral("Transmisja na sprawdzarki..."));
-    ListBox1->clear();
-    ListBox1->addItems(transmisja.Konfig());
+    lbSprawdzarki->clear();
+    lbSprawdzarki->addItems(transmisja.Konfig());
     lbLog->clear();
     bZamknij->setEnabled(false);
     show();

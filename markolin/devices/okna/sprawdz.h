@@ -20,10 +20,10 @@ public:
 
     // "Transmisja na sprawdzarkę": every checker cleared of the vanished products and loaded
     // with the marked ones.
-    void Transmisjanasprawdzark1Click();
+    void miTransmisjaSprawdzarekClick();
     // "Wyruwnaj sprawdzarkę cen": one checker chosen, reset and loaded anew, then, when the
     // operator agrees, every checker's transmission.
-    void Wyruwnajsprawdzarkcen1Click();
+    void miWyrownajSprawdzarkiClick();
 
     void Pokaz(const StanTransmisji& stan) override;
     void DodajKrok(const QString& linia) override;
@@ -45,6 +45,6 @@ private:
     QLabel* lOpKoniecTransm = nullptr;
     QLabel* lOpKoniecTransmOp = nullptr;
     QListWidget* lbLog = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QListWidget* lbSprawdzarki = nullptr;
     QPushButton* bZamknij = nullptr;
 };

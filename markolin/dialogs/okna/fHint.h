@@ -35,9 +35,9 @@ private:
     void UstawKolor(const QColor& kolor);
     void Zamknij();
 
-    QFrame* Panel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QFrame* pRamka = nullptr;
+    QLabel* lTekst = nullptr;
+    QFrame* pZamknij = nullptr;
+    QToolButton* sbZamknij = nullptr;
+    QTimer* tmZamknij = nullptr;
 };

@@ -23,30 +23,30 @@ TformWybPaskowy::TformWybPaskowy(const MagazynyImportu& import, QWidget* parent)
     setObjectName(QStringLiteral("formWybPaskowy"));
     setWindowTitle(Tytul);
 
-    Label1 = new QLabel(QStringLiteral("Znajdź"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    lZnajdz = new QLabel(QStringLiteral("Znajdź"), this);
+    lZnajdz->setObjectName(QStringLiteral("Label1"));
     eSzukany = new QLineEdit(this);
     eSzukany->setObjectName(QStringLiteral("eSzukany"));
-    Label1->setBuddy(eSzukany);
+    lZnajdz->setBuddy(eSzukany);
     bZnajdz = new QPushButton(QStringLiteral("Znajdź"), this);
     bZnajdz->setObjectName(QStringLiteral("bZnajdz"));
     bZnajdz->setDefault(true);
     bZnajdz->setEnabled(false);
-    Button1 = new QPushButton(QStringLiteral("Zamknij"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAutoDefault(false);
-    for (QPushButton* b : {bZnajdz, Button1})
+    bZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    bZamknij->setObjectName(QStringLiteral("Button1"));
+    bZamknij->setAutoDefault(false);
+    for (QPushButton* b : {bZnajdz, bZamknij})
         b->setMinimumSize(75, 25);
     connect(eSzukany, &QLineEdit::textChanged, this, [this](const QString& tekst) { bZnajdz->setEnabled(!tekst.isEmpty()); });
     connect(bZnajdz, &QPushButton::clicked, this, &TformWybPaskowy::bZnajdzClick);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bZamknij, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* uklad = new QGridLayout(this);
     uklad->setContentsMargins(10, 8, 10, 8);
-    uklad->addWidget(Label1, 0, 0, 1, 2);
+    uklad->addWidget(lZnajdz, 0, 0, 1, 2);
     uklad->addWidget(eSzukany, 1, 0);
     uklad->addWidget(bZnajdz, 1, 1);
-    uklad->addWidget(Button1, 1, 2);
+    uklad->addWidget(bZamknij, 1, 2);
     uklad->setColumnStretch(0, 1);
     setFixedSize(uklad->minimumSize().expandedTo(QSize(328, 74)));
     Wysrodkuj(*this);

@@ -39,8 +39,8 @@ private:
 
     MagazynyImportu import_;
     QPointer<TformHint> podpowiedz_;
-    QLabel* Label1 = nullptr;
+    QLabel* lZnajdz = nullptr;
     QLineEdit* eSzukany = nullptr;
     QPushButton* bZnajdz = nullptr;
-    QPushButton* Button1 = nullptr;
+    QPushButton* bZamknij = nullptr;
 };

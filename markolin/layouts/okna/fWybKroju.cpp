@@ -50,11 +50,11 @@ TformWyborKroju::TformWyborKroju(const Srodowisko& srodowisko, const TBazaKrojow
     };
     lWymiary = etykieta("lWymiary", {});
     lIlNaStronie = etykieta("lIlNaStronie", {});
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("..."));
-    SpeedButton1->setToolTip(QStringLiteral("Podglad etykiety"));
-    connect(SpeedButton1, &QToolButton::clicked, this, &TformWyborKroju::SpeedButton1Click);
+    sbPodglad = new QToolButton(this);
+    sbPodglad->setObjectName(QStringLiteral("SpeedButton1"));
+    sbPodglad->setText(QStringLiteral("..."));
+    sbPodglad->setToolTip(QStringLiteral("Podglad etykiety"));
+    connect(sbPodglad, &QToolButton::clicked, this, &TformWyborKroju::sbPodgladClick);
 
     bOk = new QPushButton(this);
     bOk->setObjectName(QStringLiteral("bOk"));
@@ -85,7 +85,7 @@ TformWyborKroju::TformWyborKroju(const Srodowisko& srodowisko, const TBazaKrojow
     opis->addWidget(lWymiary, 0, 1);
     opis->addWidget(etykieta("lIlNaStronieNapis", QStringLiteral("Ilość na stronie:")), 1, 0);
     opis->addWidget(lIlNaStronie, 1, 1);
-    opis->addWidget(SpeedButton1, 0, 2, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    opis->addWidget(sbPodglad, 0, 2, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
     opis->setColumnStretch(1, 1);
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
@@ -146,7 +146,7 @@ void TformWyborKroju::showEvent(QShowEvent* zdarzenie)
         RysujPodglad(cbKrojCenowki->currentIndex() + 1);
 }
 
-void TformWyborKroju::SpeedButton1Click()
+void TformWyborKroju::sbPodgladClick()
 {
     opcje_.PodgladEtykiety = !opcje_.PodgladEtykiety;
     UstawWysokosc();

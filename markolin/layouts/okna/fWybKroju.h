@@ -37,7 +37,7 @@ protected:
 
 private:
     void cbKrojCenowkiChange();
-    void SpeedButton1Click();
+    void sbPodgladClick();
     void UstawWysokosc();
     void RysujPodglad(int n);
     void Wybierz(bool podglad);
@@ -51,7 +51,7 @@ private:
     QComboBox* cbKrojCenowki = nullptr;
     QLabel* lWymiary = nullptr;
     QLabel* lIlNaStronie = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* sbPodglad = nullptr;
     QPushButton* bOk = nullptr;
     QPushButton* bAnuluj = nullptr;
     QPushButton* bPodglad = nullptr;

@@ -35,7 +35,7 @@ PoleceniaGlowne::PoleceniaGlowne(TformMain& okno, const MagazynyOknaGlownego& ma
     connect(m.miSortKod, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::Kod); });
     connect(m.miSortKodPaskowy, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::KodPaskowy); });
     connect(m.miSortGrupa, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::Grupa); });
-    connect(m.Zmieilocenwek1, &QAction::triggered, this, &PoleceniaGlowne::ZmienIlosc);
+    connect(m.miZmienIlosc, &QAction::triggered, this, &PoleceniaGlowne::ZmienIlosc);
     connect(m.miKursEuro, &QAction::triggered, this, &PoleceniaGlowne::ZmienKursEuro);
     connect(m.miEdytuj, &QAction::triggered, this, &PoleceniaGlowne::Edytuj);
     connect(m.sbEdycjaPlu, &QToolButton::clicked, this, &PoleceniaGlowne::Edytuj);

@@ -13,8 +13,8 @@ public:
     explicit PoleceniaSchematow(TformMain& okno);
 
 private:
-    void Schematy1Click();
-    void SchematyOTWURZ1Click();
+    void miSchematyNowyClick();
+    void miSchematyOtworzClick();
     void miSpisownikOdczytClick();
 
     TformMain& okno_;

@@ -19,16 +19,16 @@ PoleceniaSerwisowe::PoleceniaSerwisowe(TformMain& okno, const MagazynyOknaGlowne
     const MenuGlowne& m = okno.Menu();
     connect(m.miKrojeCenowek, &QAction::triggered, this, &PoleceniaSerwisowe::PokazKroje);
     connect(m.miGrupy, &QAction::triggered, this, &PoleceniaSerwisowe::PokazGrupy);
-    connect(m.Informacjeoprogramie1, &QAction::triggered, this, &PoleceniaSerwisowe::PokazInformacje);
+    connect(m.miInformacje, &QAction::triggered, this, &PoleceniaSerwisowe::PokazInformacje);
     connect(m.miWczytajNazwyTXT, &QAction::triggered, this, &PoleceniaSerwisowe::WczytajNazwy);
     connect(m.miZapisKodowdoTxt, &QAction::triggered, this, qOverload<>(&PoleceniaSerwisowe::ZapiszKody));
-    connect(m.Transmisjanasprawdzark1, &QAction::triggered, this, [this] {
+    connect(m.miTransmisjaSprawdzarek, &QAction::triggered, this, [this] {
         if (TformSprawdzarka* sprawdzarka = okno_.Okna().sprawdzarka.data())
-            sprawdzarka->Transmisjanasprawdzark1Click();
+            sprawdzarka->miTransmisjaSprawdzarekClick();
     });
-    connect(m.Wyruwnajsprawdzarkcen1, &QAction::triggered, this, [this] {
+    connect(m.miWyrownajSprawdzarki, &QAction::triggered, this, [this] {
         if (TformSprawdzarka* sprawdzarka = okno_.Okna().sprawdzarka.data())
-            sprawdzarka->Wyruwnajsprawdzarkcen1Click();
+            sprawdzarka->miWyrownajSprawdzarkiClick();
     });
 }
 

@@ -97,17 +97,17 @@ WidokListy::WidokListy(TBazaPLU& produkty, TOpcje& opcje, const QLocale& locale,
     pbOknoListy->przyRysowaniu = [this](QPainter& m) { RysujWiersze(m); };
     pbOknoListy->przyNacisnieciu = [this](QMouseEvent& z) { WierszNacisniety(z); };
     pbOknoListy->przyKolku = [this](QWheelEvent& z) {
-        ScrollBar1->setValue(ScrollBar1->value() - z.angleDelta().y() / 120 * WierszyNaKrokKolka);
+        pasekListy->setValue(pasekListy->value() - z.angleDelta().y() / 120 * WierszyNaKrokKolka);
     };
     pbOknoListy->przyZmianieRozmiaru = [this] { Q_EMIT ZmienionoRozmiar(); };
 
-    ScrollBar1 = new QScrollBar(Qt::Vertical, this);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setRange(1, 1);
-    ScrollBar1->setPageStep(10);
-    ScrollBar1->setFocusPolicy(Qt::ClickFocus);
-    ScrollBar1->installEventFilter(this);
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int pozycja) {
+    pasekListy = new QScrollBar(Qt::Vertical, this);
+    pasekListy->setObjectName(QStringLiteral("ScrollBar1"));
+    pasekListy->setRange(1, 1);
+    pasekListy->setPageStep(10);
+    pasekListy->setFocusPolicy(Qt::ClickFocus);
+    pasekListy->installEventFilter(this);
+    connect(pasekListy, &QScrollBar::valueChanged, this, [this](int pozycja) {
         pbOknoListy->update();
         Q_EMIT PozycjaZmieniona(pozycja);
     });
@@ -117,7 +117,7 @@ WidokListy::WidokListy(TBazaPLU& produkty, TOpcje& opcje, const QLocale& locale,
     uklad->setSpacing(0);
     uklad->addWidget(pbNaglListy, 0, 0);
     uklad->addWidget(pbOknoListy, 1, 0);
-    uklad->addWidget(ScrollBar1, 0, 1, 2, 1);
+    uklad->addWidget(pasekListy, 0, 1, 2, 1);
 
     UtworzMenuKolumn();
     wysokoscWiersza_ = ::WysokoscWiersza(pbOknoListy->font());
@@ -167,8 +167,8 @@ void WidokListy::OdswiezListe()
     const int liczba = produkty_.LiczbaPLU;
     wysokoscWiersza_ = ::WysokoscWiersza(pbOknoListy->font());
     widoczne_ = WidoczneWiersze(pbOknoListy->height(), wysokoscWiersza_, liczba);
-    ScrollBar1->setPageStep(widoczne_);
-    ScrollBar1->setMaximum(std::max(1, liczba));
+    pasekListy->setPageStep(widoczne_);
+    pasekListy->setMaximum(std::max(1, liczba));
     pbOknoListy->update();
     Q_EMIT PozycjaZmieniona(Pozycja());
 }
@@ -177,19 +177,19 @@ void WidokListy::Sortuj(Kolejnosc kolejnosc)
 {
     kolejnosc_ = kolejnosc;
     SortujListe(produkty_, kolejnosc, opcje_.TrybPorownania);
-    ScrollBar1->setValue(1);
+    pasekListy->setValue(1);
     Przerysuj();
     Q_EMIT PozycjaZmieniona(Pozycja());
 }
 
 int WidokListy::Pozycja() const
 {
-    return ScrollBar1->value();
+    return pasekListy->value();
 }
 
 void WidokListy::UstawPozycje(int pozycja)
 {
-    ScrollBar1->setValue(pozycja);
+    pasekListy->setValue(pozycja);
 }
 
 void WidokListy::Przerysuj()
@@ -209,7 +209,7 @@ void WidokListy::RysujWiersze(QPainter& m)
     m.fillRect(pbOknoListy->rect(), kolory.okno);
     const int pozycja = Pozycja();
     UkladWierszy uklad;
-    uklad.pierwszy = PierwszyWiersz(pozycja, widoczne_, ScrollBar1->maximum());
+    uklad.pierwszy = PierwszyWiersz(pozycja, widoczne_, pasekListy->maximum());
     uklad.biezacy = pozycja;
     uklad.widoczne = widoczne_;
     uklad.wysokoscWiersza = wysokoscWiersza_;
@@ -246,9 +246,9 @@ void WidokListy::NaglowekRuch(const QMouseEvent& z)
 
 void WidokListy::WierszNacisniety(const QMouseEvent& z)
 {
-    const int pierwszy = PierwszyWiersz(Pozycja(), widoczne_, ScrollBar1->maximum());
-    ScrollBar1->setValue(pierwszy + z.position().toPoint().y() / wysokoscWiersza_);
-    ScrollBar1->setFocus(Qt::MouseFocusReason);
+    const int pierwszy = PierwszyWiersz(Pozycja(), widoczne_, pasekListy->maximum());
+    pasekListy->setValue(pierwszy + z.position().toPoint().y() / wysokoscWiersza_);
+    pasekListy->setFocus(Qt::MouseFocusReason);
 }
 
 bool WidokListy::PrzekazKlawisz(const QKeyEvent& klawisz)
@@ -258,13 +258,13 @@ bool WidokListy::PrzekazKlawisz(const QKeyEvent& klawisz)
     if (!KlawiszListy(klawisz.key()))
         return false;
     // Posted, as the list handles it after the box's own handling of the key.
-    QCoreApplication::postEvent(ScrollBar1, new QKeyEvent(QEvent::KeyPress, klawisz.key(), Qt::NoModifier));
+    QCoreApplication::postEvent(pasekListy, new QKeyEvent(QEvent::KeyPress, klawisz.key(), Qt::NoModifier));
     return TylkoDlaListy(klawisz.key());
 }
 
 bool WidokListy::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
-    if (obiekt == ScrollBar1 && zdarzenie->type() == QEvent::FocusIn && poleSzukania_)
+    if (obiekt == pasekListy && zdarzenie->type() == QEvent::FocusIn && poleSzukania_)
         poleSzukania_->setFocus(Qt::OtherFocusReason);
     else if (obiekt == poleSzukania_ && zdarzenie->type() == QEvent::KeyPress)
         return PrzekazKlawisz(static_cast<const QKeyEvent&>(*zdarzenie));

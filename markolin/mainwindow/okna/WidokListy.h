@@ -16,8 +16,8 @@ class QScrollBar;
 class TBazaPLU;
 
 // The product list of the main window (panelListy): the header strip pbNaglListy, the rows
-// pbOknoListy drawn by hand (only the rows that fit) and ScrollBar1, whose position is the
-// current product. The header's pop-up menu shows and hides columns; a column is moved by
+// pbOknoListy drawn by hand (only the rows that fit) and the scroll bar ScrollBar1 (pasekListy),
+// whose position is the current product. The header's pop-up menu shows and hides columns; a column is moved by
 // dragging it in the header.
 class WidokListy : public QWidget {
     Q_OBJECT
@@ -66,7 +66,7 @@ private:
     const QLocale& locale_;
     PoleRysowania* pbNaglListy = nullptr;
     PoleRysowania* pbOknoListy = nullptr;
-    QScrollBar* ScrollBar1 = nullptr;
+    QScrollBar* pasekListy = nullptr;
     QMenu* pmNaglowkaListy = nullptr;
     std::array<QAction*, LiczbaKolumn> pmiKolumny_{}; // by column record
     QWidget* poleSzukania_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -38,9 +39,8 @@ private:
     QLabel* lDyskWolneOpis = nullptr;
     QLabel* lDyskMax = nullptr;
     QLabel* lDyskwolne = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label8 = nullptr;
+    // Label1, Label2 and Label8: three labels of the system group that the window empties.
+    std::array<QLabel*, 3> pusteEtykiety_{};
     QLabel* lMaxKroi = nullptr;
     QLabel* lMaxPlu = nullptr;
     QLabel* lMaxGrup = nullptr;

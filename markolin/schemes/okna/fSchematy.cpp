@@ -77,35 +77,35 @@ TformSchemat::TformSchemat(Srodowisko& srodowisko, TSchemat& schemat, QWidget* p
 
 void TformSchemat::Zbuduj()
 {
-    GroupBox4 = Ramka(this, "GroupBox4", QStringLiteral("Nazwa schematu"));
-    eNazwaSchematu = new QLineEdit(GroupBox4);
+    gbNazwa = Ramka(this, "GroupBox4", QStringLiteral("Nazwa schematu"));
+    eNazwaSchematu = new QLineEdit(gbNazwa);
     eNazwaSchematu->setObjectName(QStringLiteral("eNazwaSchematu"));
-    GroupBox4->layout()->addWidget(eNazwaSchematu);
+    gbNazwa->layout()->addWidget(eNazwaSchematu);
 
-    GroupBox1 = Ramka(this, "GroupBox1", QStringLiteral("Krok 1"));
-    rbKrok1Reczne = Kontrolka<QRadioButton>(GroupBox1, "rbKrok1Reczne", QStringLiteral("nie pobieraj"));
+    gbKrok1 = Ramka(this, "GroupBox1", QStringLiteral("Krok 1"));
+    rbKrok1Reczne = Kontrolka<QRadioButton>(gbKrok1, "rbKrok1Reczne", QStringLiteral("nie pobieraj"));
     rbKrok1PobierzZmienione =
-        Kontrolka<QRadioButton>(GroupBox1, "rbKrok1PobierzZmienione", QStringLiteral("pobierz zmienione i nowe towary"));
-    rbKrok1ZDokumentu = Kontrolka<QRadioButton>(GroupBox1, "rbKrok1ZDokumentu", QStringLiteral("wybór z dokumentów"));
+        Kontrolka<QRadioButton>(gbKrok1, "rbKrok1PobierzZmienione", QStringLiteral("pobierz zmienione i nowe towary"));
+    rbKrok1ZDokumentu = Kontrolka<QRadioButton>(gbKrok1, "rbKrok1ZDokumentu", QStringLiteral("wybór z dokumentów"));
     for (QWidget* w : {rbKrok1Reczne, rbKrok1PobierzZmienione, rbKrok1ZDokumentu})
-        GroupBox1->layout()->addWidget(w);
+        gbKrok1->layout()->addWidget(w);
 
-    GroupBox3 = Ramka(this, "GroupBox3", QStringLiteral("Krok 2"));
-    rbKrok2Wydrukuj = Kontrolka<QRadioButton>(GroupBox3, "rbKrok2Wydrukuj", QStringLiteral("Wydrukuj wczytane"));
+    gbKrok2 = Ramka(this, "GroupBox3", QStringLiteral("Krok 2"));
+    rbKrok2Wydrukuj = Kontrolka<QRadioButton>(gbKrok2, "rbKrok2Wydrukuj", QStringLiteral("Wydrukuj wczytane"));
     rbKrok2OtwurzStandard =
-        Kontrolka<QRadioButton>(GroupBox3, "rbKrok2OtwurzStandard", QStringLiteral("Otwórz okno standardowe"));
+        Kontrolka<QRadioButton>(gbKrok2, "rbKrok2OtwurzStandard", QStringLiteral("Otwórz okno standardowe"));
     chbPrzedDrukiemWybKroju =
-        Kontrolka<QCheckBox>(GroupBox3, "chbPrzedDrukiemWybKroju", QStringLiteral("Przed wydrukiem zapytaj o krój"));
-    chbPrzedDrukiemPotwierdz = Kontrolka<QCheckBox>(GroupBox3, "chbPrzedDrukiemPotwierdz",
+        Kontrolka<QCheckBox>(gbKrok2, "chbPrzedDrukiemWybKroju", QStringLiteral("Przed wydrukiem zapytaj o krój"));
+    chbPrzedDrukiemPotwierdz = Kontrolka<QCheckBox>(gbKrok2, "chbPrzedDrukiemPotwierdz",
                                                     QStringLiteral("Przed wydrukiem wyświetl potwierdzenie"));
     for (QWidget* w : {rbKrok2Wydrukuj, rbKrok2OtwurzStandard})
-        GroupBox3->layout()->addWidget(w);
+        gbKrok2->layout()->addWidget(w);
     // The check boxes belong to printing: indented under "Wydrukuj wczytane".
     auto* druk = new QVBoxLayout;
     druk->setContentsMargins(20, 0, 0, 0);
     druk->addWidget(chbPrzedDrukiemWybKroju);
     druk->addWidget(chbPrzedDrukiemPotwierdz);
-    static_cast<QVBoxLayout*>(GroupBox3->layout())->addLayout(druk);
+    static_cast<QVBoxLayout*>(gbKrok2->layout())->addLayout(druk);
 
     bSkrot = Kontrolka<QPushButton>(this, "bSkrot", QStringLiteral("Utwórz skrót"));
     bOk = Kontrolka<QPushButton>(this, "bOk", QStringLiteral("OK"));
@@ -123,9 +123,9 @@ void TformSchemat::Zbuduj()
     przyciski->addWidget(bOk);
     przyciski->addWidget(bAnuluj);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(GroupBox4);
-    uklad->addWidget(GroupBox1);
-    uklad->addWidget(GroupBox3);
+    uklad->addWidget(gbNazwa);
+    uklad->addWidget(gbKrok1);
+    uklad->addWidget(gbKrok2);
     uklad->addLayout(przyciski);
     // The design size, or more where the platform's fonts need it.
     setFixedSize(sizeHint().expandedTo(QSize(333, 264)));

@@ -38,13 +38,13 @@ private:
 
     Srodowisko& srodowisko_;
     TSchemat& schemat_;
-    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* gbNazwa = nullptr;
     QLineEdit* eNazwaSchematu = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* gbKrok1 = nullptr;
     QRadioButton* rbKrok1Reczne = nullptr;
     QRadioButton* rbKrok1PobierzZmienione = nullptr;
     QRadioButton* rbKrok1ZDokumentu = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* gbKrok2 = nullptr;
     QRadioButton* rbKrok2Wydrukuj = nullptr;
     QRadioButton* rbKrok2OtwurzStandard = nullptr;
     QCheckBox* chbPrzedDrukiemWybKroju = nullptr;

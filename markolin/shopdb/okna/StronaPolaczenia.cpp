@@ -83,11 +83,11 @@ void StronaPolaczenia::Zbuduj()
     lConnectionString =
         Etykieta(this, "lConnectionString", QStringLiteral("Ciąg inicjujący połączenie"), eConnectionString);
 
-    Button2 = Przycisk(this, "Button2", QStringLiteral("Generuj ciąg inicjający"));
-    Button1 = Przycisk(this, "Button1", QStringLiteral("Testuj połączenie"));
+    bGenerujCiag = Przycisk(this, "Button2", QStringLiteral("Generuj ciąg inicjający"));
+    bTestujPolaczenie = Przycisk(this, "Button1", QStringLiteral("Testuj połączenie"));
     bUstawStandard = Przycisk(this, "bUstawStandard", QStringLiteral("Ustaw współpracę z programem"));
-    connect(Button2, &QPushButton::clicked, this, &StronaPolaczenia::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &StronaPolaczenia::Button1Click);
+    connect(bGenerujCiag, &QPushButton::clicked, this, &StronaPolaczenia::bGenerujCiagClick);
+    connect(bTestujPolaczenie, &QPushButton::clicked, this, &StronaPolaczenia::bTestujPolaczenieClick);
 
     pmUstawStandard = new QMenu(this);
     pmUstawStandard->setObjectName(QStringLiteral("pmUstawStandard"));
@@ -117,8 +117,8 @@ void StronaPolaczenia::Zbuduj()
     pola->setColumnStretch(1, 1);
     pola->setColumnStretch(3, 1);
     auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(Button2);
-    przyciski->addWidget(Button1);
+    przyciski->addWidget(bGenerujCiag);
+    przyciski->addWidget(bTestujPolaczenie);
     przyciski->addStretch();
     przyciski->addWidget(bUstawStandard);
     auto* uklad = new QVBoxLayout(this);
@@ -160,13 +160,13 @@ PolaPolaczenia StronaPolaczenia::Pola() const
             .serwer = eServer->text()};
 }
 
-void StronaPolaczenia::Button2Click()
+void StronaPolaczenia::bGenerujCiagClick()
 {
     eConnectionString->setText(GenerujCiagInicjujacy(Pola()));
     eConnectionString->setCursorPosition(0);
 }
 
-void StronaPolaczenia::Button1Click()
+void StronaPolaczenia::bTestujPolaczenieClick()
 {
     OknoPostepu okno(okno_);
     PostepNaOknie postep(okno, TytulProgramu);

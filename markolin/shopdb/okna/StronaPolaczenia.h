@@ -29,8 +29,8 @@ public:
     // The fields from dir_baza.cfg and the secret store, and the preset's description.
     void Wypelnij();
 
-    void Button2Click();
-    void Button1Click();
+    void bGenerujCiagClick();
+    void bTestujPolaczenieClick();
     void miSubiektGTClick(Wzorzec wzorzec);
 
 protected:
@@ -58,8 +58,8 @@ private:
     QLineEdit* ePassword = nullptr;
     QLabel* lConnectionString = nullptr;
     QLineEdit* eConnectionString = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QPushButton* bGenerujCiag = nullptr;
+    QPushButton* bTestujPolaczenie = nullptr;
     QPushButton* bUstawStandard = nullptr;
     QMenu* pmUstawStandard = nullptr;
     QLabel* lOpisWspolpracy = nullptr;

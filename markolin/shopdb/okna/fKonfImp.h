@@ -49,7 +49,7 @@ private:
     QString& ciagPolaczenia_;
     HasloBazy& haslo_;
 
-    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* pcKonfiguracja = nullptr;
     QWidget* tsOgolne = nullptr;
     StronaPolaczenia* tsPolaczenie = nullptr;
     QWidget* tsSpisownik = nullptr;
@@ -58,11 +58,11 @@ private:
     QComboBox* cbDrukarka = nullptr;
     QGroupBox* gbKodyZakladowe = nullptr;
     QCheckBox* chbWycinajPLU = nullptr;
-    QLabel* Label23 = nullptr;
+    QLabel* lPrefKoduZakl = nullptr;
     QLineEdit* ePrefKoduZakl = nullptr;
-    QLabel* Label24 = nullptr;
+    QLabel* lWycinajOd = nullptr;
     QLineEdit* eWycinajOd = nullptr;
-    QLabel* Label25 = nullptr;
+    QLabel* lWycinajDo = nullptr;
     QLineEdit* eWycinajDo = nullptr;
     QLabel* lIdCenyWer = nullptr;
     QComboBox* cbIdCenyWer = nullptr;

@@ -62,10 +62,10 @@ private:
     ModelDokumentow* model_ = nullptr;
     bool potwierdzone_ = false;
 
-    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* gbDokumenty = nullptr;
     TCheckDBGrid* cdbgDokumenty = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* DBText1 = nullptr;
+    QLabel* lDostawcaOpis = nullptr;
+    QLabel* lDostawca = nullptr;
     QGroupBox* rbZakresDat = nullptr;
     QRadioButton* rbOstatnie30Dni = nullptr;
     QRadioButton* rbWszystkieDokumenty = nullptr;

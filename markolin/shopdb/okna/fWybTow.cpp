@@ -41,9 +41,9 @@ TformWybTow::~TformWybTow() = default;
 
 void TformWybTow::Zbuduj()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Lista towarowa"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    dbgTowary = new QTableView(GroupBox1);
+    gbTowary = new QGroupBox(QStringLiteral("Lista towarowa"), this);
+    gbTowary->setObjectName(QStringLiteral("GroupBox1"));
+    dbgTowary = new QTableView(gbTowary);
     dbgTowary->setObjectName(QStringLiteral("dbgTowary"));
     dbgTowary->setModel(model_);
     dbgTowary->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,11 +62,11 @@ void TformWybTow::Zbuduj()
                 if (biezacy.isValid() && biezacy.row() < import_.zapytanie.LiczbaWierszy())
                     import_.zapytanie.UstawBiezacy(biezacy.row());
             });
-    auto* siatka = new QVBoxLayout(GroupBox1);
+    auto* siatka = new QVBoxLayout(gbTowary);
     siatka->addWidget(dbgTowary);
 
-    Label1 = new QLabel(QStringLiteral("Szukane"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    lSzukaneOpis = new QLabel(QStringLiteral("Szukane"), this);
+    lSzukaneOpis->setObjectName(QStringLiteral("Label1"));
     lSzukane = new QLabel(this);
     lSzukane->setObjectName(QStringLiteral("lSzukane"));
     lSzukane->setTextFormat(Qt::PlainText);
@@ -87,19 +87,19 @@ void TformWybTow::Zbuduj()
     connect(bDodajDoDruku, &QPushButton::clicked, this, &TformWybTow::bDodajDoDrukuClick);
     connect(bZamknij, &QPushButton::clicked, this, &QDialog::close);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(OdstepTimera);
-    connect(Timer1, &QTimer::timeout, this, &TformWybTow::Timer1Timer);
+    tmSzukaj = new QTimer(this);
+    tmSzukaj->setObjectName(QStringLiteral("Timer1"));
+    tmSzukaj->setInterval(OdstepTimera);
+    connect(tmSzukaj, &QTimer::timeout, this, &TformWybTow::tmSzukajTimer);
 
     auto* dol = new QHBoxLayout;
-    dol->addWidget(Label1);
+    dol->addWidget(lSzukaneOpis);
     dol->addWidget(lSzukane);
     dol->addStretch();
     dol->addWidget(bDodajDoDruku);
     dol->addWidget(bZamknij);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(GroupBox1, 1);
+    uklad->addWidget(gbTowary, 1);
     uklad->addLayout(dol);
     UstawSzukane(import_.zapytanie.TekstSzukany);
 }
@@ -186,21 +186,21 @@ bool TformWybTow::dbgTowaryKeyPress(const QKeyEvent& klawisz)
 void TformWybTow::ZacznijOdliczanie()
 {
     tykniecia_ = 0;
-    Timer1->start();
+    tmSzukaj->start();
 }
 
 // About a second after the last key: the tenth tick finds the counter at 9.
-void TformWybTow::Timer1Timer()
+void TformWybTow::tmSzukajTimer()
 {
     if (tykniecia_++ < TykniecPrzedSzukaniem)
         return;
-    Timer1->stop();
+    tmSzukaj->stop();
     OtworzListe();
 }
 
 void TformWybTow::dbgTowaryTitleClick(int sekcja)
 {
-    Timer1->stop();
+    tmSzukaj->stop();
     import_.zapytanie.TekstSzukany.clear();
     UstawSzukane(QString());
     const QString pole = model_->headerData(sekcja, Qt::Horizontal, ModelTowarow::RolaPola).toString();

@@ -51,7 +51,7 @@ private:
     bool dbgTowaryKeyPress(const QKeyEvent& klawisz);
     void dbgTowaryTitleClick(int sekcja);
     void bDodajDoDrukuClick();
-    void Timer1Timer();
+    void tmSzukajTimer();
     void UstawSzukane(const QString& tekst);
     void ZacznijOdliczanie();
 
@@ -61,11 +61,11 @@ private:
     ModelTowarow* model_ = nullptr;
     int tykniecia_ = 0;
 
-    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* gbTowary = nullptr;
     QTableView* dbgTowary = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* lSzukaneOpis = nullptr;
     QLabel* lSzukane = nullptr;
     QPushButton* bDodajDoDruku = nullptr;
     QPushButton* bZamknij = nullptr;
-    QTimer* Timer1 = nullptr;
+    QTimer* tmSzukaj = nullptr;
 };
