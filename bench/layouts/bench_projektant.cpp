@@ -105,7 +105,7 @@ void ZmierzSkale(TformKonfCenowka& projektant, const char* opis)
 
 void Zmierz(TProgram& program, TKrojCenowki kroj, QSize rozmiar, const char* opis)
 {
-    TformKonfCenowka okno(program);
+    TformKonfCenowka okno(program.srodowisko, program.Opcje);
     QTimer::singleShot(0, &okno, [&] {
         okno.resize(rozmiar);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -17,6 +17,7 @@
 #include "mainwindow/okna/WidokListy.h"
 #include "mainwindow/okna/fMain.h"
 #include "program/TProgram.h"
+#include "program/okna/OknaProgramu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,7 +92,7 @@ int main(int argc, char* argv[])
     TowaryPrzykladowe::Wypelnij(program->BazaPLU, TBazaPLU::Pojemnosc);
     const auto wzor = std::make_unique<TBazaPLU>(program->BazaPLU);
 
-    TformMain okno(*program);
+    TformMain okno(DoOknaGlownego(*program));
     okno.show();
     QCoreApplication::processEvents();
     okno.OdswiezListe();

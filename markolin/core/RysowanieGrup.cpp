@@ -1,7 +1,7 @@
 #include "core/RysowanieGrup.h"
 
+#include "core/KrojeGrup.h"
 #include "core/TBazaGrup.h"
-#include "layouts/TBazaKrojow.h"
 
 #include <QPainter>
 
@@ -25,18 +25,18 @@ void Tekst(QPainter& m, const QFontMetrics& miary, int x, int y, const QString& 
 
 } // namespace
 
-QStringList NazwyKrojowGrup(const TBazaKrojow& kroje)
+QStringList NazwyKrojowGrup(const KrojeGrup& kroje)
 {
     QStringList nazwy{NieDrukowana};
-    for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n)
+    for (int n = 1; n <= kroje.Liczba(); ++n)
         nazwy << kroje.Nazwa(n);
     return nazwy;
 }
 
-QStringList PozycjeListyKrojow(const TBazaKrojow& kroje)
+QStringList PozycjeListyKrojow(const KrojeGrup& kroje)
 {
     QStringList pozycje{NieDrukowana};
-    for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n)
+    for (int n = 1; n <= kroje.Liczba(); ++n)
         pozycje << (kroje.Aktywny(n) ? kroje.Nazwa(n) : QStringLiteral("-"));
     return pozycje;
 }

@@ -5,9 +5,9 @@
 #include <QSize>
 #include <QStringList>
 
+class KrojeGrup;
 class QPainter;
 class TBazaGrup;
-class TBazaKrojow;
 
 // The groups window's hand-drawn list: its header strip and its rows, on any painter.
 
@@ -15,10 +15,10 @@ inline constexpr int XNazwyGrupy = 30;
 inline constexpr int XKrojuGrupy = 180;
 
 // What the rows say about a layout number: index n is layout n ("Nie drukowana" for 0), for
-// 1..30 the layout's name.
-[[nodiscard]] QStringList NazwyKrojowGrup(const TBazaKrojow& kroje);
+// 1..Liczba() the layout's name.
+[[nodiscard]] QStringList NazwyKrojowGrup(const KrojeGrup& kroje);
 // The layout list of the window's drop-down: the same, with "-" for a layout not in use.
-[[nodiscard]] QStringList PozycjeListyKrojow(const TBazaKrojow& kroje);
+[[nodiscard]] QStringList PozycjeListyKrojow(const KrojeGrup& kroje);
 
 void RysujNaglowekGrup(QPainter& malarz, QSize rozmiar, const KoloryListy& kolory);
 // Row by row: the entry's number at x 1, its name at x 30, at x 180 the name of its layout

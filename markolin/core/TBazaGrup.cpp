@@ -1,11 +1,11 @@
 #include "core/TBazaGrup.h"
 
 #include "core/Komunikaty.h"
+#include "core/KrojeGrup.h"
 #include "core/RekordBajtow.h"
 #include "core/AlgorytmyTablic.h"
 #include "core/Srodowisko.h"
 #include "core/Tekst.h"
-#include "layouts/TBazaKrojow.h"
 
 #include <algorithm>
 
@@ -99,7 +99,7 @@ QByteArray TBazaGrup::Bajty() const
     return bajty;
 }
 
-int PrzydzielKroj(TBazaGrup& grupy, const QString& nazwa, const TBazaKrojow& kroje, Komunikaty& komunikaty,
+int PrzydzielKroj(TBazaGrup& grupy, const QString& nazwa, const KrojeGrup& kroje, Komunikaty& komunikaty,
                   QObject* oknoGrup)
 {
     const QString klucz = TBazaGrup::KluczGrupy(nazwa);
@@ -112,10 +112,10 @@ int PrzydzielKroj(TBazaGrup& grupy, const QString& nazwa, const TBazaKrojow& kro
         ++grupy.LiczbaGrup;
         TGrupa& nowa = grupy[grupy.LiczbaGrup];
         nowa.NazwaGrupy = klucz;
-        nowa.KrojGrupy = kroje.krojDomyslny;
+        nowa.KrojGrupy = kroje.Domyslny();
         nowa.LiczbaPLUGrupy = 1;
         grupy.SortujGrupyNazwa();
-        return kroje.krojDomyslny;
+        return kroje.Domyslny();
     }
     komunikaty.Blad(QStringLiteral("Za dużo zdefiniowano grup. Wykonaj \"kompaktowanie grup\""), oknoGrup);
     if (!grupy.PokazanoOstrzezeniePrzepelnienia) {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+class KrojeGrup;
 class QObject;
 class Komunikaty;
 class Srodowisko;
-class TBazaKrojow;
 
 // A product group and the label layout its products get.
 struct TGrupa {
@@ -56,7 +56,7 @@ private:
 
 // The layout for a loaded product of group `nazwa`: registers a new group with the default
 // layout, or -1 when the table is full (with the boxes of a full table).
-[[nodiscard]] int PrzydzielKroj(TBazaGrup& grupy, const QString& nazwa, const TBazaKrojow& kroje,
+[[nodiscard]] int PrzydzielKroj(TBazaGrup& grupy, const QString& nazwa, const KrojeGrup& kroje,
                                 Komunikaty& komunikaty, QObject* oknoGrup);
 
 bool CzytajGrupy(Srodowisko& srodowisko, TBazaGrup& grupy);

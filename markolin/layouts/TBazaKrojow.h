@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KrojeGrup.h"
 #include "layouts/TKrojCenowki.h"
 
 #include <QByteArray>
@@ -9,8 +10,9 @@
 #include <cstdint>
 
 // The store of layouts 1..30 and the default layout, 420768 bytes, the same in memory and in
-// Schematy.cfg. Products, groups and schemes name a layout by its number; 0 means none.
-class TBazaKrojow {
+// Schematy.cfg. Products, groups and schemes name a layout by its number; 0 means none. The
+// groups (in core) see it as KrojeGrup.
+class TBazaKrojow final : public KrojeGrup {
 public:
     static constexpr int LiczbaKrojow = 30;
     static constexpr qsizetype Rozmiar = 420768;
@@ -19,9 +21,11 @@ public:
     [[nodiscard]] TKrojCenowki& Kroj(int n);
     [[nodiscard]] const TKrojCenowki& Kroj(int n) const;
     // True for a number 1..30 whose layout is in use.
-    [[nodiscard]] bool Aktywny(int n) const;
+    [[nodiscard]] bool Aktywny(int n) const override;
     // The name of layout n; empty for a number outside 1..30.
-    [[nodiscard]] QString Nazwa(int n) const;
+    [[nodiscard]] QString Nazwa(int n) const override;
+    [[nodiscard]] int Liczba() const override { return LiczbaKrojow; }
+    [[nodiscard]] int Domyslny() const override { return krojDomyslny; }
 
     // `bajty` must hold exactly Rozmiar bytes.
     [[nodiscard]] static TBazaKrojow ZBajtow(const QByteArray& bajty);

@@ -7,7 +7,6 @@
 #include "core/TOpcje.h"
 #include "layouts/TBazaKrojow.h"
 #include "printing/Drukowanie.h"
-#include "printing/TRaport.h"
 #include "schemes/TSchemat.h"
 #include "shopdb/CiagPolaczenia.h"
 #include "shopdb/HasloBazy.h"
@@ -39,8 +38,6 @@ public:
     bool KoniecPoSchemacie = false;  // a scheme run asked the program to end
     TSchemat Schemat;                // the scheme record that the editor and a run read into
     QString BiezacyPlikZaz;          // the selection file last saved or loaded
-    // The program's page recorder, given by the window set once it is made (the preview is a window).
-    TRaport* Raport = nullptr;
 
     [[nodiscard]] MagazynyWydruku DoWydruku() { return {srodowisko, BazaPLU, BazaKrojow, Opcje, BazaRejestru}; }
     [[nodiscard]] MagazynyImportu DoImportu()

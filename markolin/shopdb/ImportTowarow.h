@@ -7,11 +7,11 @@
 #include <QString>
 
 class HasloBazy;
+class KrojeGrup;
 class PolaczenieSklepu;
 class PostepOperacji;
 class Srodowisko;
 class TBazaGrup;
-class TBazaKrojow;
 class TBazaPLU;
 class TBazaRejestru;
 class TCiagPolaczenia;
@@ -25,7 +25,7 @@ struct MagazynyImportu {
     TBazaPLU& produkty;
     TBazaRejestru& rejestr;
     TBazaGrup& grupy;
-    const TBazaKrojow& kroje;
+    const KrojeGrup& kroje;        // the layouts, as the groups see them
     const TOpcje& opcje;
     const TCiagPolaczenia& ciagPolaczenia; // CiagPolaczenia, without the password
     HasloBazy& hasla;

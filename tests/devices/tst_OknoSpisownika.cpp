@@ -141,7 +141,7 @@ private slots:
 void TestOknaSpisownika::komorkiWTrzechKolorach()
 {
     ProgramTestowy t;
-    TformSpisownik okno(*t.program);
+    TformSpisownik okno(t.program->DoImportu());
     const QString dlugaNazwa = QStringLiteral("Czekolada mleczna z orzechami laskowymi 100 g");
     okno.DodajWierszRaportu({.lp = 1,
                              .poprzednia = {QStringLiteral("5900000000015"), 65535, dlugaNazwa},
@@ -286,7 +286,7 @@ void TestOknaSpisownika::odczyt()
     if (awaryjny)
         s.t().Zapisz(FolderNarzedzia + QStringLiteral("/Odczytane.txt"), odczyt);
 
-    TformSpisownik okno(s.program());
+    TformSpisownik okno(s.program().DoImportu());
     // The report, read and closed once it is shown modally. The timer is this test's own, so no
     // look-out outlives a row whose report is never shown.
     bool pokazany = false;
@@ -331,7 +331,7 @@ void TestOknaSpisownika::oknoZyjePodczasOdczytu()
     QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
     s.Narzedzie(0, Linia("5900000000015", "2"));
     s.t().Zapisz(FolderNarzedzia + QStringLiteral("/download"), "#!/bin/sh\nsleep 6\ncp dane.txt Odczytane.txt\n");
-    TformSpisownik okno(s.program());
+    TformSpisownik okno(s.program().DoImportu());
     QWidget glowne;
     glowne.show();
     int tykniec = 0;
@@ -352,7 +352,7 @@ void TestOknaSpisownika::brakNarzedzia()
     Stanowisko s;
     QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
     s.t().Zapisz(FolderNarzedzia + QStringLiteral("/Odczytane.txt"), Linia("5900000000015", "2"));
-    TformSpisownik okno(s.program());
+    TformSpisownik okno(s.program().DoImportu());
     okno.OdczytajSpisownik(nullptr);
     QCOMPARE(s.t().komunikaty.pokazane.size(), 1);
     const QString tekst = s.t().komunikaty.pokazane[0].tekst;

@@ -47,7 +47,7 @@ void TestOknaSprawdzarki::bladZostawiaOknoOtwarte()
     s.Narzedzie(QStringLiteral("KSTowar"), 0, QStringLiteral("Skasowano"));
     s.Narzedzie(QStringLiteral("zsTowar"), 7, QStringLiteral("Sprawdzarka nie odpowiada na porcie COM2"));
     s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
-    TformSprawdzarka okno(*s.t.program);
+    TformSprawdzarka okno(s.t.srodowisko(), s.t.program->BazaPLU, s.t.program->BazaRejestru);
     QStringList kroki;
     QString opisPoKliknieciu;
     QStringList bledyNapisow;
@@ -63,7 +63,7 @@ void TestOknaSprawdzarki::bladZostawiaOknoOtwarte()
         bledyNapisow = UcieteNapisy(okno);
         okno.findChild<QPushButton*>(QStringLiteral("bZamknij"))->click();
     });
-    okno.Transmisjanasprawdzark1Click();
+    okno.miTransmisjaSprawdzarekClick();
     QCOMPARE(kroki.size(), 4);
     QCOMPARE(kroki[1], QStringLiteral("Transmisja na sprawdzarkę nr : 1 - #1#Błąd#2#Sprawdzarka nie odpowiada na porcie COM2"));
     QCOMPARE(opisPoKliknieciu, QStringLiteral("Brak towarów do wysłania"));
@@ -80,7 +80,7 @@ void TestOknaSprawdzarki::narzedzieZawiodloBezRaportu()
     s.t.Zapisz(QStringLiteral("sys600/Raport.txt"), "#Raport\r\n#0\tOK\r\n");
     s.Narzedzie(QStringLiteral("zsTowar"), std::nullopt, QString(), 3);
     s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
-    TformSprawdzarka okno(*s.t.program);
+    TformSprawdzarka okno(s.t.srodowisko(), s.t.program->BazaPLU, s.t.program->BazaRejestru);
     bool otwarte = false;
     QString opisPoKliknieciu;
     QStringList bledyNapisow;
@@ -93,7 +93,7 @@ void TestOknaSprawdzarki::narzedzieZawiodloBezRaportu()
         bledyNapisow = UcieteNapisy(okno);
         okno.findChild<QPushButton*>(QStringLiteral("bZamknij"))->click();
     });
-    okno.Transmisjanasprawdzark1Click();
+    okno.miTransmisjaSprawdzarekClick();
     QVERIFY(otwarte);
     QCOMPARE(opisPoKliknieciu, QStringLiteral("Program zsTowar.exe zakończył pracę z kodem błędu 3"));
     QVERIFY2(bledyNapisow.isEmpty(), qPrintable(bledyNapisow.join(u'\n')));
@@ -107,8 +107,8 @@ void TestOknaSprawdzarki::sukcesZamykaOkno()
     s.Narzedzie(QStringLiteral("KSTowar"), 0, QStringLiteral("Skasowano"));
     s.Narzedzie(QStringLiteral("zsTowar"), 0, QStringLiteral("OK"));
     s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 1, 11));
-    TformSprawdzarka okno(*s.t.program);
-    okno.Transmisjanasprawdzark1Click();
+    TformSprawdzarka okno(s.t.srodowisko(), s.t.program->BazaPLU, s.t.program->BazaRejestru);
+    okno.miTransmisjaSprawdzarekClick();
     QVERIFY(!okno.isVisible());
     QVERIFY(QFile::exists(s.Plik(QStringLiteral("Log.txt"))));
 }
@@ -119,7 +119,7 @@ void TestOknaSprawdzarki::wyrownanieWybranejSprawdzarki()
     Stanowisko s;
     s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("A"), 1.5, 0, 11));
     s.t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Nie);
-    TformSprawdzarka okno(*s.t.program);
+    TformSprawdzarka okno(s.t.srodowisko(), s.t.program->BazaPLU, s.t.program->BazaRejestru);
     QStringList pozycje;
     OknoModalne([&](QWidget* wybor) {
         QVERIFY(wybor);
@@ -132,7 +132,7 @@ void TestOknaSprawdzarki::wyrownanieWybranejSprawdzarki()
             if (b->text() == QStringLiteral("OK"))
                 b->click();
     });
-    okno.Wyruwnajsprawdzarkcen1Click();
+    okno.miWyrownajSprawdzarkiClick();
     QCOMPARE(pozycje, QStringList({"1", "2"}));
     QCOMPARE(s.t.komunikaty.Teksty(),
              QStringList{"Dane resetujace i ponownie programujące sprawdzarke nr 2 zostały przygotowane.\r\n"

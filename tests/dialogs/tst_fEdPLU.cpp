@@ -91,7 +91,7 @@ void TestEdycjiPLU::init()
     kroje.Kroj(2).aktywny = true;
     kroje.Kroj(2).nazwaKroju = QStringLiteral("Książka kasjera 20zn");
     kroje.Kroj(3).nazwaKroju = QStringLiteral("nieaktywny");
-    okno = std::make_unique<TformEdycjaPLU>(*t->program);
+    okno = std::make_unique<TformEdycjaPLU>(t->srodowisko(), t->program->BazaKrojow);
 }
 
 void TestEdycjiPLU::cleanup()

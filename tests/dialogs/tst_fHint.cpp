@@ -52,7 +52,7 @@ void TestPodpowiedzi::init()
 {
     okno.reset();
     t = std::make_unique<ProgramTestowy>();
-    okno = std::make_unique<TformHint>(*t->program);
+    okno = std::make_unique<TformHint>();
 }
 
 void TestPodpowiedzi::wyglad_data()

@@ -97,7 +97,7 @@ private slots:
 void TestKrojowCenowek::poKrojachDomyslnych()
 {
     ProgramZKrojami t;
-    TformKrojeCenowek okno(*t.program);
+    TformKrojeCenowek okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     QStringList nazwy;
     QStringList domyslne;
     QList<bool> zaznaczone;
@@ -138,7 +138,7 @@ void TestKrojowCenowek::poKrojachDomyslnych()
 void TestKrojowCenowek::zapisz()
 {
     ProgramZKrojami t;
-    TformKrojeCenowek okno(*t.program);
+    TformKrojeCenowek okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     const WynikOkna wynik = Otworz(okno, [&](QDialog& o) {
         Lista(o)->item(2)->setCheckState(Qt::Unchecked);
         Lista(o)->item(9)->setCheckState(Qt::Checked);
@@ -165,7 +165,7 @@ void TestKrojowCenowek::zapisNieudany()
 {
     ProgramZKrojami t;
     QVERIFY(QDir(t.katalog.path()).mkdir(QStringLiteral("Schematy.cfg")));
-    TformKrojeCenowek okno(*t.program);
+    TformKrojeCenowek okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     bool otwarte = false;
     bool nadalOdznaczony = false;
     const WynikOkna wynik = Otworz(okno, [&](QDialog& o) {
@@ -194,7 +194,7 @@ void TestKrojowCenowek::exportImport()
     t.program->BazaKrojow.Kroj(2).nazwaKroju = QStringLiteral("Półka 1/2: \"mała\"");
     const QString plik = t.Sciezka(QStringLiteral("eksport.kri"));
     t.komunikaty.pliki << t.Sciezka(QStringLiteral("eksport")) << plik;
-    TformKrojeCenowek okno(*t.program);
+    TformKrojeCenowek okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     QStringList poImporcie;
     QString domyslnyPoImporcie;
     const WynikOkna wynik = Otworz(okno, [&](QDialog& o) {
@@ -235,7 +235,7 @@ void TestKrojowCenowek::importUszkodzonego()
     t.Zapisz(QStringLiteral("krotki.kri"), QByteArray(13535, 'x'));
     t.komunikaty.pliki << t.Sciezka(QStringLiteral("krotki.kri"));
     const QByteArray przed = t.program->BazaKrojow.Kroj(4).Bajty();
-    TformKrojeCenowek okno(*t.program);
+    TformKrojeCenowek okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     const WynikOkna wynik = Otworz(okno, [&](QDialog& o) {
         Wybierz(o, 4);
         Kliknij(o, "bImportuj");
@@ -267,8 +267,8 @@ void TestKrojowCenowek::domyslne()
     QFETCH(bool, projektant);
     QFETCH(QString, nazwa);
     ProgramZKrojami t;
-    TformKrojeCenowek okno(*t.program);
-    TformKonfCenowka oknoProjektanta(*t.program);
+    TformKrojeCenowek okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
+    TformKonfCenowka oknoProjektanta(t.srodowisko(), t.program->Opcje);
     okno.UstawProjektanta(oknoProjektanta);
     QString tytulPytania;
     QStringList wbudowane;
@@ -320,7 +320,7 @@ void TestKrojowCenowek::domyslne()
 void TestKrojowCenowek::edycjaNieaktywnego()
 {
     ProgramZKrojami t;
-    TformKrojeCenowek okno(*t.program);
+    TformKrojeCenowek okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     QString naDomyslnej;
     const WynikOkna wynik = Otworz(okno, [&](QDialog& o) {
         Wybierz(o, 12);
@@ -367,7 +367,7 @@ void TestKrojowCenowek::pytanieBezZapisu()
     QFETCH(QString, wyjscie);
     QFETCH(bool, pyta);
     ProgramZKrojami t;
-    TformKrojeCenowek okno(*t.program);
+    TformKrojeCenowek okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     bool poNie = false;
     const auto wyjdz = [&](QDialog& o) {
         if (wyjscie == QLatin1String("Esc"))
@@ -410,7 +410,7 @@ void TestKrojowCenowek::napisyWidoczne()
     for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n)
         t.program->BazaKrojow.Kroj(n).nazwaKroju = QString(20, u'W');
     t.program->BazaKrojow.krojDomyslny = 1;
-    TformKrojeCenowek okno(*t.program);
+    TformKrojeCenowek okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     QStringList bledy;
     QSize rozmiar;
     const WynikOkna wynik = Otworz(okno, [&](QDialog& o) {

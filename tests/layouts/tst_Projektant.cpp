@@ -59,7 +59,7 @@ void TestProjektanta::okBezZmian()
     QFETCH(int, numer);
     QFETCH(QSize, bitmapa);
     ProgramZKrojami t;
-    TformKonfCenowka okno(*t.program);
+    TformKonfCenowka okno(t.srodowisko(), t.program->Opcje);
     TKrojCenowki kroj = t.program->BazaKrojow.Kroj(numer);
     const QByteArray przed = kroj.Bajty();
     const WynikEdycji wynik = Edytuj(okno, kroj, numer, [](QDialog& o) { Kliknij(o, "bOk"); });
@@ -103,7 +103,7 @@ void TestProjektanta::wartosciSpozaPol()
     QFETCH(int, wartosc);
     QFETCH(QString, pokazane);
     ProgramZKrojami t;
-    TformKonfCenowka okno(*t.program);
+    TformKonfCenowka okno(t.srodowisko(), t.program->Opcje);
     TKrojCenowki kroj = t.program->BazaKrojow.Kroj(1);
     if (pole == QLatin1String("cbNazwaWyruwnanie"))
         kroj.Element(elNazwa).wyrownanie = wartosc;
@@ -128,7 +128,7 @@ void TestProjektanta::wartosciSpozaPol()
 // Changes followed by "Anuluj" or the close box: the copy stays as it was, no bitmap is written.
 void TestProjektanta::anulujNicNieZmienia()
 {
-    TformKonfCenowka okno(*t_.program);
+    TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
     for (const bool zamknij : {false, true}) {
         TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(2);
         const QByteArray przed = kroj.Bajty();
@@ -154,7 +154,7 @@ void TestProjektanta::anulujNicNieZmienia()
 // layout on OK; the font sample shows its page's sample text.
 void TestProjektanta::zmianyTrafiajaDoKroju()
 {
-    TformKonfCenowka okno(*t_.program);
+    TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
     TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(1);
     QString probka;
     bool czcionkaWybrana = false;
@@ -226,7 +226,7 @@ void TestProjektanta::poprawkiLiczb()
     QFETCH(QString, pole);
     QFETCH(QString, wpisane);
     QFETCH(QString, pokazane);
-    TformKonfCenowka okno(*t_.program);
+    TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
     TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(1);
     QString widac;
     const WynikEdycji wynik = Edytuj(okno, kroj, 1, [&](QDialog& o) {
@@ -282,7 +282,7 @@ void TestProjektanta::drukujWlacza()
     QFETCH(QString, strona);
     QFETCH(QStringList, zaDrukuj);
     QFETCH(QStringList, zawsze);
-    TformKonfCenowka okno(*t_.program);
+    TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
     TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(1);
     const QString drukuj = QStringLiteral("chb") + strona.mid(2) + QStringLiteral("Widoczny");
     QStringList bledy;
@@ -329,7 +329,7 @@ void TestProjektanta::arkuszBezEtykiet()
     QFETCH(QString, wartosc);
     QFETCH(QString, komunikat);
     ProgramZKrojami t;
-    TformKonfCenowka okno(*t.program);
+    TformKonfCenowka okno(t.srodowisko(), t.program->Opcje);
     TKrojCenowki kroj = t.program->BazaKrojow.Kroj(1);
     const QByteArray przed = kroj.Bajty();
     bool otwarte = false;
@@ -384,7 +384,7 @@ void TestProjektanta::arkuszWiekszyNizPapier()
     ProgramZKrojami t;
     if (zachowac)
         t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Tak);
-    TformKonfCenowka okno(*t.program);
+    TformKonfCenowka okno(t.srodowisko(), t.program->Opcje);
     TKrojCenowki kroj = t.program->BazaKrojow.Kroj(1);
     const QByteArray przed = kroj.Bajty();
     bool otwarte = false;
@@ -420,7 +420,7 @@ void TestProjektanta::bladZapisuPodgladu()
 {
     ProgramZKrojami t;
     QVERIFY(QDir(t.katalog.path()).mkdir(QStringLiteral("Podgl_3.bmp")));
-    TformKonfCenowka okno(*t.program);
+    TformKonfCenowka okno(t.srodowisko(), t.program->Opcje);
     TKrojCenowki kroj = t.program->BazaKrojow.Kroj(3);
     const WynikEdycji wynik = Edytuj(okno, kroj, 3, [](QDialog& o) {
         Wpisz(o, "eNazwaCenowki", "Lista mała");

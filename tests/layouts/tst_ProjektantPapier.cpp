@@ -99,7 +99,7 @@ void TestPapieruProjektanta::papierDrukarki()
     const QStringList drukarki = CzytajListeDrukarek();
     QCOMPARE(drukarki, (QStringList{KolejkaA3, KolejkaLetter, NazwaPlikuPdf}));
     t.program->Opcje.Drukarka = drukarka.isEmpty() ? int(drukarki.size()) : int(drukarki.indexOf(drukarka));
-    TformKonfCenowka okno(*t.program);
+    TformKonfCenowka okno(t.srodowisko(), t.program->Opcje);
     TKrojCenowki kroj = naA3 ? KrojNaA3(t.program->BazaKrojow) : t.program->BazaKrojow.Kroj(1);
     const QByteArray przed = kroj.Bajty();
     const WynikEdycji wynik = Edytuj(okno, kroj, 1, [](QDialog& o) {

@@ -68,7 +68,7 @@ void TestPodgladuProjektanta::mysz()
     QFETCH(QPoint, nacisniecie);
     QFETCH(QPoint, ruch);
     QFETCH(QList<int>, element);
-    TformKonfCenowka okno(*t_.program);
+    TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
     TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(1);
     QList<int> poRuchu;
     QList<int> poShift;
@@ -112,7 +112,7 @@ void TestPodgladuProjektanta::mysz()
 // each scale of the list; each opening starts at 1:1.
 void TestPodgladuProjektanta::skala()
 {
-    TformKonfCenowka okno(*t_.program);
+    TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
     TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(1);
     QList<int> krawedzie;
     (void)Edytuj(okno, kroj, 1, [&](QDialog& o) {
@@ -159,7 +159,7 @@ void TestPodgladuProjektanta::brakObrazu()
     TKrojCenowki kroj = t.program->BazaKrojow.Kroj(1);
     kroj.Element(elLogo).widoczny = widoczne;
     kroj.Element(elLogo).tekst = sciezka;
-    TformKonfCenowka okno(*t.program);
+    TformKonfCenowka okno(t.srodowisko(), t.program->Opcje);
     const WynikEdycji wynik = Edytuj(okno, kroj, 1, [](QDialog& o) { Kliknij(o, "bAnuluj"); });
     QVERIFY(wynik.wykonano);
     if (komunikat.contains(QLatin1String("%1")))
@@ -183,7 +183,7 @@ void TestPodgladuProjektanta::wyborObrazu()
     t.Zapisz(QStringLiteral("tekst.bmp"), "abc");
     t.komunikaty.pliki << t.Sciezka(QStringLiteral("tekst.bmp")) << obraz;
     TKrojCenowki kroj = t.program->BazaKrojow.Kroj(1);
-    TformKonfCenowka okno(*t.program);
+    TformKonfCenowka okno(t.srodowisko(), t.program->Opcje);
     QString przed;
     QString poBledzie;
     bool pokazano = false;
@@ -237,7 +237,7 @@ void TestPodgladuProjektanta::napisyWidoczne()
         e.kursywa = true;
         e.widoczny = true;
     }
-    TformKonfCenowka okno(*t_.program);
+    TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
     QStringList bledy;
     (void)Edytuj(okno, kroj, 1, [&](QDialog& o) {
         Strona(o, "tsCena1");

@@ -74,7 +74,7 @@ void TestWyboruKroju::teksty()
     kroj.wysEtykiety = wys;
     kroj.ilePoziomo = ileX;
     kroj.ilePionowo = ileY;
-    TformWyborKroju okno(*t.program);
+    TformWyborKroju okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     QString wymiary;
     QString ilosc;
     QString przycisk;
@@ -114,7 +114,7 @@ void TestWyboruKroju::przyciski()
     QFETCH(bool, podglad);
     ProgramZKrojami t;
     t.program->BazaKrojow.krojDomyslny = 5;
-    TformWyborKroju okno(*t.program);
+    TformWyborKroju okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     const WynikWyboru wynik = Wybierz(okno, 5, [&](QDialog& o) {
         auto* lista = Znajdz<QComboBox>(o, "cbKrojCenowki");
         if (zmiana >= 0)
@@ -141,7 +141,7 @@ void TestWyboruKroju::krojNieuzywany()
 {
     ProgramZKrojami t;
     t.program->BazaKrojow.Kroj(3).aktywny = false;
-    TformWyborKroju okno(*t.program);
+    TformWyborKroju okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     QString pozycja;
     bool drukuj = true;
     bool podglad = false;
@@ -182,7 +182,7 @@ void TestWyboruKroju::podglad()
     QImage czerwony(400, 200, QImage::Format_RGB32);
     czerwony.fill(Qt::red);
     QVERIFY(czerwony.save(t.Sciezka(QStringLiteral("Podgl_2.bmp")), "BMP"));
-    TformWyborKroju okno(*t.program);
+    TformWyborKroju okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     QImage zBitmapa;
     QImage bezBitmapy;
     QImage poPonownymOtwarciu;
@@ -236,7 +236,7 @@ void TestWyboruKroju::napisyWidoczne()
     kroj.wysEtykiety = 99999;
     kroj.ilePoziomo = 100;
     kroj.ilePionowo = 100;
-    TformWyborKroju okno(*t.program);
+    TformWyborKroju okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
     QStringList bledy;
     for (const bool zPodgladem : {false, true}) {
         t.program->Opcje.PodgladEtykiety = zPodgladem;
@@ -257,7 +257,7 @@ void TestWyboruKroju::napisyWidoczne()
     QVERIFY(ZapiszPodgladKroju(zwykly.program->srodowisko.katalog, 1, zwykly.program->BazaKrojow.Kroj(1),
                                {.aktywny = TRodzajElementu::elCena1, .teraz = QDateTime::currentDateTime()},
                                zwykly.program->srodowisko.locale));
-    TformWyborKroju oknoZwykle(*zwykly.program);
+    TformWyborKroju oknoZwykle(zwykly.srodowisko(), zwykly.program->BazaKrojow, zwykly.program->Opcje);
     (void)Wybierz(oknoZwykle, 1, [&](QDialog& o) {
         Zrzut(o, QStringLiteral("wybor-kroju"));
         Kliknij(o, "bAnuluj");

@@ -30,7 +30,7 @@ struct Stanowisko {
             g[g.LiczbaGrup].LiczbaPLUGrupy = ilosc;
             g[g.LiczbaGrup].KrojGrupy = kroj;
         }
-        okno = std::make_unique<TformGrupy>(*t.program);
+        okno = std::make_unique<TformGrupy>(t.srodowisko(), t.program->BazaGrup, t.program->BazaKrojow);
         okno->show();
         okno->Przygotuj();
     }
@@ -228,7 +228,7 @@ void TestOknaGrup::napisyWidoczne()
     for (int i = 1; i <= TBazaGrup::Pojemnosc; ++i)
         g[i] = {QStringLiteral("ŻÓŁĆ GĘŚLĄ JAŹŃ %1").arg(i, 4, 10, QLatin1Char('0')), 1, 2147483647, 0};
     g.LiczbaGrup = TBazaGrup::Pojemnosc;
-    TformGrupy okno(*t.program);
+    TformGrupy okno(t.srodowisko(), t.program->BazaGrup, t.program->BazaKrojow);
     okno.show();
     okno.Przygotuj();
     okno.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(1000);

@@ -41,7 +41,7 @@ private Q_SLOTS:
 void TestOknaInformacji::staleIRozmiary()
 {
     ProgramTestowy t;
-    TformInfo okno(*t.program);
+    TformInfo okno(t.srodowisko(), {t.program->BazaKrojow, t.program->BazaPLU, t.program->BazaGrup, t.program->BazaRejestru});
     okno.Wypelnij();
     const QList<std::pair<const char*, QString>> oczekiwane = {
         {"lMaxKroi", "30"},
@@ -67,7 +67,7 @@ void TestOknaInformacji::aktualneIlosci()
 {
     ProgramTestowy t;
     TProgram& p = *t.program;
-    TformInfo okno(p);
+    TformInfo okno(p.srodowisko, {p.BazaKrojow, p.BazaPLU, p.BazaGrup, p.BazaRejestru});
     okno.Wypelnij();
     QCOMPARE(Etykieta(okno, "lIloscPLU"), QStringLiteral("0"));
     QCOMPARE(Etykieta(okno, "lIloscKroi"), QStringLiteral("0"));
@@ -91,7 +91,7 @@ void TestOknaInformacji::aktualneIlosci()
 void TestOknaInformacji::dyskKataloguProgramu()
 {
     ProgramTestowy t;
-    TformInfo okno(*t.program);
+    TformInfo okno(t.srodowisko(), {t.program->BazaKrojow, t.program->BazaPLU, t.program->BazaGrup, t.program->BazaRejestru});
     okno.Wypelnij();
     struct statvfs dysk {};
     QVERIFY(statvfs(QFile::encodeName(t.katalog.path()).constData(), &dysk) == 0);

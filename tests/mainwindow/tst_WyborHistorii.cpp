@@ -17,7 +17,7 @@ const QDateTime Chwila(QDate(2025, 3, 14), QTime(8, 15, 2));
 
 struct Stanowisko {
     ProgramTestowy t;
-    std::unique_ptr<TformWyborHistori> okno = std::make_unique<TformWyborHistori>(*t.program);
+    std::unique_ptr<TformWyborHistori> okno = std::make_unique<TformWyborHistori>(t.srodowisko(), t.program->BazaPLU);
 
     // Store<numer>.plu with the named products, written at `kiedy`.
     void Historia(int numer, const QStringList& nazwy, bool zKompresji = false, const QDateTime& kiedy = Chwila)

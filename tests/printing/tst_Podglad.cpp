@@ -89,7 +89,7 @@ private slots:
 void TestPodgladu::stronyIPowiekszenie()
 {
     Stanowisko s(30);
-    TfRaport raport(*s.t.program);
+    TfRaport raport(s.t.srodowisko());
     const QSize stronaDrukarki = DokumentPdf::StronaPx();
     QString tytul;
     QStringList etykiety;
@@ -131,7 +131,7 @@ void TestPodgladu::stronyIPowiekszenie()
 void TestPodgladu::drukIZapisZPodgladu()
 {
     Stanowisko s(15);
-    TfRaport raport(*s.t.program);
+    TfRaport raport(s.t.srodowisko());
     const QString wybrany = s.t.Sciezka(QStringLiteral("moj wydruk"));
     s.t.komunikaty.pliki.enqueue(wybrany);
     double zoomPo = 0;
@@ -177,7 +177,7 @@ void TestPodgladu::rejestrIHistoriaPoPodgladzie()
     QFETCH(int, zapamietane);
     QFETCH(QStringList, komunikaty);
     Stanowisko s(15);
-    TfRaport raport(*s.t.program);
+    TfRaport raport(s.t.srodowisko());
     const QString wydruki = s.t.Sciezka(QStringLiteral("Wydruki"));
     if (drukarkaOdmawia)
         s.t.Zapisz(QStringLiteral("Wydruki"), "to nie folder");

@@ -68,7 +68,6 @@ struct SklepSchematu {
         p.BazaGrup.LiczbaGrup = 2;
         p.BazaRejestru.DodajDoRejestru(QStringLiteral("K4"), 0.89);
         raport = std::make_unique<RaportDrukarki>(p.srodowisko);
-        p.Raport = raport.get();
         return sklep.Gotowy()
                && sklep.Wstaw({{.kod = "K1", .nazwa = "Mleko", .ean = "5900000000015", .grupa = "Nabiał", .cena1 = 3.49},
                                {.kod = "K2", .nazwa = "Ser", .ean = "5900000000022", .grupa = "Nabiał", .cena1 = 21.9},
@@ -93,7 +92,7 @@ struct SklepSchematu {
         MagazynySchematu m{.import = p.DoImportu(),
                            .wydruk = p.DoWydruku(),
                            .opcje = p.Opcje,
-                           .raport = *p.Raport,
+                           .raport = *raport,
                            .schemat = p.Schemat,
                            .koniecPoSchemacie = p.KoniecPoSchemacie};
         WykonajSchemat(m, okna, t().Sciezka(nazwa + RozszerzenieSchematu), dzis);

@@ -89,7 +89,7 @@ void TestOknaSchematu::otwarcieDziennego()
     s.PytajOKroj = true;
     t.Zapisz(QStringLiteral("Dzienny.shm"), s.Bajty());
     t.komunikaty.pliki.enqueue(t.Sciezka(QStringLiteral("Dzienny.shm")));
-    TformSchemat okno(*t.program);
+    TformSchemat okno(t.srodowisko(), t.program->Schemat);
     Widok w;
     const OknoModalne przy([&](QDialog& o) {
         w = Odczytaj(o);
@@ -115,7 +115,7 @@ void TestOknaSchematu::nowySchematZapisany()
 {
     ProgramTestowy t;
     t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Nie);
-    TformSchemat okno(*t.program);
+    TformSchemat okno(t.srodowisko(), t.program->Schemat);
     Widok w;
     const OknoModalne przy([&](QDialog& o) {
         w = Odczytaj(o);
@@ -149,7 +149,7 @@ void TestOknaSchematu::nadpisanieNieZostawiaPlik()
     stary.Krok1 = TKrok1::PobierzZmienione;
     t.Zapisz(QStringLiteral("Dzienny.shm"), stary.Bajty());
     t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Nie);
-    TformSchemat okno(*t.program);
+    TformSchemat okno(t.srodowisko(), t.program->Schemat);
     bool otwarte = false;
     const OknoModalne przy([&](QDialog& o) {
         WpiszNazwe(o, QStringLiteral("Dzienny"));
@@ -184,7 +184,7 @@ void TestOknaSchematu::nazwyOdrzucone()
     QFETCH(QString, komunikat);
     ProgramTestowy t;
     QVERIFY(QDir(t.katalog.path()).mkdir(QStringLiteral("sub")));
-    TformSchemat okno(*t.program);
+    TformSchemat okno(t.srodowisko(), t.program->Schemat);
     bool otwarte = false;
     bool fokus = false;
     const OknoModalne przy([&](QDialog& o) {
@@ -217,7 +217,7 @@ void TestOknaSchematu::skrotNaPulpicie()
     qputenv("HOME", dom.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (dom.path() + QStringLiteral("/.config")).toUtf8());
     t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Tak);
-    TformSchemat okno(*t.program);
+    TformSchemat okno(t.srodowisko(), t.program->Schemat);
     const OknoModalne przy([&](QDialog& o) {
         WpiszNazwe(o, QStringLiteral("Dzienny sklep"));
         Kliknij(o, QStringLiteral("bOk"));

@@ -35,7 +35,7 @@ private slots:
 void TestOknaDokumentow::dokumentyZaznaczenia()
 {
     Sklep sklep;
-    TformWybDok okno(sklep.p());
+    TformWybDok okno(sklep.p().DoImportu());
     std::optional<WyborDokumentow> wybor;
     QStringList bledyNapisow;
     int poZmianieZakresu = -1;
@@ -100,7 +100,7 @@ void TestOknaDokumentow::dokumentyZaznaczenia()
 void TestOknaDokumentow::dokumentyWczytanie()
 {
     Sklep sklep;
-    TformWybDok okno(sklep.p());
+    TformWybDok okno(sklep.p().DoImportu());
     QTimer::singleShot(0, [&] {
         TCheckDBGrid& g = okno.Siatka();
         Znajdz<QRadioButton>(okno, "rbTowaryWszystkie")->click();
@@ -122,7 +122,7 @@ void TestOknaDokumentow::dokumentyBlad()
 {
     Sklep sklep;
     sklep.s.ZapiszSzablon(QStringLiteral("Dok.sql"), "SELECT ID_DOK, DOSTAWCA FROM nie_ma_dokumentow");
-    TformWybDok okno(sklep.p());
+    TformWybDok okno(sklep.p().DoImportu());
     bool pokazane = false;
     QTimer::singleShot(0, [&] {
         pokazane = okno.isVisible();
@@ -141,8 +141,8 @@ void TestOknaDokumentow::dokumentyBlad()
 void TestOknaDokumentow::szukaniePoKodzie()
 {
     Sklep sklep;
-    TformHint podpowiedz(sklep.p());
-    TformWybPaskowy okno(sklep.p());
+    TformHint podpowiedz;
+    TformWybPaskowy okno(sklep.p().DoImportu());
     okno.UstawPodpowiedz(&podpowiedz);
     bool znajdzWylaczony = false;
     QString podpowiedzTekst;

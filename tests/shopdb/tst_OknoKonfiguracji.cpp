@@ -72,7 +72,7 @@ void TestOknaKonfiguracji::okSprawdzaIZapisuje()
 {
     ProgramTestowy t;
     UstawOpcjeDomyslne(t.program->Opcje);
-    TformKonfig okno(*t.program);
+    TformKonfig okno(t.srodowisko(), t.program->Opcje, t.program->CiagPolaczenia, t.program->HasloPolaczenia);
     QWidget* fokus = nullptr;
     int zakladka = -1;
     QStringList bledyNapisow;
@@ -132,7 +132,7 @@ void TestOknaKonfiguracji::domyslne()
     ProgramTestowy t;
     UstawOpcjeDomyslne(t.program->Opcje);
     t.program->Opcje.WycinajPLU = false;
-    TformKonfig okno(*t.program);
+    TformKonfig okno(t.srodowisko(), t.program->Opcje, t.program->CiagPolaczenia, t.program->HasloPolaczenia);
     bool poNie = true;
     bool poTak = false;
     t.komunikaty.odpowiedzi << Odpowiedz::Nie << Odpowiedz::Tak;
@@ -163,7 +163,7 @@ void TestOknaKonfiguracji::wzorce()
         t.Zapisz(QStringLiteral("SQL/wzorce/SubiektGT/") + plik, "GT " + plik.toLatin1());
     t.Zapisz(QStringLiteral("SQL/wzorce/Subiekt5/Opis.txt"), "Subiekt 5 przez ODBC");
     t.Zapisz(QStringLiteral("SQL/tow_naz.sql"), "stary");
-    TformKonfig okno(*t.program);
+    TformKonfig okno(t.srodowisko(), t.program->Opcje, t.program->CiagPolaczenia, t.program->HasloPolaczenia);
     QString opisGT;
     QString opis5;
     QString ciag;
@@ -238,7 +238,7 @@ void TestOknaKonfiguracji::generujCiag()
     ProgramTestowy t;
     UstawOpcjeDomyslne(t.program->Opcje);
     t.Zapisz(QStringLiteral("dir_baza.cfg"), QByteArray());
-    TformKonfig okno(*t.program);
+    TformKonfig okno(t.srodowisko(), t.program->Opcje, t.program->CiagPolaczenia, t.program->HasloPolaczenia);
     QString ciag;
     Konfiguruj(okno, [&] {
         QCOMPARE(Znajdz<QLineEdit>(okno, "eUser")->text(), QStringLiteral("sa"));
@@ -259,7 +259,7 @@ void TestOknaKonfiguracji::listaBaz()
 {
     ProgramTestowy t;
     UstawOpcjeDomyslne(t.program->Opcje);
-    TformKonfig okno(*t.program);
+    TformKonfig okno(t.srodowisko(), t.program->Opcje, t.program->CiagPolaczenia, t.program->HasloPolaczenia);
     QStringList poSqlite;
     QStringList poSerwerze;
     QString tekstListy;
@@ -309,7 +309,7 @@ void TestOknaKonfiguracji::testPolaczenia()
     s.t.Zapisz(QStringLiteral("dir_baza.cfg"), QByteArray());
     if (!poprawny)
         s.ZapiszSzablon(QStringLiteral("Tow_Kod.sql"), "SELECT nie_ma FROM towary");
-    TformKonfig okno(p);
+    TformKonfig okno(p.srodowisko, p.Opcje, p.CiagPolaczenia, p.HasloPolaczenia);
     s.t.komunikaty.odpowiedzi << Odpowiedz::Tak;
     QString poTescie;
     Konfiguruj(okno, [&] {
@@ -374,7 +374,7 @@ void TestOknaKonfiguracji::liniaBezZmian()
     UstawOpcjeDomyslne(p.Opcje);
     s.t.Zapisz(QStringLiteral("dir_baza.cfg"), linia);
     QVERIFY(CzytajDirBaza(p));
-    TformKonfig okno(p);
+    TformKonfig okno(p.srodowisko, p.Opcje, p.CiagPolaczenia, p.HasloPolaczenia);
     s.t.komunikaty.odpowiedzi << Odpowiedz::Tak;
     QString serwer;
     Konfiguruj(okno, [&] {

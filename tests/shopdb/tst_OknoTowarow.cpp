@@ -22,7 +22,7 @@ namespace {
 
 struct Przegladarka {
     Sklep sklep;
-    TformWybTow okno{sklep.p()};
+    TformWybTow okno{sklep.p().DoImportu(), sklep.p().Opcje};
     QTableView* siatka = Znajdz<QTableView>(okno, "dbgTowary");
     int zapytan = 0;
 
@@ -170,7 +170,7 @@ void TestOknaTowarow::przegladarkaKolumnyISzerokosci()
     TOpcje& o = sklep.p().Opcje;
     o.Kolumny[size_t(TKolumna::Kod)].Widoczna = false;
     o.Kolumny[size_t(TKolumna::Nazwa)].Szerokosc = 150;
-    TformWybTow okno(sklep.p());
+    TformWybTow okno(sklep.p().DoImportu(), sklep.p().Opcje);
     okno.Otworz();
     auto* siatka = Znajdz<QTableView>(okno, "dbgTowary");
     int nazwa = -1;

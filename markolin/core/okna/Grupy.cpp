@@ -1,10 +1,12 @@
 #include "core/okna/Grupy.h"
 
 #include "core/FormatLiczby.h"
+#include "core/KrojeGrup.h"
 #include "core/RysowanieGrup.h"
+#include "core/Srodowisko.h"
+#include "core/TBazaGrup.h"
 #include "core/WierszeListy.h"
 #include "core/okna/PoleRysowania.h"
-#include "program/TProgram.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -49,7 +51,8 @@ int SzerokoscOkna(int szerokoscPaska)
 
 } // namespace
 
-TformGrupy::TformGrupy(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+TformGrupy::TformGrupy(Srodowisko& srodowisko, TBazaGrup& grupy, const KrojeGrup& kroje, QWidget* parent)
+    : QDialog(parent), srodowisko_(srodowisko), grupy_(grupy), kroje_(kroje)
 {
     setObjectName(QStringLiteral("formGrupy"));
     setWindowTitle(QStringLiteral("Grupy"));
@@ -70,14 +73,14 @@ TformGrupy::TformGrupy(TProgram& program, QWidget* parent) : QDialog(parent), pr
     pbOknoListy->przyRysowaniu = [this](QPainter& m) { RysujWiersze(m); };
     pbOknoListy->przyNacisnieciu = [this](QMouseEvent& z) { WierszNacisniety(z.position().toPoint().y()); };
     pbOknoListy->przyKolku = [this](QWheelEvent& z) {
-        ScrollBar1->setValue(ScrollBar1->value() - z.angleDelta().y() / 120 * 3);
+        pasekGrup->setValue(pasekGrup->value() - z.angleDelta().y() / 120 * 3);
     };
     pbOknoListy->przyZmianieRozmiaru = [this] { OdswiezListe(); };
-    ScrollBar1 = new QScrollBar(Qt::Vertical, panel);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setRange(1, 1);
-    ScrollBar1->setFocusPolicy(Qt::StrongFocus);
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] {
+    pasekGrup = new QScrollBar(Qt::Vertical, panel);
+    pasekGrup->setObjectName(QStringLiteral("ScrollBar1"));
+    pasekGrup->setRange(1, 1);
+    pasekGrup->setFocusPolicy(Qt::StrongFocus);
+    connect(pasekGrup, &QScrollBar::valueChanged, this, [this] {
         pbOknoListy->update();
         PokazBiezaca();
     });
@@ -86,7 +89,7 @@ TformGrupy::TformGrupy(TProgram& program, QWidget* parent) : QDialog(parent), pr
     lista->setSpacing(0);
     lista->addWidget(pbNaglListy, 0, 0);
     lista->addWidget(pbOknoListy, 1, 0);
-    lista->addWidget(ScrollBar1, 0, 1, 2, 1);
+    lista->addWidget(pasekGrup, 0, 1, 2, 1);
 
     auto* ramka = new QGroupBox(QStringLiteral("Krój cenówki dla zaznaczonej grupy"), this);
     ramka->setObjectName(QStringLiteral("GroupBox1"));
@@ -96,14 +99,14 @@ TformGrupy::TformGrupy(TProgram& program, QWidget* parent) : QDialog(parent), pr
     connect(cbKrojCenowki, &QComboBox::activated, this, &TformGrupy::KrojWybrany);
     (new QVBoxLayout(ramka))->addWidget(cbKrojCenowki);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    lPluWGrupie = new QLabel(this);
+    lPluWGrupie->setObjectName(QStringLiteral("Label1"));
     bZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
     bZamknij->setObjectName(QStringLiteral("bZamknij"));
     bZamknij->setToolTip(QStringLiteral("Zapisuje ustawienia grup i zamyka okienko"));
     connect(bZamknij, &QPushButton::clicked, this, &TformGrupy::Zamknij);
     auto* dol = new QHBoxLayout;
-    dol->addWidget(Label1, 1);
+    dol->addWidget(lPluWGrupie, 1);
     dol->addWidget(bZamknij);
 
     auto* uklad = new QVBoxLayout(this);
@@ -112,7 +115,7 @@ TformGrupy::TformGrupy(TProgram& program, QWidget* parent) : QDialog(parent), pr
     uklad->addWidget(ramka);
     uklad->addLayout(dol);
     UtworzMenu(this);
-    setFixedSize(SzerokoscOkna(ScrollBar1->sizeHint().width()), WysokoscOkna);
+    setFixedSize(SzerokoscOkna(pasekGrup->sizeHint().width()), WysokoscOkna);
 }
 
 void TformGrupy::UtworzMenu(QWidget* rodzic)
@@ -120,16 +123,16 @@ void TformGrupy::UtworzMenu(QWidget* rodzic)
     auto* pasek = new QMenuBar(rodzic);
     pasek->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* narzedzia = pasek->addMenu(QStringLiteral("Narzędzia"));
-    Oczygrupy1 = narzedzia->addAction(QStringLiteral("Kompaktowanie bazy \"GRUPY\""));
-    Oczygrupy1->setObjectName(QStringLiteral("Oczygrupy1"));
+    miKompaktowanieGrup = narzedzia->addAction(QStringLiteral("Kompaktowanie bazy \"GRUPY\""));
+    miKompaktowanieGrup->setObjectName(QStringLiteral("Oczygrupy1"));
     QMenu* widok = pasek->addMenu(QStringLiteral("Widok"));
-    KolejnoNAZWA1 = widok->addAction(QStringLiteral("Kolejność NAZWA"));
-    KolejnoNAZWA1->setObjectName(QStringLiteral("KolejnoNAZWA1"));
-    KolejnoILOPLU1 = widok->addAction(QStringLiteral("Kolejność ILOŚĆ PLU"));
-    KolejnoILOPLU1->setObjectName(QStringLiteral("KolejnoILOPLU1"));
-    connect(Oczygrupy1, &QAction::triggered, this, &TformGrupy::Kompaktuj);
-    connect(KolejnoNAZWA1, &QAction::triggered, this, &TformGrupy::SortujWedlugNazwy);
-    connect(KolejnoILOPLU1, &QAction::triggered, this, &TformGrupy::SortujWedlugIlosci);
+    miKolejnoscNazwa = widok->addAction(QStringLiteral("Kolejność NAZWA"));
+    miKolejnoscNazwa->setObjectName(QStringLiteral("KolejnoNAZWA1"));
+    miKolejnoscIlosc = widok->addAction(QStringLiteral("Kolejność ILOŚĆ PLU"));
+    miKolejnoscIlosc->setObjectName(QStringLiteral("KolejnoILOPLU1"));
+    connect(miKompaktowanieGrup, &QAction::triggered, this, &TformGrupy::Kompaktuj);
+    connect(miKolejnoscNazwa, &QAction::triggered, this, &TformGrupy::SortujWedlugNazwy);
+    connect(miKolejnoscIlosc, &QAction::triggered, this, &TformGrupy::SortujWedlugIlosci);
     layout()->setMenuBar(pasek);
 }
 
@@ -141,23 +144,23 @@ void TformGrupy::Pokaz()
 
 void TformGrupy::Przygotuj()
 {
-    nazwyKrojow_ = NazwyKrojowGrup(program_.BazaKrojow);
+    nazwyKrojow_ = NazwyKrojowGrup(kroje_);
     cbKrojCenowki->clear();
-    cbKrojCenowki->addItems(PozycjeListyKrojow(program_.BazaKrojow));
-    program_.BazaGrup.SortujGrupyNazwa();
+    cbKrojCenowki->addItems(PozycjeListyKrojow(kroje_));
+    grupy_.SortujGrupyNazwa();
     layout()->activate();
-    ScrollBar1->setValue(ScrollBar1->minimum());
+    pasekGrup->setValue(pasekGrup->minimum());
     OdswiezListe();
 }
 
 int TformGrupy::Pozycja() const
 {
-    return ScrollBar1->value();
+    return pasekGrup->value();
 }
 
 void TformGrupy::done(int wynik)
 {
-    program_.BazaGrup.SortujGrupyNazwa();
+    grupy_.SortujGrupyNazwa();
     QDialog::done(wynik);
 }
 
@@ -165,11 +168,11 @@ void TformGrupy::done(int wynik)
 // or 0..0 for an empty table, which has no current group.
 void TformGrupy::OdswiezListe()
 {
-    const int liczba = program_.BazaGrup.LiczbaGrup;
+    const int liczba = grupy_.LiczbaGrup;
     wysokoscWiersza_ = WysokoscWiersza(pbOknoListy->font());
     widoczne_ = WidoczneWiersze(pbOknoListy->height(), wysokoscWiersza_, liczba);
-    ScrollBar1->setRange(liczba > 0 ? 1 : 0, std::max(0, liczba));
-    ScrollBar1->setPageStep(std::max(1, widoczne_));
+    pasekGrup->setRange(liczba > 0 ? 1 : 0, std::max(0, liczba));
+    pasekGrup->setPageStep(std::max(1, widoczne_));
     cbKrojCenowki->setEnabled(liczba > 0);
     pbNaglListy->update();
     pbOknoListy->update();
@@ -179,15 +182,15 @@ void TformGrupy::OdswiezListe()
 void TformGrupy::PokazBiezaca()
 {
     const int pozycja = Pozycja();
-    if (pozycja < 1 || pozycja > program_.BazaGrup.LiczbaGrup) {
-        Label1->clear();
+    if (pozycja < 1 || pozycja > grupy_.LiczbaGrup) {
+        lPluWGrupie->clear();
         return;
     }
-    const TGrupa& g = program_.BazaGrup[pozycja];
+    const TGrupa& g = grupy_[pozycja];
     if (g.KrojGrupy >= 0 && g.KrojGrupy < cbKrojCenowki->count())
         cbKrojCenowki->setCurrentIndex(g.KrojGrupy);
-    Label1->setText(QStringLiteral("PLU w Grupie: ")
-                    + FormatujLiczbe(QStringLiteral("#,##0"), g.LiczbaPLUGrupy, program_.srodowisko.locale));
+    lPluWGrupie->setText(QStringLiteral("PLU w Grupie: ")
+                    + FormatujLiczbe(QStringLiteral("#,##0"), g.LiczbaPLUGrupy, srodowisko_.locale));
 }
 
 void TformGrupy::RysujWiersze(QPainter& m)
@@ -195,59 +198,59 @@ void TformGrupy::RysujWiersze(QPainter& m)
     const KoloryListy kolory = KoloryZPalety(palette());
     m.fillRect(pbOknoListy->rect(), kolory.okno);
     UkladWierszy u;
-    u.pierwszy = PierwszyWiersz(Pozycja(), widoczne_, ScrollBar1->maximum());
+    u.pierwszy = PierwszyWiersz(Pozycja(), widoczne_, pasekGrup->maximum());
     u.biezacy = Pozycja();
     u.widoczne = widoczne_;
     u.wysokoscWiersza = wysokoscWiersza_;
     u.szerokosc = pbOknoListy->width();
-    RysujWierszeGrup(m, program_.BazaGrup, nazwyKrojow_, u, kolory);
+    RysujWierszeGrup(m, grupy_, nazwyKrojow_, u, kolory);
 }
 
 void TformGrupy::WierszNacisniety(int y)
 {
-    if (program_.BazaGrup.LiczbaGrup < 1)
+    if (grupy_.LiczbaGrup < 1)
         return;
-    ScrollBar1->setValue(PierwszyWiersz(Pozycja(), widoczne_, ScrollBar1->maximum()) + y / wysokoscWiersza_);
-    ScrollBar1->setFocus(Qt::MouseFocusReason);
+    pasekGrup->setValue(PierwszyWiersz(Pozycja(), widoczne_, pasekGrup->maximum()) + y / wysokoscWiersza_);
+    pasekGrup->setFocus(Qt::MouseFocusReason);
 }
 
 void TformGrupy::KrojWybrany(int indeks)
 {
     const int pozycja = Pozycja();
-    if (pozycja < 1 || pozycja > program_.BazaGrup.LiczbaGrup || indeks < 0)
+    if (pozycja < 1 || pozycja > grupy_.LiczbaGrup || indeks < 0)
         return;
-    program_.BazaGrup[pozycja].KrojGrupy = indeks;
+    grupy_[pozycja].KrojGrupy = indeks;
     pbOknoListy->update();
 }
 
 void TformGrupy::Kompaktuj()
 {
     // "Nie" by default: the groups removed cannot be brought back.
-    if (program_.srodowisko.komunikaty.PytanieDomyslnieNie(PytanieOKompaktowanie, this))
-        program_.BazaGrup.KompaktujGrupy();
-    program_.BazaGrup.SortujGrupyNazwa();
+    if (srodowisko_.komunikaty.PytanieDomyslnieNie(PytanieOKompaktowanie, this))
+        grupy_.KompaktujGrupy();
+    grupy_.SortujGrupyNazwa();
     OdswiezListe();
 }
 
 void TformGrupy::SortujWedlugNazwy()
 {
-    program_.BazaGrup.SortujGrupyNazwa();
+    grupy_.SortujGrupyNazwa();
     pbOknoListy->update();
     PokazBiezaca();
 }
 
 void TformGrupy::SortujWedlugIlosci()
 {
-    program_.BazaGrup.SortujGrupyIlosc();
+    grupy_.SortujGrupyIlosc();
     pbOknoListy->update();
     PokazBiezaca();
 }
 
 void TformGrupy::Zamknij()
 {
-    program_.BazaGrup.SortujGrupyNazwa();
-    Srodowisko& s = program_.srodowisko;
-    if (!ZapiszGrupy(s, program_.BazaGrup))
+    grupy_.SortujGrupyNazwa();
+    Srodowisko& s = srodowisko_;
+    if (!ZapiszGrupy(s, grupy_))
         s.komunikaty.Blad(NieZapisano(s.katalog.Plik(QStringLiteral("Grupy.cfg"))), this);
     accept();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class KrojeGrup;
 class PoleRysowania;
 class QAction;
 class QComboBox;
@@ -10,7 +11,8 @@ class QLabel;
 class QPainter;
 class QPushButton;
 class QScrollBar;
-class TProgram;
+class Srodowisko;
+class TBazaGrup;
 
 // Window TformGrupy ("Grupy"): the product groups in a hand-drawn list like the main list, the
 // layout of the current group to choose, the groups' compaction and two orders. "Zamknij" writes
@@ -18,7 +20,7 @@ class TProgram;
 class TformGrupy : public QDialog {
     Q_OBJECT
 public:
-    explicit TformGrupy(TProgram& program, QWidget* parent = nullptr);
+    TformGrupy(Srodowisko& srodowisko, TBazaGrup& grupy, const KrojeGrup& kroje, QWidget* parent = nullptr);
 
     // Opening from the main menu: the layout list filled, the groups sorted by name, the list
     // set up; then shown modally.
@@ -42,16 +44,18 @@ private:
     void SortujWedlugNazwy();
     void Zamknij();
 
-    TProgram& program_;
+    Srodowisko& srodowisko_;
+    TBazaGrup& grupy_;
+    const KrojeGrup& kroje_; // the names and the layouts in use, read at every opening
     PoleRysowania* pbNaglListy = nullptr;
     PoleRysowania* pbOknoListy = nullptr;
-    QScrollBar* ScrollBar1 = nullptr;
+    QScrollBar* pasekGrup = nullptr;
     QComboBox* cbKrojCenowki = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* lPluWGrupie = nullptr;
     QPushButton* bZamknij = nullptr;
-    QAction* Oczygrupy1 = nullptr;
-    QAction* KolejnoNAZWA1 = nullptr;
-    QAction* KolejnoILOPLU1 = nullptr;
+    QAction* miKompaktowanieGrup = nullptr;
+    QAction* miKolejnoscNazwa = nullptr;
+    QAction* miKolejnoscIlosc = nullptr;
 
     QStringList nazwyKrojow_; // by layout number, for the rows
     int wysokoscWiersza_ = 1;

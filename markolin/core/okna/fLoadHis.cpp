@@ -2,8 +2,8 @@
 
 #include "core/Historia.h"
 #include "core/SpisHistorii.h"
+#include "core/Srodowisko.h"
 #include "core/okna/ListaHistorii.h"
-#include "program/TProgram.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -27,7 +27,8 @@ public:
 
 } // namespace
 
-TformWyborHistori::TformWyborHistori(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+TformWyborHistori::TformWyborHistori(Srodowisko& srodowisko, TBazaPLU& produkty, QWidget* parent)
+    : QDialog(parent), srodowisko_(srodowisko), produkty_(produkty)
 {
     setObjectName(QStringLiteral("formWyborHistori"));
     setWindowTitle(QStringLiteral("Wybór historii"));
@@ -78,7 +79,7 @@ void TformWyborHistori::Przygotuj()
     lbPodgladHistori->clear();
     const QSignalBlocker cisza(cbListahistori);
     cbListahistori->clear();
-    for (const PozycjaHistorii& p : CzytajSpisHistorii(program_.srodowisko))
+    for (const PozycjaHistorii& p : CzytajSpisHistorii(srodowisko_))
         cbListahistori->addItem(p.tekst, p.sciezka);
     // Nothing is chosen until the operator chooses.
     cbListahistori->setCurrentIndex(-1);
@@ -109,7 +110,7 @@ void TformWyborHistori::Zatwierdz()
     if (sciezka.isEmpty())
         return;
     if (QFileInfo::exists(sciezka))
-        CzytajHistorie(program_.srodowisko, sciezka, program_.BazaPLU);
+        CzytajHistorie(srodowisko_, sciezka, produkty_);
     wczytano_ = true;
     accept();
 }

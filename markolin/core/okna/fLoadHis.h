@@ -5,14 +5,15 @@
 class ListaHistorii;
 class QListWidget;
 class QPushButton;
-class TProgram;
+class Srodowisko;
+class TBazaPLU;
 
 // Window TformWyborHistori ("Wybór historii"): the printout history files by date and time, the
 // names of the products of the one chosen, and loading it back into the product table.
 class TformWyborHistori : public QDialog {
     Q_OBJECT
 public:
-    explicit TformWyborHistori(TProgram& program, QWidget* parent = nullptr);
+    TformWyborHistori(Srodowisko& srodowisko, TBazaPLU& produkty, QWidget* parent = nullptr);
 
     // Lists the history files and shows the window modally. True when a history was loaded (the
     // caller refreshes the list).
@@ -25,7 +26,8 @@ private:
     void Zatwierdz();
     [[nodiscard]] QString SciezkaWybranej() const;
 
-    TProgram& program_;
+    Srodowisko& srodowisko_;
+    TBazaPLU& produkty_; // the table a chosen history is loaded into
     ListaHistorii* cbListahistori = nullptr;
     QListWidget* lbPodgladHistori = nullptr;
     QPushButton* bOk = nullptr;

@@ -52,24 +52,24 @@ TformSplash::TformSplash(const QLocale& locale, QWidget* parent)
     PasekPostepu->setGeometry(0, 241, 400, 14);
     PasekPostepu->setTextVisible(false);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &TformSplash::Timer1Timer);
+    tmZamknij = new QTimer(this);
+    tmZamknij->setObjectName(QStringLiteral("Timer1"));
+    tmZamknij->setInterval(100);
+    connect(tmZamknij, &QTimer::timeout, this, &TformSplash::tmZamknijTimer);
 
     Wysrodkuj(*this);
 }
 
 void TformSplash::ZamknijPo(int milisekundy)
 {
-    odliczanie_ = milisekundy / Timer1->interval();
-    Timer1->start();
+    odliczanie_ = milisekundy / tmZamknij->interval();
+    tmZamknij->start();
 }
 
-void TformSplash::Timer1Timer()
+void TformSplash::tmZamknijTimer()
 {
     if (odliczanie_ <= 0) {
-        Timer1->stop();
+        tmZamknij->stop();
         close();
         return;
     }

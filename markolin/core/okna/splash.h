@@ -24,8 +24,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Timer1Timer();
+    void tmZamknijTimer();
 
-    QTimer* Timer1 = nullptr;
+    QTimer* tmZamknij = nullptr;
     int odliczanie_ = 0;
 };

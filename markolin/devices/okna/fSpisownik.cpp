@@ -1,10 +1,11 @@
 #include "devices/okna/fSpisownik.h"
 
+#include "core/Srodowisko.h"
+#include "core/TOpcje.h"
 #include "devices/DodawanieOdczytu.h"
 #include "devices/KomorkiRaportu.h"
 #include "devices/OdczytSpisownika.h"
 #include "dialogs/okna/OknoPostepu.h"
-#include "program/TProgram.h"
 #include "shopdb/WczytywanieTowarow.h"
 
 #include <QCoreApplication>
@@ -85,7 +86,7 @@ protected:
 
 } // namespace
 
-TformSpisownik::TformSpisownik(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+TformSpisownik::TformSpisownik(const MagazynyImportu& import, QWidget* parent) : QDialog(parent), import_(import)
 {
     setObjectName(QStringLiteral("formSpisownik"));
     setWindowTitle(QStringLiteral("Raport nierozpoznanych kodów"));
@@ -110,13 +111,13 @@ void TformSpisownik::Zbuduj()
     sgListaRozbierz->setSelectionMode(QAbstractItemView::NoSelection);
     sgListaRozbierz->setShowGrid(true);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(40);
-    bZamknij = new QPushButton(QStringLiteral("Zamknij"), Panel1);
+    pDol = new QWidget(this);
+    pDol->setObjectName(QStringLiteral("Panel1"));
+    pDol->setFixedHeight(40);
+    bZamknij = new QPushButton(QStringLiteral("Zamknij"), pDol);
     bZamknij->setObjectName(QStringLiteral("bZamknij"));
     connect(bZamknij, &QPushButton::clicked, this, &QDialog::accept);
-    auto* przyciski = new QHBoxLayout(Panel1);
+    auto* przyciski = new QHBoxLayout(pDol);
     przyciski->addStretch();
     przyciski->addWidget(bZamknij);
 
@@ -131,7 +132,7 @@ void TformSpisownik::Zbuduj()
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
     uklad->addWidget(sgListaRozbierz);
-    uklad->addWidget(Panel1);
+    uklad->addWidget(pDol);
     setFixedSize(1180, 700);
 }
 
@@ -166,14 +167,14 @@ void TformSpisownik::PokazRaport()
 void TformSpisownik::OdczytajSpisownik(QWidget* glowne)
 {
     using namespace Spisownik;
-    Srodowisko& s = program_.srodowisko;
+    Srodowisko& s = import_.srodowisko;
     const auto odswiez = [glowne] {
         if (glowne)
             glowne->repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     QString bladStartu;
-    if (!WywSterownika(s, program_.Opcje, odswiez, &bladStartu)) {
+    if (!WywSterownika(s, import_.opcje, odswiez, &bladStartu)) {
         if (!bladStartu.isEmpty())
             s.komunikaty.Blad(bladStartu, glowne);
         return;
@@ -189,8 +190,8 @@ void TformSpisownik::OdczytajSpisownik(QWidget* glowne)
     reDanezSpisownik->setPlainText(linie.join(u'\n'));
     OknoPostepu postep(glowne);
     postep.PokazPostep(1, int(linie.size()) - 1, TekstAnalizy, TytulProgramu, QStringLiteral("1"), 0);
-    MagazynyImportu m = program_.DoImportu();
-    DodawanieOdczytu dodawanie(m, program_.Opcje.SpisownikIloscRowna1);
+    MagazynyImportu m = import_;
+    DodawanieOdczytu dodawanie(m, m.opcje.SpisownikIloscRowna1);
     const WynikAnalizy wynik =
         AnalizujOdczyt(linie, std::ref(dodawanie), [&](int nr, const QString& kod) { postep.UstawPostep(nr, kod); });
     postep.ZamknijPostep();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "shopdb/ImportTowarow.h"
+
 #include <QDialog>
 
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QWidget;
-class TProgram;
 
 namespace Spisownik {
 struct WierszRaportu;
@@ -18,7 +19,7 @@ struct WierszRaportu;
 class TformSpisownik : public QDialog {
     Q_OBJECT
 public:
-    explicit TformSpisownik(TProgram& program, QWidget* parent = nullptr);
+    explicit TformSpisownik(const MagazynyImportu& import, QWidget* parent = nullptr);
 
     // "Odczyt z spisownika": the collector tool, the analysis of Odczytane.txt (the known codes
     // appended to the product table) and the report, shown modally when it has rows. `glowne`
@@ -34,9 +35,9 @@ public:
 private:
     void Zbuduj();
 
-    TProgram& program_;
+    MagazynyImportu import_; // the codes read are looked up and appended through the import
     QTableWidget* sgListaRozbierz = nullptr;
-    QWidget* Panel1 = nullptr;
+    QWidget* pDol = nullptr;
     QPushButton* bZamknij = nullptr;
     QPlainTextEdit* reDanezSpisownik = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "devices/okna/sprawdz.h"
 
+#include "core/Srodowisko.h"
 #include "dialogs/okna/Dialogi.h"
-#include "program/TProgram.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -67,7 +67,8 @@ QLabel* Wartosc(QWidget* rodzic, const char* nazwa)
 
 } // namespace
 
-TformSprawdzarka::TformSprawdzarka(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+TformSprawdzarka::TformSprawdzarka(Srodowisko& srodowisko, TBazaPLU& produkty, TBazaRejestru& rejestr, QWidget* parent)
+    : QDialog(parent), srodowisko_(srodowisko), produkty_(produkty), rejestr_(rejestr)
 {
     setObjectName(QStringLiteral("formSprawdzarka"));
     setWindowTitle(QStringLiteral("Transmisja na sprawdzarki..."));
@@ -103,9 +104,9 @@ void TformSprawdzarka::Zbuduj()
     lbLog->setObjectName(QStringLiteral("lbLog"));
     lbLog->setItemDelegate(new RysowanieKroku(lbLog));
     connect(lbLog, &QListWidget::itemClicked, this, &TformSprawdzarka::lbLogClick);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->hide();
+    lbSprawdzarki = new QListWidget(this);
+    lbSprawdzarki->setObjectName(QStringLiteral("ListBox1"));
+    lbSprawdzarki->hide();
     bZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
     bZamknij->setObjectName(QStringLiteral("bZamknij"));
     connect(bZamknij, &QPushButton::clicked, this, &QDialog::reject);
@@ -117,16 +118,16 @@ void TformSprawdzarka::Zbuduj()
     resize(std::max(389, KolumnaStanu(font()) + 160), 270);
 }
 
-void TformSprawdzarka::Transmisjanasprawdzark1Click()
+void TformSprawdzarka::miTransmisjaSprawdzarekClick()
 {
-    TransmisjaSprawdzarek transmisja(program_.srodowisko, program_.BazaPLU, program_.BazaRejestru, *this);
+    TransmisjaSprawdzarek transmisja(srodowisko_, produkty_, rejestr_, *this);
     if (transmisja.PrzygotujSprawdzarki())
         Transmisja(transmisja);
 }
 
-void TformSprawdzarka::Wyruwnajsprawdzarkcen1Click()
+void TformSprawdzarka::miWyrownajSprawdzarkiClick()
 {
-    TransmisjaSprawdzarek transmisja(program_.srodowisko, program_.BazaPLU, program_.BazaRejestru, *this);
+    TransmisjaSprawdzarek transmisja(srodowisko_, produkty_, rejestr_, *this);
     if (!transmisja.WczytajKonfig())
         return;
     int wybrana = -1;
@@ -143,7 +144,7 @@ void TformSprawdzarka::Wyruwnajsprawdzarkcen1Click()
     pytanie.ikona = Ikona::Pytanie;
     pytanie.przyciski = Przyciski::TakNie;
     pytanie.domyslna = Odpowiedz::Tak;
-    if (program_.srodowisko.komunikaty.Pokaz(pytanie) == Odpowiedz::Tak)
+    if (srodowisko_.komunikaty.Pokaz(pytanie) == Odpowiedz::Tak)
         Transmisja(transmisja);
 }
 
@@ -151,8 +152,8 @@ void TformSprawdzarka::Wyruwnajsprawdzarkcen1Click()
 void TformSprawdzarka::Transmisja(TransmisjaSprawdzarek& transmisja)
 {
     setWindowTitle(QStringLiteral("Transmisja na sprawdzarki..."));
-    ListBox1->clear();
-    ListBox1->addItems(transmisja.Konfig());
+    lbSprawdzarki->clear();
+    lbSprawdzarki->addItems(transmisja.Konfig());
     lbLog->clear();
     bZamknij->setEnabled(false);
     show();

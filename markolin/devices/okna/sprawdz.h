@@ -7,21 +7,23 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-class TProgram;
+class Srodowisko;
+class TBazaPLU;
+class TBazaRejestru;
 
 // Window TformSprawdzarka: the transmission to the price checkers, step by step, with the
 // counts, times and result of the step at work.
 class TformSprawdzarka : public QDialog, public WidokTransmisji {
     Q_OBJECT
 public:
-    explicit TformSprawdzarka(TProgram& program, QWidget* parent = nullptr);
+    TformSprawdzarka(Srodowisko& srodowisko, TBazaPLU& produkty, TBazaRejestru& rejestr, QWidget* parent = nullptr);
 
     // "Transmisja na sprawdzarkę": every checker cleared of the vanished products and loaded
     // with the marked ones.
-    void Transmisjanasprawdzark1Click();
+    void miTransmisjaSprawdzarekClick();
     // "Wyruwnaj sprawdzarkę cen": one checker chosen, reset and loaded anew, then, when the
     // operator agrees, every checker's transmission.
-    void Wyruwnajsprawdzarkcen1Click();
+    void miWyrownajSprawdzarkiClick();
 
     void Pokaz(const StanTransmisji& stan) override;
     void DodajKrok(const QString& linia) override;
@@ -33,7 +35,9 @@ private:
     void Transmisja(TransmisjaSprawdzarek& transmisja);
     void lbLogClick();
 
-    TProgram& program_;
+    Srodowisko& srodowisko_;
+    TBazaPLU& produkty_;
+    TBazaRejestru& rejestr_;
     QLabel* lOpPrzygIlosc = nullptr;
     QLabel* lOpPrzygIloscNowych = nullptr;
     QLabel* lOpPrzygOrienCzas = nullptr;
@@ -41,6 +45,6 @@ private:
     QLabel* lOpKoniecTransm = nullptr;
     QLabel* lOpKoniecTransmOp = nullptr;
     QListWidget* lbLog = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QListWidget* lbSprawdzarki = nullptr;
     QPushButton* bZamknij = nullptr;
 };

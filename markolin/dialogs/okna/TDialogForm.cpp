@@ -105,13 +105,13 @@ void TDialogForm::UstawKlienta(QSize rozmiar)
 void TDialogForm::PokazIkone(int indeks)
 {
     ikona_ = indeks;
-    if (!Image1) {
-        Image1 = new QLabel(this);
-        Image1->setObjectName(QStringLiteral("Image1"));
-        Image1->setGeometry(7, 15, 31, 31);
-        Image1->setAutoFillBackground(true);
-        Image1->setBackgroundRole(QPalette::Button);
-        Image1->setAlignment(Qt::AlignCenter);
+    if (!iIkona) {
+        iIkona = new QLabel(this);
+        iIkona->setObjectName(QStringLiteral("Image1"));
+        iIkona->setGeometry(7, 15, 31, 31);
+        iIkona->setAutoFillBackground(true);
+        iIkona->setBackgroundRole(QPalette::Button);
+        iIkona->setAlignment(Qt::AlignCenter);
         Timer = new QTimer(this);
         Timer->setObjectName(QStringLiteral("Timer"));
         Timer->setInterval(500);
@@ -134,7 +134,7 @@ void TDialogForm::TimerTimer()
 void TDialogForm::RysujObrazek(int indeks)
 {
     const QPixmap obrazek = Obrazek(*style(), indeks);
-    Image1->setPixmap(obrazek.isNull() ? obrazek
+    iIkona->setPixmap(obrazek.isNull() ? obrazek
                                        : obrazek.scaled(31, 31, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

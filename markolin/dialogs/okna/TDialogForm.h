@@ -51,7 +51,7 @@ private:
     void RysujObrazek(int indeks);
 
     QPushButton* anuluj_ = nullptr;
-    QLabel* Image1 = nullptr;
+    QLabel* iIkona = nullptr;
     QTimer* Timer = nullptr;
     int ikona_ = 0;
     bool pokazanaIkona_ = true; // the picture of the index, not the one before it

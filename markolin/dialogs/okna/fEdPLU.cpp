@@ -1,7 +1,7 @@
 #include "dialogs/okna/fEdPLU.h"
 
+#include "core/Srodowisko.h"
 #include "dialogs/okna/PoleDialogu.h"
-#include "program/TProgram.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,8 +40,8 @@ void UstawDostep(PoleDialogu* pole, bool edytowalne)
 
 } // namespace
 
-TformEdycjaPLU::TformEdycjaPLU(TProgram& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), program_(program)
+TformEdycjaPLU::TformEdycjaPLU(Srodowisko& srodowisko, const TBazaKrojow& kroje, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), srodowisko_(srodowisko), kroje_(kroje)
 {
     setObjectName(QStringLiteral("formEdycjaPLU"));
     setWindowTitle(TekstyEdycjiPLU::Tytul);
@@ -60,7 +60,7 @@ TformEdycjaPLU::TformEdycjaPLU(TProgram& program, QWidget* parent)
     eNapis4 = DodajPole("eNapis4");
     cbKrojCenowki = new QComboBox(this);
     cbKrojCenowki->setObjectName(QStringLiteral("cbKrojCenowki"));
-    cbKrojCenowki->addItems(PozycjeKrojow(program_.BazaKrojow));
+    cbKrojCenowki->addItems(PozycjeKrojow(kroje_));
 
     bOk = new QPushButton(QStringLiteral("OK"), this);
     bOk->setObjectName(QStringLiteral("bOk"));
@@ -162,7 +162,7 @@ void TformEdycjaPLU::UstawEdytowalne(const EdytowalnePola& e)
 
 void TformEdycjaPLU::Wypelnij()
 {
-    const QLocale& locale = program_.srodowisko.locale;
+    const QLocale& locale = srodowisko_.locale;
     eKod->setText(kopia_.Kod);
     eKodPask->setText(kopia_.KodPaskowy);
     eNazwa->setText(kopia_.Nazwa);
@@ -181,7 +181,7 @@ void TformEdycjaPLU::Wypelnij()
         pole->setCursorPosition(0);
     // The layouts may have changed since the window was made.
     cbKrojCenowki->clear();
-    cbKrojCenowki->addItems(PozycjeKrojow(program_.BazaKrojow));
+    cbKrojCenowki->addItems(PozycjeKrojow(kroje_));
     cbKrojCenowki->setCurrentIndex(kopia_.Kroj >= 0 && kopia_.Kroj < cbKrojCenowki->count() ? kopia_.Kroj : -1);
 }
 
@@ -197,7 +197,7 @@ void TformEdycjaPLU::Opuszczone(PoleDialogu* pole, bool cicho)
 
 void TformEdycjaPLU::eCena1Exit(bool cicho)
 {
-    const QLocale& locale = program_.srodowisko.locale;
+    const QLocale& locale = srodowisko_.locale;
     const std::optional<double> cena = CzytajCene(eCena1->text(), locale);
     const std::optional<double> gramatura = CzytajGramature(eGramatura->text(), jednostkaGramatury_, locale);
     if (cena && gramatura) {
@@ -217,7 +217,7 @@ void TformEdycjaPLU::eCena1Exit(bool cicho)
 
 void TformEdycjaPLU::eCena2Exit(PoleDialogu* pole, bool cicho)
 {
-    const QLocale& locale = program_.srodowisko.locale;
+    const QLocale& locale = srodowisko_.locale;
     if (const std::optional<double> cena = CzytajCene(pole->text(), locale))
         pole->setText(TekstCeny(*cena, locale));
     else if (!cicho)
@@ -226,7 +226,7 @@ void TformEdycjaPLU::eCena2Exit(PoleDialogu* pole, bool cicho)
 
 void TformEdycjaPLU::eJednsotkaCalaExit(bool cicho)
 {
-    const QLocale& locale = program_.srodowisko.locale;
+    const QLocale& locale = srodowisko_.locale;
     if (const std::optional<double> gramatura = CzytajGramature(eGramatura->text(), jednostkaGramatury_, locale)) {
         jednostkaGramatury_ = eJednsotkaCala->text();
         eGramatura->setText(TekstGramatury(*gramatura, jednostkaGramatury_, locale));
@@ -242,7 +242,7 @@ void TformEdycjaPLU::bOkClick()
     if (auto* biezace = qobject_cast<PoleDialogu*>(focusWidget()))
         Opuszczone(biezace, true);
 
-    const QLocale& locale = program_.srodowisko.locale;
+    const QLocale& locale = srodowisko_.locale;
     std::array<double, 4> ceny{};
     const std::array<PoleDialogu*, 4> polaCen = {eCena1, eCena2, eCena3, eCena4};
     for (std::size_t i = 0; i < polaCen.size(); ++i) {
@@ -277,6 +277,6 @@ void TformEdycjaPLU::bOkClick()
 
 void TformEdycjaPLU::PokazBlad(const QString& tekst, PoleDialogu* pole)
 {
-    program_.srodowisko.komunikaty.Pokaz({.tekst = tekst, .ikona = Ikona::Blad, .wlasciciel = this});
+    srodowisko_.komunikaty.Pokaz({.tekst = tekst, .ikona = Ikona::Blad, .wlasciciel = this});
     pole->setFocus();
 }

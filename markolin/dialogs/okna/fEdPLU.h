@@ -8,7 +8,8 @@
 class PoleDialogu;
 class QComboBox;
 class QPushButton;
-class TProgram;
+class Srodowisko;
+class TBazaKrojow;
 
 // Window TformEdycjaPLU: the operator corrects one product of the table before its label is
 // printed. The window works on a copy and writes it back only on an accepted OK. Prices and the
@@ -17,7 +18,7 @@ class TProgram;
 class TformEdycjaPLU : public QDialog {
     Q_OBJECT
 public:
-    explicit TformEdycjaPLU(TProgram& program, QWidget* parent = nullptr);
+    TformEdycjaPLU(Srodowisko& srodowisko, const TBazaKrojow& kroje, QWidget* parent = nullptr);
 
     // Shows `plu` modally with the boxes open to change as `edytowalne` says. True when OK was
     // accepted: `plu` then holds what the boxes showed; otherwise it is left as it was. Texts are
@@ -37,7 +38,8 @@ private:
     void bOkClick();
     void PokazBlad(const QString& tekst, PoleDialogu* pole);
 
-    TProgram& program_;
+    Srodowisko& srodowisko_;
+    const TBazaKrojow& kroje_; // the layouts the product may get
     tPLU kopia_;
     bool zaakceptowane_ = false;
     QString jednostkaGramatury_; // the unit eGramatura shows after its number

@@ -22,41 +22,40 @@ QScreen* EkranPunktu(QPoint punkt, bool srodek)
 
 } // namespace
 
-TformHint::TformHint(TProgram& program, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), program_(program)
+TformHint::TformHint(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("formHint"));
     setWindowOpacity(240.0 / 255.0);
     setCursor(Qt::BusyCursor);
     setAutoFillBackground(true);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
+    pRamka = new QFrame(this);
+    pRamka->setObjectName(QStringLiteral("Panel1"));
+    pRamka->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pRamka->setLineWidth(1);
 
-    Label1 = new QLabel(Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->move(LewyNapisu, GornyNapisu);
+    lTekst = new QLabel(pRamka);
+    lTekst->setObjectName(QStringLiteral("Label1"));
+    lTekst->setTextFormat(Qt::PlainText);
+    lTekst->move(LewyNapisu, GornyNapisu);
 
-    Panel2 = new QFrame(Panel1);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    pZamknij = new QFrame(pRamka);
+    pZamknij->setObjectName(QStringLiteral("Panel2"));
 
-    SpeedButton1 = new QToolButton(Panel2);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("X"));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    QFont gruby = SpeedButton1->font();
+    sbZamknij = new QToolButton(pZamknij);
+    sbZamknij->setObjectName(QStringLiteral("SpeedButton1"));
+    sbZamknij->setText(QStringLiteral("X"));
+    sbZamknij->setAutoRaise(true);
+    sbZamknij->setFocusPolicy(Qt::NoFocus);
+    QFont gruby = sbZamknij->font();
     gruby.setBold(true);
-    SpeedButton1->setFont(gruby);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TformHint::Zamknij);
+    sbZamknij->setFont(gruby);
+    connect(sbZamknij, &QToolButton::clicked, this, &TformHint::Zamknij);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &TformHint::Zamknij);
+    tmZamknij = new QTimer(this);
+    tmZamknij->setObjectName(QStringLiteral("Timer1"));
+    tmZamknij->setSingleShot(true);
+    connect(tmZamknij, &QTimer::timeout, this, &TformHint::Zamknij);
 
     UstawKolor(palette().color(QPalette::ToolTipBase));
 }
@@ -68,10 +67,10 @@ void TformHint::PokazPodpowiedz(int x, int y, int czas, const QString& tekst, bo
     else if (rodzaj == RodzajPodpowiedzi::Ostrzezenie)
         UstawKolor(QColor(255, 164, 164));
 
-    Label1->setText(tekst);
-    Label1->adjustSize();
-    setFixedSize(Label1->width() + 2 * LewyNapisu, Label1->height() + 2 * GornyNapisu);
-    Timer1->stop();
+    lTekst->setText(tekst);
+    lTekst->adjustSize();
+    setFixedSize(lTekst->width() + 2 * LewyNapisu, lTekst->height() + 2 * GornyNapisu);
+    tmZamknij->stop();
 
     const QPoint punkt(x, y);
     move(PolozeniePodpowiedzi(punkt, size(), EkranPunktu(punkt, srodek)->geometry(), srodek));
@@ -83,7 +82,7 @@ void TformHint::PokazPodpowiedz(int x, int y, int czas, const QString& tekst, bo
         return;
     }
     if (const int ms = CzasZamknieciaPodpowiedzi(czas, tekst); ms > 0)
-        Timer1->start(ms);
+        tmZamknij->start(ms);
     const QPointer<QWidget> aktywne = QApplication::activeWindow();
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     show();
@@ -106,10 +105,10 @@ void TformHint::keyPressEvent(QKeyEvent* zdarzenie)
 void TformHint::resizeEvent(QResizeEvent* zdarzenie)
 {
     QDialog::resizeEvent(zdarzenie);
-    Panel1->setGeometry(rect());
-    const int ramka = Panel1->frameWidth();
-    Panel2->setGeometry(width() - ramka - SzerokoscPanelu2, ramka, SzerokoscPanelu2, height() - 2 * ramka);
-    SpeedButton1->setGeometry(0, 0, SzerokoscPanelu2, std::min(SzerokoscPanelu2, Panel2->height()));
+    pRamka->setGeometry(rect());
+    const int ramka = pRamka->frameWidth();
+    pZamknij->setGeometry(width() - ramka - SzerokoscPanelu2, ramka, SzerokoscPanelu2, height() - 2 * ramka);
+    sbZamknij->setGeometry(0, 0, SzerokoscPanelu2, std::min(SzerokoscPanelu2, pZamknij->height()));
 }
 
 void TformHint::UstawKolor(const QColor& kolor)
@@ -117,7 +116,7 @@ void TformHint::UstawKolor(const QColor& kolor)
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, kolor);
     setPalette(paleta);
-    for (QFrame* panel : {Panel1, Panel2}) {
+    for (QFrame* panel : {pRamka, pZamknij}) {
         panel->setAutoFillBackground(true);
         panel->setPalette(paleta);
     }
@@ -125,6 +124,6 @@ void TformHint::UstawKolor(const QColor& kolor)
 
 void TformHint::Zamknij()
 {
-    Timer1->stop();
+    tmZamknij->stop();
     hide(); // also ends a modal note's exec()
 }

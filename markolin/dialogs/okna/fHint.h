@@ -8,7 +8,6 @@ class QFrame;
 class QLabel;
 class QTimer;
 class QToolButton;
-class TProgram;
 
 // Window TformHint: a small borderless note near a point or in the middle of the screen, which
 // closes itself after a while, with "X", Enter or Esc. It is made once and reused; each note
@@ -17,7 +16,7 @@ class TProgram;
 class TformHint : public QDialog {
     Q_OBJECT
 public:
-    explicit TformHint(TProgram& program, QWidget* parent = nullptr);
+    explicit TformHint(QWidget* parent = nullptr);
 
     // Shows `tekst` centred on the screen (`srodek`) or 10 pixels right of and 20 below (x, y),
     // within the screen. `czas`: milliseconds until it closes itself; CzasPodpowiedzi::WedlugTekstu
@@ -36,10 +35,9 @@ private:
     void UstawKolor(const QColor& kolor);
     void Zamknij();
 
-    TProgram& program_;
-    QFrame* Panel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QFrame* pRamka = nullptr;
+    QLabel* lTekst = nullptr;
+    QFrame* pZamknij = nullptr;
+    QToolButton* sbZamknij = nullptr;
+    QTimer* tmZamknij = nullptr;
 };

@@ -2,9 +2,9 @@
 
 #include "core/okna/Wysrodkuj.h"
 #include "dialogs/okna/fHint.h"
-#include "program/TProgram.h"
-#include "shopdb/ImportTowarow.h"
+#include "core/Srodowisko.h"
 #include "shopdb/WczytywanieTowarow.h"
+#include "shopdb/ZapytanieTowarow.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,36 +17,36 @@ const QString Tytul = QStringLiteral("Szukanie po kodzie paskowym");
 
 } // namespace
 
-TformWybPaskowy::TformWybPaskowy(TProgram& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint), program_(program)
+TformWybPaskowy::TformWybPaskowy(const MagazynyImportu& import, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint), import_(import)
 {
     setObjectName(QStringLiteral("formWybPaskowy"));
     setWindowTitle(Tytul);
 
-    Label1 = new QLabel(QStringLiteral("Znajdź"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    lZnajdz = new QLabel(QStringLiteral("Znajdź"), this);
+    lZnajdz->setObjectName(QStringLiteral("Label1"));
     eSzukany = new QLineEdit(this);
     eSzukany->setObjectName(QStringLiteral("eSzukany"));
-    Label1->setBuddy(eSzukany);
+    lZnajdz->setBuddy(eSzukany);
     bZnajdz = new QPushButton(QStringLiteral("Znajdź"), this);
     bZnajdz->setObjectName(QStringLiteral("bZnajdz"));
     bZnajdz->setDefault(true);
     bZnajdz->setEnabled(false);
-    Button1 = new QPushButton(QStringLiteral("Zamknij"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAutoDefault(false);
-    for (QPushButton* b : {bZnajdz, Button1})
+    bZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    bZamknij->setObjectName(QStringLiteral("Button1"));
+    bZamknij->setAutoDefault(false);
+    for (QPushButton* b : {bZnajdz, bZamknij})
         b->setMinimumSize(75, 25);
     connect(eSzukany, &QLineEdit::textChanged, this, [this](const QString& tekst) { bZnajdz->setEnabled(!tekst.isEmpty()); });
     connect(bZnajdz, &QPushButton::clicked, this, &TformWybPaskowy::bZnajdzClick);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bZamknij, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* uklad = new QGridLayout(this);
     uklad->setContentsMargins(10, 8, 10, 8);
-    uklad->addWidget(Label1, 0, 0, 1, 2);
+    uklad->addWidget(lZnajdz, 0, 0, 1, 2);
     uklad->addWidget(eSzukany, 1, 0);
     uklad->addWidget(bZnajdz, 1, 1);
-    uklad->addWidget(Button1, 1, 2);
+    uklad->addWidget(bZamknij, 1, 2);
     uklad->setColumnStretch(0, 1);
     setFixedSize(uklad->minimumSize().expandedTo(QSize(328, 74)));
     Wysrodkuj(*this);
@@ -71,7 +71,7 @@ void TformWybPaskowy::bZnajdzClick()
     const QString kod = eSzukany->text();
     if (kod.isEmpty())
         return;
-    MagazynyImportu m = program_.DoImportu();
+    MagazynyImportu m = import_;
     // A failed lookup has shown the database's message.
     const WynikZapytania wynik = ZnajdzKod(m, kod);
     emit Szukano();
@@ -80,10 +80,10 @@ void TformWybPaskowy::bZnajdzClick()
             podpowiedz_->PokazPodpowiedz(0, 0, CzasPodpowiedzi, QStringLiteral("Brak towaru o kodzie: ") + kod + u'.',
                                          true, RodzajPodpowiedzi::Informacja);
     } else if (wynik.ok) {
-        if (DodajTowar(m, *program_.Towary.BiezacyWiersz(), KtoreTowary::Wszystkie, LiczbaCenowek::Jedna))
+        if (DodajTowar(m, *m.zapytanie.BiezacyWiersz(), KtoreTowary::Wszystkie, LiczbaCenowek::Jedna))
             emit DodanoTowar();
         else
-            program_.srodowisko.komunikaty.Informacja(TekstPelnejTabeli(), this);
+            m.srodowisko.komunikaty.Informacja(TekstPelnejTabeli(), this);
     }
     eSzukany->selectAll();
     eSzukany->setFocus();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopdb/ImportTowarow.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -7,7 +9,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TformHint;
-class TProgram;
 
 // Window TformWybPaskowy: the operator types or scans barcodes one after another; each code
 // found in the shop database ("TOW_kod.sql") appends its product to the table, a code not found
@@ -15,7 +16,7 @@ class TProgram;
 class TformWybPaskowy : public QDialog {
     Q_OBJECT
 public:
-    explicit TformWybPaskowy(TProgram& program, QWidget* parent = nullptr);
+    explicit TformWybPaskowy(const MagazynyImportu& import, QWidget* parent = nullptr);
 
     void UstawPodpowiedz(TformHint* podpowiedz);
 
@@ -36,10 +37,10 @@ protected:
 private:
     void bZnajdzClick();
 
-    TProgram& program_;
+    MagazynyImportu import_;
     QPointer<TformHint> podpowiedz_;
-    QLabel* Label1 = nullptr;
+    QLabel* lZnajdz = nullptr;
     QLineEdit* eSzukany = nullptr;
     QPushButton* bZnajdz = nullptr;
-    QPushButton* Button1 = nullptr;
+    QPushButton* bZamknij = nullptr;
 };

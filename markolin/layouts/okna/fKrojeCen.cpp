@@ -1,11 +1,12 @@
 #include "layouts/okna/fKrojeCen.h"
 
+#include "core/Srodowisko.h"
 #include "dialogs/okna/Dialogi.h"
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/PlikiKrojow.h"
 #include "layouts/PodgladyKrojow.h"
+#include "layouts/TBazaKrojow.h"
 #include "layouts/okna/kCenowka.h"
-#include "program/TProgram.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -32,8 +33,9 @@ QString NazwaPliku(const QString& nazwaKroju)
 
 } // namespace
 
-TformKrojeCenowek::TformKrojeCenowek(TProgram& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), program_(program)
+TformKrojeCenowek::TformKrojeCenowek(Srodowisko& srodowisko, TBazaKrojow& kroje, const TOpcje& opcje, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), srodowisko_(srodowisko), kroje_(kroje),
+      opcje_(opcje)
 {
     setObjectName(QStringLiteral("formKrojeCenowek"));
     setWindowTitle(QStringLiteral("Kroje"));
@@ -100,7 +102,7 @@ void TformKrojeCenowek::UstawProjektanta(TformKonfCenowka& projektant)
 TformKonfCenowka& TformKrojeCenowek::Projektant()
 {
     if (!projektant_) {
-        wlasnyProjektant_ = std::make_unique<TformKonfCenowka>(program_, this);
+        wlasnyProjektant_ = std::make_unique<TformKonfCenowka>(srodowisko_, opcje_, this);
         projektant_ = wlasnyProjektant_.get();
     }
     return *projektant_;
@@ -119,7 +121,7 @@ bool TformKrojeCenowek::OtworzKroje()
 void TformKrojeCenowek::Wypelnij()
 {
     wypelnia_ = true;
-    const TBazaKrojow& baza = program_.BazaKrojow;
+    const TBazaKrojow& baza = kroje_;
     clbKroje->clear();
     cbDomyslnyKroj->clear();
     for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n) {
@@ -153,7 +155,7 @@ void TformKrojeCenowek::clbKrojeClick()
 // The name of layout n in both lists, also in place of "-" for a layout not in use.
 void TformKrojeCenowek::UstawNazwe(int n)
 {
-    const QString nazwa = program_.BazaKrojow.Nazwa(n);
+    const QString nazwa = kroje_.Nazwa(n);
     wypelnia_ = true;
     clbKroje->item(n - 1)->setText(nazwa);
     wypelnia_ = false;
@@ -169,9 +171,9 @@ void TformKrojeCenowek::Edytuj(int n)
 {
     if (n < 1)
         return;
-    TKrojCenowki kopia = program_.BazaKrojow.Kroj(n);
+    TKrojCenowki kopia = kroje_.Kroj(n);
     (void)Projektant().EdytujKroj(kopia, n);
-    program_.BazaKrojow.Kroj(n) = kopia;
+    kroje_.Kroj(n) = kopia;
     UstawNazwe(n);
     zmieniono_ = true;
 }
@@ -187,7 +189,7 @@ void TformKrojeCenowek::bDomyslneClick()
         != WynikDialogu::OK)
         return;
     if (indeks >= 0 && n >= 1) {
-        WstawKrojWbudowany(program_.BazaKrojow, indeks + 1, n);
+        WstawKrojWbudowany(kroje_, indeks + 1, n);
         // The picker shows the built-in also when the designer is left with "Anuluj".
         ZapiszPodglad(n);
     }
@@ -197,7 +199,7 @@ void TformKrojeCenowek::bDomyslneClick()
 void TformKrojeCenowek::bImportujClick()
 {
     const int n = Wybrany();
-    Srodowisko& s = program_.srodowisko;
+    Srodowisko& s = srodowisko_;
     s.dziennik.DopiszLog(QStringLiteral("ImportSchematow"));
     const QString plik = s.komunikaty.WybierzPlikDoOdczytu(
         {.tytul = QStringLiteral("Importuj"), .katalog = s.katalog.Sciezka(), .filtr = FiltrKrojow, .nazwa = {},
@@ -205,7 +207,7 @@ void TformKrojeCenowek::bImportujClick()
     if (plik.isEmpty() || n < 1)
         return;
     zmieniono_ = true;
-    if (ImportSchematow(s, plik, program_.BazaKrojow, n, this) == WynikImportu::Wczytany) {
+    if (ImportSchematow(s, plik, kroje_, n, this) == WynikImportu::Wczytany) {
         UstawNazwe(n);
         ZapiszPodglad(n);
     }
@@ -214,27 +216,27 @@ void TformKrojeCenowek::bImportujClick()
 void TformKrojeCenowek::eExportujClick()
 {
     const int n = Wybrany();
-    Srodowisko& s = program_.srodowisko;
+    Srodowisko& s = srodowisko_;
     s.dziennik.DopiszLog(QStringLiteral("ExportSchematow"));
     const QString katalog = s.katalog.Sciezka();
     QString plik = s.komunikaty.WybierzPlikDoZapisu(
         {.tytul = QStringLiteral("Exportuj"), .katalog = katalog, .filtr = FiltrKrojow,
-         .nazwa = katalog + u'/' + NazwaPliku(program_.BazaKrojow.Nazwa(n)), .wlasciciel = this});
+         .nazwa = katalog + u'/' + NazwaPliku(kroje_.Nazwa(n)), .wlasciciel = this});
     if (plik.isEmpty() || n < 1)
         return;
     if (QFileInfo(plik).suffix().isEmpty())
         plik += QStringLiteral(".kri");
-    if (!ExportSchematow(s, program_.BazaKrojow.Kroj(n), plik))
+    if (!ExportSchematow(s, kroje_.Kroj(n), plik))
         s.komunikaty.Blad(QStringLiteral("Nie można zapisać kroju do pliku \"%1\".").arg(plik), this);
 }
 
 void TformKrojeCenowek::bZapiszClick()
 {
-    TBazaKrojow& baza = program_.BazaKrojow;
+    TBazaKrojow& baza = kroje_;
     for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n)
         baza.Kroj(n).aktywny = clbKroje->item(n - 1)->checkState() == Qt::Checked;
     baza.krojDomyslny = cbDomyslnyKroj->currentIndex() + 1;
-    Srodowisko& s = program_.srodowisko;
+    Srodowisko& s = srodowisko_;
     if (!ZapiszKroje(s, baza)) {
         // Nothing the operator set is lost: the window stays open to try again.
         s.komunikaty.Blad(QStringLiteral("Nie można zapisać krojów cenówek do pliku \"%1\".").arg(SciezkaKrojow(s)),
@@ -249,15 +251,15 @@ void TformKrojeCenowek::bZapiszClick()
 void TformKrojeCenowek::reject()
 {
     if (zmieniono_
-        && !program_.srodowisko.komunikaty.PytanieDomyslnieNie(PytanieBezZapisu, this))
+        && !srodowisko_.komunikaty.PytanieDomyslnieNie(PytanieBezZapisu, this))
         return;
     QDialog::reject();
 }
 
 void TformKrojeCenowek::ZapiszPodglad(int n)
 {
-    const Srodowisko& s = program_.srodowisko;
-    if (!ZapiszPodgladKroju(s.katalog, n, program_.BazaKrojow.Kroj(n), {.aktywny = std::nullopt, .teraz = QDateTime::currentDateTime()},
+    const Srodowisko& s = srodowisko_;
+    if (!ZapiszPodgladKroju(s.katalog, n, kroje_.Kroj(n), {.aktywny = std::nullopt, .teraz = QDateTime::currentDateTime()},
                             s.locale))
-        program_.srodowisko.komunikaty.Blad(TekstBleduPodgladu(SciezkaPodgladu(s.katalog, n)), this);
+        srodowisko_.komunikaty.Blad(TekstBleduPodgladu(SciezkaPodgladu(s.katalog, n)), this);
 }

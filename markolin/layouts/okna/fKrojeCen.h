@@ -8,8 +8,10 @@
 class QComboBox;
 class QListWidget;
 class QPushButton;
+class Srodowisko;
+class TBazaKrojow;
 class TformKonfCenowka;
-class TProgram;
+struct TOpcje;
 
 // Window TformKrojeCenowek, the layout manager: the 30 layouts switched on and off, edited in the
 // designer, reset to a built-in, imported and exported as .kri files, the default layout, and
@@ -18,7 +20,7 @@ class TProgram;
 class TformKrojeCenowek : public QDialog {
     Q_OBJECT
 public:
-    explicit TformKrojeCenowek(TProgram& program, QWidget* parent = nullptr);
+    TformKrojeCenowek(Srodowisko& srodowisko, TBazaKrojow& kroje, const TOpcje& opcje, QWidget* parent = nullptr);
     ~TformKrojeCenowek() override;
 
     // The designer that "Edytuj" and "Domyślne" open; the window set hands over its own. Without
@@ -47,7 +49,9 @@ private:
     void bZapiszClick();
     void ZapiszPodglad(int n);
 
-    TProgram& program_;
+    Srodowisko& srodowisko_;
+    TBazaKrojow& kroje_;
+    const TOpcje& opcje_; // for a designer of its own
     QPointer<TformKonfCenowka> projektant_;
     std::unique_ptr<TformKonfCenowka> wlasnyProjektant_;
     bool zmieniono_ = false;

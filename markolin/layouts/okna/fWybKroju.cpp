@@ -1,7 +1,9 @@
 #include "layouts/okna/fWybKroju.h"
 
+#include "core/Srodowisko.h"
+#include "core/TOpcje.h"
 #include "layouts/PodgladyKrojow.h"
-#include "program/TProgram.h"
+#include "layouts/TBazaKrojow.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -24,8 +26,9 @@ constexpr int WysokoscBezPodgladu = 102;
 
 } // namespace
 
-TformWyborKroju::TformWyborKroju(TProgram& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), program_(program)
+TformWyborKroju::TformWyborKroju(const Srodowisko& srodowisko, const TBazaKrojow& kroje, TOpcje& opcje, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), srodowisko_(srodowisko), kroje_(kroje),
+      opcje_(opcje)
 {
     setObjectName(QStringLiteral("formWyborKroju"));
     setWindowTitle(QStringLiteral("Wybór kroju cenówki"));
@@ -47,11 +50,11 @@ TformWyborKroju::TformWyborKroju(TProgram& program, QWidget* parent)
     };
     lWymiary = etykieta("lWymiary", {});
     lIlNaStronie = etykieta("lIlNaStronie", {});
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("..."));
-    SpeedButton1->setToolTip(QStringLiteral("Podglad etykiety"));
-    connect(SpeedButton1, &QToolButton::clicked, this, &TformWyborKroju::SpeedButton1Click);
+    sbPodglad = new QToolButton(this);
+    sbPodglad->setObjectName(QStringLiteral("SpeedButton1"));
+    sbPodglad->setText(QStringLiteral("..."));
+    sbPodglad->setToolTip(QStringLiteral("Podglad etykiety"));
+    connect(sbPodglad, &QToolButton::clicked, this, &TformWyborKroju::sbPodgladClick);
 
     bOk = new QPushButton(this);
     bOk->setObjectName(QStringLiteral("bOk"));
@@ -82,7 +85,7 @@ TformWyborKroju::TformWyborKroju(TProgram& program, QWidget* parent)
     opis->addWidget(lWymiary, 0, 1);
     opis->addWidget(etykieta("lIlNaStronieNapis", QStringLiteral("Ilość na stronie:")), 1, 0);
     opis->addWidget(lIlNaStronie, 1, 1);
-    opis->addWidget(SpeedButton1, 0, 2, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    opis->addWidget(sbPodglad, 0, 2, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
     opis->setColumnStretch(1, 1);
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
@@ -106,7 +109,7 @@ std::optional<WyborKroju> TformWyborKroju::WybierzKroj(const QString& przycisk, 
     {
         const QSignalBlocker blokada(cbKrojCenowki);
         cbKrojCenowki->clear();
-        cbKrojCenowki->addItems(PozycjeWyboruKroju(program_.BazaKrojow));
+        cbKrojCenowki->addItems(PozycjeWyboruKroju(kroje_));
         cbKrojCenowki->setCurrentIndex(numer >= 1 && numer <= TBazaKrojow::LiczbaKrojow ? numer - 1 : -1);
     }
     UstawWysokosc();
@@ -121,17 +124,17 @@ void TformWyborKroju::cbKrojCenowkiChange()
 {
     const int n = cbKrojCenowki->currentIndex() + 1;
     // "Podgląd" also shows a layout that is not in use; with no layout chosen neither button works.
-    bOk->setEnabled(program_.BazaKrojow.Aktywny(n));
+    bOk->setEnabled(kroje_.Aktywny(n));
     bPodglad->setEnabled(n >= 1);
     if (n < 1) {
         lWymiary->clear();
         lIlNaStronie->clear();
     } else {
-        const TKrojCenowki& kroj = program_.BazaKrojow.Kroj(n);
+        const TKrojCenowki& kroj = kroje_.Kroj(n);
         lWymiary->setText(TekstWymiarow(kroj));
         lIlNaStronie->setText(TekstIlosciNaStronie(kroj));
     }
-    if (program_.Opcje.PodgladEtykiety)
+    if (opcje_.PodgladEtykiety)
         RysujPodglad(n);
 }
 
@@ -139,21 +142,21 @@ void TformWyborKroju::showEvent(QShowEvent* zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
     // The pane has its size only once the window is laid out for showing.
-    if (program_.Opcje.PodgladEtykiety)
+    if (opcje_.PodgladEtykiety)
         RysujPodglad(cbKrojCenowki->currentIndex() + 1);
 }
 
-void TformWyborKroju::SpeedButton1Click()
+void TformWyborKroju::sbPodgladClick()
 {
-    program_.Opcje.PodgladEtykiety = !program_.Opcje.PodgladEtykiety;
+    opcje_.PodgladEtykiety = !opcje_.PodgladEtykiety;
     UstawWysokosc();
-    if (program_.Opcje.PodgladEtykiety)
+    if (opcje_.PodgladEtykiety)
         cbKrojCenowkiChange();
 }
 
 void TformWyborKroju::UstawWysokosc()
 {
-    const bool zPodgladem = program_.Opcje.PodgladEtykiety;
+    const bool zPodgladem = opcje_.PodgladEtykiety;
     gbPodglad->setVisible(zPodgladem);
     layout()->invalidate();
     const int potrzeba = layout()->minimumSize().height();
@@ -169,7 +172,7 @@ void TformWyborKroju::RysujPodglad(int n)
         return;
     QPixmap obraz(pole);
     obraz.fill(palette().color(QPalette::Window));
-    const QString plik = SciezkaPodgladu(program_.srodowisko.katalog, n);
+    const QString plik = SciezkaPodgladu(srodowisko_.katalog, n);
     const QImage bitmapa = n >= 1 && QFileInfo(plik).isFile() ? QImageReader(plik).read() : QImage();
     if (!bitmapa.isNull()) {
         QPainter malarz(&obraz);

@@ -9,7 +9,9 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class TProgram;
+class Srodowisko;
+class TBazaKrojow;
+struct TOpcje;
 
 // What the layout picker hands back: the layout chosen, 1..30, and whether "Podgląd" was pressed.
 struct WyborKroju {
@@ -23,7 +25,7 @@ struct WyborKroju {
 class TformWyborKroju : public QDialog {
     Q_OBJECT
 public:
-    explicit TformWyborKroju(TProgram& program, QWidget* parent = nullptr);
+    TformWyborKroju(const Srodowisko& srodowisko, const TBazaKrojow& kroje, TOpcje& opcje, QWidget* parent = nullptr);
 
     // Opens the picker modally with layout `numer` chosen (0: none) and `przycisk` as the default
     // button's caption ("Drukuj"). The choice when the operator pressed the default button or
@@ -35,19 +37,21 @@ protected:
 
 private:
     void cbKrojCenowkiChange();
-    void SpeedButton1Click();
+    void sbPodgladClick();
     void UstawWysokosc();
     void RysujPodglad(int n);
     void Wybierz(bool podglad);
 
-    TProgram& program_;
+    const Srodowisko& srodowisko_;
+    const TBazaKrojow& kroje_;
+    TOpcje& opcje_; // PodgladEtykiety: whether the preview shows
     bool wybrano_ = false;
     bool podglad_ = false;
 
     QComboBox* cbKrojCenowki = nullptr;
     QLabel* lWymiary = nullptr;
     QLabel* lIlNaStronie = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* sbPodglad = nullptr;
     QPushButton* bOk = nullptr;
     QPushButton* bAnuluj = nullptr;
     QPushButton* bPodglad = nullptr;

@@ -1,5 +1,8 @@
 #include "layouts/okna/kCenowka.h"
 
+#include "core/Srodowisko.h"
+#include "core/TOpcje.h"
+#include "core/okna/Wysrodkuj.h"
 #include "layouts/PodgladyKrojow.h"
 #include "layouts/SprawdzanieKroju.h"
 #include "layouts/StronyProjektanta.h"
@@ -7,16 +10,13 @@
 #include "layouts/okna/StronaKroju.h"
 #include "layouts/okna/ZakladkiWierszami.h"
 #include "printing/cele/CeleWydruku.h"
-#include "program/TProgram.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,7 +37,8 @@ std::optional<PapierDrukarki> CzytajPapierDrukarki(int indeks)
 
 } // namespace
 
-TformKonfCenowka::TformKonfCenowka(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+TformKonfCenowka::TformKonfCenowka(Srodowisko& srodowisko, const TOpcje& opcje, QWidget* parent)
+    : QDialog(parent), srodowisko_(srodowisko), opcje_(opcje)
 {
     setObjectName(QStringLiteral("formKonfCenowka"));
     setWindowTitle(TekstyProjektanta::Tytul);
@@ -45,7 +46,7 @@ TformKonfCenowka::TformKonfCenowka(TProgram& program, QWidget* parent) : QDialog
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     for (const OpisStrony& opis : StronyProjektanta()) {
-        auto* strona = new StronaKroju(opis, program_.srodowisko, PageControl);
+        auto* strona = new StronaKroju(opis, srodowisko_, PageControl);
         PageControl->addTab(strona, opis.zakladka);
         connect(strona, &StronaKroju::zmieniono, this, &TformKonfCenowka::Odswiez);
         strony_.push_back(strona);
@@ -63,7 +64,7 @@ TformKonfCenowka::TformKonfCenowka(TProgram& program, QWidget* parent) : QDialog
     connect(bOk, &QPushButton::clicked, this, &TformKonfCenowka::bOkClick);
     connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 
-    iPodglad = new ObrazPodgladu(program_.srodowisko.locale, this);
+    iPodglad = new ObrazPodgladu(srodowisko_.locale, this);
     iPodglad->element = [this]() -> std::optional<ProstokatElementu> {
         const StronaKroju* strona = BiezacaStrona();
         return strona ? strona->Prostokat() : std::nullopt;
@@ -124,12 +125,11 @@ bool TformKonfCenowka::EdytujKroj(TKrojCenowki& kopia, int numer)
     SprawdzLogo();
     gotowy_ = true;
     setWindowTitle(TekstyProjektanta::Tytul);
-    if (const QScreen* ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - rect().center());
+    Wysrodkuj(*this);
     exec();
     if (!zatwierdzony_)
         return false;
-    TDziennik& dziennik = program_.srodowisko.dziennik;
+    TDziennik& dziennik = srodowisko_.dziennik;
     dziennik.DopiszLog(QStringLiteral("Start-Zapis kroju"));
     kopia = Kroj();
     dziennik.DopiszLog(QStringLiteral("Stop-Zapis podgladu"));
@@ -146,7 +146,7 @@ void TformKonfCenowka::Zaladuj()
         strona->Ustaw(wartosci);
         if (const std::optional<TRodzajElementu> rodzaj = strona->Opis().rodzaj)
             strona->UstawPrzyklad(
-                TekstPodgladu(kopia_, *rodzaj, teraz, program_.srodowisko.locale).value_or(QString()));
+                TekstPodgladu(kopia_, *rodzaj, teraz, srodowisko_.locale).value_or(QString()));
     }
 }
 
@@ -155,7 +155,7 @@ void TformKonfCenowka::SprawdzLogo()
     const TElementKroju& logo = kopia_.Element(elLogo);
     if (StronaRodzaju(elLogo)->PokazLogo() || !logo.widoczny)
         return;
-    program_.srodowisko.komunikaty.Pokaz({.tekst = QFileInfo(logo.tekst).isFile() ? TekstNieObraz(logo.tekst)
+    srodowisko_.komunikaty.Pokaz({.tekst = QFileInfo(logo.tekst).isFile() ? TekstNieObraz(logo.tekst)
                                                                                    : TekstyProjektanta::BrakLogo,
                                           .ikona = Ikona::Ostrzezenie,
                                           .wlasciciel = this});
@@ -212,7 +212,7 @@ void TformKonfCenowka::cbScalaChange(const QString& tekst)
 void TformKonfCenowka::bOkClick()
 {
     const TKrojCenowki kroj = Kroj();
-    Komunikaty& komunikaty = program_.srodowisko.komunikaty;
+    Komunikaty& komunikaty = srodowisko_.komunikaty;
     // A layout whose sheet holds no label is not kept: the operator corrects the box named.
     if (const std::optional<BladKroju> blad = SprawdzArkusz(kroj)) {
         komunikaty.Blad(blad->tekst, this);
@@ -220,8 +220,8 @@ void TformKonfCenowka::bOkClick()
         return;
     }
     // One meant for a larger paper than the chosen printer's is kept when the operator says so.
-    if (const std::optional<PapierDrukarki> papier = CzytajPapierDrukarki(program_.Opcje.Drukarka))
-        if (const std::optional<BladKroju> pytanie = SprawdzPapier(kroj, *papier, program_.srodowisko.locale);
+    if (const std::optional<PapierDrukarki> papier = CzytajPapierDrukarki(opcje_.Drukarka))
+        if (const std::optional<BladKroju> pytanie = SprawdzPapier(kroj, *papier, srodowisko_.locale);
             pytanie && !komunikaty.PytanieDomyslnieNie(pytanie->tekst, this)) {
             PokazKontrolke(pytanie->kontrolka);
             return;
@@ -241,11 +241,11 @@ void TformKonfCenowka::ZapiszPodglad(int numer, const TKrojCenowki& kroj)
 {
     skala_ = SkalaObrazuPodgladu;
     const StronaKroju* strona = BiezacaStrona();
-    const Srodowisko& s = program_.srodowisko;
+    const Srodowisko& s = srodowisko_;
     if (!ZapiszPodgladKroju(s.katalog, numer, KrojDoPodgladu(kroj),
                             {.aktywny = strona ? strona->Opis().rodzaj : std::nullopt,
                              .obwiednie = chbPokObwied->isChecked(),
                              .teraz = QDateTime::currentDateTime()},
                             s.locale))
-        program_.srodowisko.komunikaty.Blad(TekstBleduPodgladu(SciezkaPodgladu(s.katalog, numer)), this);
+        srodowisko_.komunikaty.Blad(TekstBleduPodgladu(SciezkaPodgladu(s.katalog, numer)), this);
 }

@@ -11,9 +11,10 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QTabWidget;
+class Srodowisko;
 class StronaKroju;
-class TProgram;
 class ZakladkiWierszami;
+struct TOpcje;
 
 // Window TformKonfCenowka, the layout designer: the sheet grid on "Ogólne", one page for each of
 // the twenty elements, and the live preview, on which the open page's element is moved and
@@ -21,7 +22,7 @@ class ZakladkiWierszami;
 class TformKonfCenowka : public QDialog {
     Q_OBJECT
 public:
-    explicit TformKonfCenowka(TProgram& program, QWidget* parent = nullptr);
+    TformKonfCenowka(Srodowisko& srodowisko, const TOpcje& opcje, QWidget* parent = nullptr);
 
     // Opens the designer modally on `kopia`, layout number `numer` (1..30). With OK the copy takes
     // what the controls show and Podgl_<numer>.bmp is written for the layout picker: true. With
@@ -47,7 +48,8 @@ private:
     [[nodiscard]] StronaKroju* BiezacaStrona() const;
     [[nodiscard]] StronaKroju* StronaRodzaju(TRodzajElementu rodzaj) const;
 
-    TProgram& program_;
+    Srodowisko& srodowisko_;
+    const TOpcje& opcje_; // the printer whose paper a layout is checked against
     TKrojCenowki kopia_;
     bool zatwierdzony_ = false;
     bool gotowy_ = false;

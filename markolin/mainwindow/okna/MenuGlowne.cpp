@@ -93,18 +93,18 @@ void MenuEdycja(Budowa& b, MenuGlowne& m)
     m.miZnajdzKodPask = b.Pozycja(edycja, "miZnajdzKodPask", QStringLiteral("Znajdź po kodzie paskowym"),
                                   QKeySequence(Qt::CTRL | Qt::Key_B));
     edycja->addSeparator();
-    m.Zmieilocenwek1 = b.Pozycja(edycja, "Zmieilocenwek1", QStringLiteral("Zmień ilość cenówek"),
+    m.miZmienIlosc = b.Pozycja(edycja, "Zmieilocenwek1", QStringLiteral("Zmień ilość cenówek"),
                                  QKeySequence(Qt::CTRL | Qt::Key_I));
     // Ctrl+I belongs to "Odczyt z spisownika", the first item that carries it: here it is only
     // shown, and acts only while this menu itself has the keyboard.
-    m.Zmieilocenwek1->setShortcutContext(Qt::WidgetShortcut);
+    m.miZmienIlosc->setShortcutContext(Qt::WidgetShortcut);
     m.miKursEuro = b.Pozycja(edycja, "miKursEuro", TekstyOknaGlownego::KursEuro);
 }
 
 void MenuWidok(Budowa& b, MenuGlowne& m, QMainWindow& okno)
 {
     QMenu* widok = b.Menu(QStringLiteral("Widok"), "Widok1");
-    m.Kolumny1 = b.Pozycja(widok, "Kolumny1", QStringLiteral("Kolumny"), {}, Niedostepna);
+    m.miKolumny = b.Pozycja(widok, "Kolumny1", QStringLiteral("Kolumny"), {}, Niedostepna);
     widok->addSeparator();
     m.miSortNazwa = b.Pozycja(widok, "miSortNazwa", QStringLiteral("Kolejność NAZWA"), QKeySequence(Qt::CTRL | Qt::Key_F1));
     m.miSortKod = b.Pozycja(widok, "miSortKod", QStringLiteral("Kolejność KOD"), QKeySequence(Qt::CTRL | Qt::Key_F2));
@@ -127,23 +127,23 @@ void MenuNarzedzia(Budowa& b, MenuGlowne& m)
     m.miGrupy = b.Pozycja(narzedzia, "miGrupy", QStringLiteral("Grupy"));
     m.miKonfiguracja = b.Pozycja(narzedzia, "miKonfiguracja", QStringLiteral("Konfiguracja"));
     narzedzia->addSeparator();
-    m.Schematy1 = b.Pozycja(narzedzia, "Schematy1", QStringLiteral("Schematy NOWY"));
-    m.SchematyOTWURZ1 = b.Pozycja(narzedzia, "SchematyOTWURZ1", QStringLiteral("Schematy OTWÓRZ"));
+    m.miSchematyNowy = b.Pozycja(narzedzia, "Schematy1", QStringLiteral("Schematy NOWY"));
+    m.miSchematyOtworz = b.Pozycja(narzedzia, "SchematyOTWURZ1", QStringLiteral("Schematy OTWÓRZ"));
     narzedzia->addSeparator();
     QMenu* serwis = b.Menu(QStringLiteral("Serwis"), "Serwis1", narzedzia);
     m.miKompaktowanieRejestru = b.Pozycja(serwis, "miKompaktowanieRejestru",
                                           QStringLiteral("Kompaktowanie rejestru wydruków"));
     m.miZapisKodowdoTxt = b.Pozycja(serwis, "miZapisKodowdoTxt", QStringLiteral("Zapis kodów do txt"));
-    m.Wyruwnajsprawdzarkcen1 = b.Pozycja(serwis, "Wyruwnajsprawdzarkcen1", QStringLiteral("Wyruwnaj sprawdzarkę cen"));
+    m.miWyrownajSprawdzarki = b.Pozycja(serwis, "Wyruwnajsprawdzarkcen1", QStringLiteral("Wyruwnaj sprawdzarkę cen"));
     m.miWczytajNazwyTXT = b.Pozycja(serwis, "miWczytajNazwyTXT", TekstyOknaGlownego::WczytajNazwyZTxt);
-    m.Transmisjanasprawdzark1 = b.Pozycja(narzedzia, "Transmisjanasprawdzark1",
+    m.miTransmisjaSprawdzarek = b.Pozycja(narzedzia, "Transmisjanasprawdzark1",
                                           QStringLiteral("Transmisja na sprawdzarkę"));
 }
 
 void MenuPomoc(Budowa& b, MenuGlowne& m)
 {
     QMenu* pomoc = b.Menu(QStringLiteral("Pomoc"), "Pomoc1");
-    m.Informacjeoprogramie1 = b.Pozycja(pomoc, "Informacjeoprogramie1", QStringLiteral("Informacje o programie"));
+    m.miInformacje = b.Pozycja(pomoc, "Informacjeoprogramie1", QStringLiteral("Informacje o programie"));
 }
 
 void PasekNarzedzi(Budowa& b, MenuGlowne& m, QMainWindow& okno)

@@ -24,10 +24,10 @@ struct MenuGlowne {
     QAction* miEdytuj = nullptr;
     QAction* miZnajdz = nullptr;
     QAction* miZnajdzKodPask = nullptr;
-    QAction* Zmieilocenwek1 = nullptr;
+    QAction* miZmienIlosc = nullptr;
     QAction* miKursEuro = nullptr;
     // "Widok"
-    QAction* Kolumny1 = nullptr;
+    QAction* miKolumny = nullptr;
     QAction* miSortNazwa = nullptr;
     QAction* miSortKod = nullptr;
     QAction* miSortKodPaskowy = nullptr;
@@ -36,15 +36,15 @@ struct MenuGlowne {
     QAction* miKrojeCenowek = nullptr;
     QAction* miGrupy = nullptr;
     QAction* miKonfiguracja = nullptr;
-    QAction* Schematy1 = nullptr;
-    QAction* SchematyOTWURZ1 = nullptr;
+    QAction* miSchematyNowy = nullptr;
+    QAction* miSchematyOtworz = nullptr;
     QAction* miKompaktowanieRejestru = nullptr;
     QAction* miZapisKodowdoTxt = nullptr;
-    QAction* Wyruwnajsprawdzarkcen1 = nullptr;
+    QAction* miWyrownajSprawdzarki = nullptr;
     QAction* miWczytajNazwyTXT = nullptr;
-    QAction* Transmisjanasprawdzark1 = nullptr;
+    QAction* miTransmisjaSprawdzarek = nullptr;
     // "Pomoc"
-    QAction* Informacjeoprogramie1 = nullptr;
+    QAction* miInformacje = nullptr;
 
     // The tool bar cbMenu: the buttons of panel pMenuGl and the list's search box.
     QWidget* cbMenu = nullptr;

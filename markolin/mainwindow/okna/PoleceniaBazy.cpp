@@ -1,10 +1,10 @@
 #include "mainwindow/okna/PoleceniaBazy.h"
 
+#include "core/Srodowisko.h"
 #include "core/okna/splash.h"
 #include "dialogs/okna/OknoPostepu.h"
 #include "dialogs/okna/fWybPask.h"
 #include "mainwindow/okna/fMain.h"
-#include "program/TProgram.h"
 #include "shopdb/KompaktowanieRejestru.h"
 #include "shopdb/PostepNaOknie.h"
 #include "shopdb/WczytywanieTowarow.h"
@@ -19,7 +19,8 @@
 
 #include <memory>
 
-PoleceniaBazy::PoleceniaBazy(TformMain& okno, TProgram& program) : QObject(&okno), okno_(okno), program_(program)
+PoleceniaBazy::PoleceniaBazy(TformMain& okno, const MagazynyOknaGlownego& magazyny)
+    : QObject(&okno), okno_(okno), m_(magazyny)
 {
     const MenuGlowne& m = okno.Menu();
     connect(m.sbZaznaczZmienione, &QToolButton::clicked, this, &PoleceniaBazy::WczytajZmienione);
@@ -59,12 +60,12 @@ void PoleceniaBazy::WczytajZmienione()
     std::unique_ptr<TformSplash> wlasny;
     TformSplash* splash = okno_.Okna().splash.data();
     if (!splash) {
-        wlasny = std::make_unique<TformSplash>(program_.srodowisko.locale);
+        wlasny = std::make_unique<TformSplash>(m_.srodowisko.locale);
         splash = wlasny.get();
     }
     PostepSplasha postep(*splash);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    MagazynyImportu m = program_.DoImportu();
+    MagazynyImportu m = m_.import;
     CzytajTowary(m, &postep);
     QApplication::restoreOverrideCursor();
     PokazWynikPrzegladarki();
@@ -95,11 +96,11 @@ void PoleceniaBazy::SzukajPoKodzie()
 
 void PoleceniaBazy::KompaktujRejestr()
 {
-    if (!program_.srodowisko.komunikaty.PytanieDomyslnieNie(PytanieKompaktowania(), &okno_))
+    if (!m_.srodowisko.komunikaty.PytanieDomyslnieNie(PytanieKompaktowania(), &okno_))
         return;
     OknoPostepu okno(&okno_);
     PostepNaOknie postep(okno, TytulProgramu);
-    MagazynyImportu m = program_.DoImportu();
+    MagazynyImportu m = m_.import;
     ::KompaktujRejestr(m, &postep, okno_.Okna().wyborTowarow.data());
     PokazWynikPrzegladarki();
 }

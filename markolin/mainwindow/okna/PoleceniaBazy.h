@@ -1,9 +1,10 @@
 #pragma once
 
+#include "mainwindow/okna/MagazynyOknaGlownego.h"
+
 #include <QObject>
 
 class TformMain;
-class TProgram;
 
 // The commands that work with the shop database: "Wczytaj tylko zmienione", "Wybierz z listy",
 // "Wybierz z dokumentu", "Znajdź po kodzie paskowym", "Kompaktowanie rejestru wydruków" and
@@ -11,7 +12,7 @@ class TProgram;
 class PoleceniaBazy : public QObject {
     Q_OBJECT
 public:
-    PoleceniaBazy(TformMain& okno, TProgram& program);
+    PoleceniaBazy(TformMain& okno, const MagazynyOknaGlownego& magazyny);
 
 private:
     void WczytajZmienione();
@@ -25,5 +26,5 @@ private:
     void PokazWynikPrzegladarki();
 
     TformMain& okno_;
-    TProgram& program_;
+    MagazynyOknaGlownego m_;
 };

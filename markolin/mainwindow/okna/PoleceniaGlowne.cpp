@@ -1,22 +1,26 @@
 #include "mainwindow/okna/PoleceniaGlowne.h"
 
+#include "core/Srodowisko.h"
+#include "core/TOpcje.h"
 #include "core/Zaznaczone.h"
 #include "core/okna/fLoadHis.h"
 #include "dialogs/okna/Dialogi.h"
 #include "dialogs/okna/fEdPLU.h"
+#include "layouts/TBazaKrojow.h"
 #include "layouts/okna/fWybKroju.h"
 #include "mainwindow/IloscCenowek.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/fMain.h"
 #include "printing/Drukowanie.h"
-#include "program/TProgram.h"
+#include "printing/okna/gwRap.h"
 
 #include <QAction>
 #include <QToolButton>
 
 #include <limits>
 
-PoleceniaGlowne::PoleceniaGlowne(TformMain& okno, TProgram& program) : QObject(&okno), okno_(okno), program_(program)
+PoleceniaGlowne::PoleceniaGlowne(TformMain& okno, const MagazynyOknaGlownego& magazyny)
+    : QObject(&okno), okno_(okno), m_(magazyny)
 {
     const MenuGlowne& m = okno.Menu();
     connect(m.miZapamietajZazJako, &QAction::triggered, this, &PoleceniaGlowne::ZapamietajZaznaczoneJako);
@@ -31,7 +35,7 @@ PoleceniaGlowne::PoleceniaGlowne(TformMain& okno, TProgram& program) : QObject(&
     connect(m.miSortKod, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::Kod); });
     connect(m.miSortKodPaskowy, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::KodPaskowy); });
     connect(m.miSortGrupa, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::Grupa); });
-    connect(m.Zmieilocenwek1, &QAction::triggered, this, &PoleceniaGlowne::ZmienIlosc);
+    connect(m.miZmienIlosc, &QAction::triggered, this, &PoleceniaGlowne::ZmienIlosc);
     connect(m.miKursEuro, &QAction::triggered, this, &PoleceniaGlowne::ZmienKursEuro);
     connect(m.miEdytuj, &QAction::triggered, this, &PoleceniaGlowne::Edytuj);
     connect(m.sbEdycjaPlu, &QToolButton::clicked, this, &PoleceniaGlowne::Edytuj);
@@ -41,39 +45,39 @@ void PoleceniaGlowne::ZapamietajZaznaczoneJako()
 {
     WyborPliku wybor;
     wybor.tytul = TekstyOknaGlownego::ZapamietajZaznaczoneJako;
-    wybor.katalog = program_.srodowisko.katalog.Sciezka();
+    wybor.katalog = m_.srodowisko.katalog.Sciezka();
     wybor.filtr = TekstyOknaGlownego::FiltrZaznaczonych;
     wybor.wlasciciel = &okno_;
-    const QString wybrana = program_.srodowisko.komunikaty.WybierzPlikDoZapisu(wybor);
+    const QString wybrana = m_.srodowisko.komunikaty.WybierzPlikDoZapisu(wybor);
     if (wybrana.isEmpty())
         return;
     const QString sciezka = NazwaPlikuZaz(wybrana);
-    if (!ZapiszZaznaczone(program_.srodowisko, sciezka, program_.BazaPLU, RodzajKluczaZOpcji(program_.Opcje)))
+    if (!ZapiszZaznaczone(m_.srodowisko, sciezka, m_.produkty, RodzajKluczaZOpcji(m_.opcje)))
         return;
-    program_.BiezacyPlikZaz = sciezka;
+    m_.biezacyPlikZaz = sciezka;
     okno_.Menu().miZapamietajZaz->setEnabled(true);
 }
 
 void PoleceniaGlowne::ZapamietajZaznaczone()
 {
-    if (program_.BiezacyPlikZaz.isEmpty())
+    if (m_.biezacyPlikZaz.isEmpty())
         return;
-    [[maybe_unused]] const bool zapisane = ZapiszZaznaczone(program_.srodowisko, program_.BiezacyPlikZaz,
-                                                            program_.BazaPLU, RodzajKluczaZOpcji(program_.Opcje));
+    [[maybe_unused]] const bool zapisane =
+        ZapiszZaznaczone(m_.srodowisko, m_.biezacyPlikZaz, m_.produkty, RodzajKluczaZOpcji(m_.opcje));
 }
 
 void PoleceniaGlowne::WczytajZaznaczone()
 {
     WyborPliku wybor;
     wybor.tytul = TekstyOknaGlownego::WczytajZaznaczone;
-    wybor.katalog = program_.srodowisko.katalog.Sciezka();
+    wybor.katalog = m_.srodowisko.katalog.Sciezka();
     wybor.filtr = TekstyOknaGlownego::FiltrZaznaczonych;
     wybor.wlasciciel = &okno_;
-    const QString sciezka = program_.srodowisko.komunikaty.WybierzPlikDoOdczytu(wybor);
+    const QString sciezka = m_.srodowisko.komunikaty.WybierzPlikDoOdczytu(wybor);
     if (sciezka.isEmpty())
         return;
-    if (::WczytajZaznaczone(program_.srodowisko, sciezka, program_.BazaPLU, RodzajKluczaZOpcji(program_.Opcje))) {
-        program_.BiezacyPlikZaz = sciezka;
+    if (::WczytajZaznaczone(m_.srodowisko, sciezka, m_.produkty, RodzajKluczaZOpcji(m_.opcje))) {
+        m_.biezacyPlikZaz = sciezka;
         okno_.Menu().miZapamietajZaz->setEnabled(true);
     }
     // Reading sorted the table by its keys, even when the file could not be read: the list shows
@@ -92,13 +96,14 @@ void PoleceniaGlowne::WczytajHistorie()
 
 void PoleceniaGlowne::Drukuj(bool podglad)
 {
-    if (!program_.Raport)
+    TfRaport* raport = okno_.Okna().raport;
+    if (!raport)
         return;
     UstawieniaDrukowania ustawienia;
     ustawienia.podglad = podglad;
     ustawienia.wgKrojow = true;
     ustawienia.okno = &okno_;
-    DrukujCenowki(program_.DoWydruku(), *program_.Raport, ustawienia);
+    DrukujCenowki(m_.wydruk, *raport, ustawienia);
     okno_.PoliczCenowki();
 }
 
@@ -107,10 +112,11 @@ void PoleceniaGlowne::Drukuj(bool podglad)
 void PoleceniaGlowne::DrukujWybranymKrojem()
 {
     TformWyborKroju* wybor = okno_.Okna().wyborKroju;
-    if (!program_.Raport || !wybor)
+    TfRaport* raport = okno_.Okna().raport;
+    if (!raport || !wybor)
         return;
     const std::optional<WyborKroju> krojWybrany =
-        wybor->WybierzKroj(TekstyOknaGlownego::Drukuj, program_.BazaKrojow.krojDomyslny);
+        wybor->WybierzKroj(TekstyOknaGlownego::Drukuj, m_.kroje.krojDomyslny);
     if (!krojWybrany)
         return;
     UstawieniaDrukowania ustawienia;
@@ -118,7 +124,7 @@ void PoleceniaGlowne::DrukujWybranymKrojem()
     ustawienia.wgKrojow = false;
     ustawienia.numerKroju = krojWybrany->numer;
     ustawienia.okno = &okno_;
-    DrukujCenowki(program_.DoWydruku(), *program_.Raport, ustawienia);
+    DrukujCenowki(m_.wydruk, *raport, ustawienia);
     okno_.PoliczCenowki();
 }
 
@@ -129,7 +135,7 @@ void PoleceniaGlowne::ZmienIlosc()
         return;
     QString tekst = QString::number(produkt->IloscDoDruku);
     // The dialog keeps the number within its check values: all that a product can hold.
-    if (WprowadzCalkowita(program_.srodowisko, &okno_, TytulProgramu, TekstyOknaGlownego::IloscCenowek, tekst, 300,
+    if (WprowadzCalkowita(m_.srodowisko, &okno_, TytulProgramu, TekstyOknaGlownego::IloscCenowek, tekst, 300,
                           true, false, 0, std::numeric_limits<std::uint16_t>::max())
         == WynikDialogu::OK)
         UstawIlosc(tekst);
@@ -144,27 +150,27 @@ void PoleceniaGlowne::UstawIlosc(const QString& tekst)
     case ZmianaIlosci::NieLiczba:
         return;
     case ZmianaIlosci::PozaZakresem:
-        program_.srodowisko.komunikaty.Blad(TekstyOknaGlownego::IloscPozaZakresem(tekst), &okno_);
+        m_.srodowisko.komunikaty.Blad(TekstyOknaGlownego::IloscPozaZakresem(tekst), &okno_);
         return;
     case ZmianaIlosci::Zmieniona:
         break;
     }
     okno_.PoliczCenowki();
     okno_.PokazBiezacy();
-    if (program_.BazaPLU.LiczbaCenowek > ProgOstrzezeniaWydruku)
-        program_.srodowisko.komunikaty.Informacja(TekstOstrzezeniaWydruku(program_.BazaPLU.LiczbaCenowek));
+    if (m_.produkty.LiczbaCenowek > ProgOstrzezeniaWydruku)
+        m_.srodowisko.komunikaty.Informacja(TekstOstrzezeniaWydruku(m_.produkty.LiczbaCenowek));
 }
 
 // The rate lives in the options in memory; it reaches Opcje.cfg with the configuration's next OK.
 void PoleceniaGlowne::ZmienKursEuro()
 {
-    double kurs = program_.Opcje.KursEuro;
+    double kurs = m_.opcje.KursEuro;
     using namespace TekstyOknaGlownego;
-    if (WprowadzLiczbe(program_.srodowisko, &okno_, KursEuro, ZlotychZa1Euro, kurs, 200, true, false, WzorzecKursu,
+    if (WprowadzLiczbe(m_.srodowisko, &okno_, KursEuro, ZlotychZa1Euro, kurs, 200, true, false, WzorzecKursu,
                        NajwiekszyKursEuro, 0)
         != WynikDialogu::OK)
         return;
-    program_.Opcje.KursEuro = kurs;
+    m_.opcje.KursEuro = kurs;
     okno_.PokazBiezacy();
 }
 

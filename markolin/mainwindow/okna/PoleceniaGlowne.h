@@ -1,16 +1,17 @@
 #pragma once
 
+#include "mainwindow/okna/MagazynyOknaGlownego.h"
+
 #include <QObject>
 
 class TformMain;
-class TProgram;
 
 // The commands of the "Dane", "Edycja" and "Widok" menus and of the tool bar: selection files,
 // the printout history, printing, the number of labels, the euro rate, editing and sorting.
 class PoleceniaGlowne : public QObject {
     Q_OBJECT
 public:
-    PoleceniaGlowne(TformMain& okno, TProgram& program);
+    PoleceniaGlowne(TformMain& okno, const MagazynyOknaGlownego& magazyny);
 
 private:
     void ZapamietajZaznaczoneJako();
@@ -25,5 +26,5 @@ private:
     void Edytuj();
 
     TformMain& okno_;
-    TProgram& program_;
+    MagazynyOknaGlownego m_;
 };

@@ -2,27 +2,25 @@
 
 #include "devices/okna/fSpisownik.h"
 #include "mainwindow/okna/fMain.h"
-#include "program/TProgram.h"
 #include "schemes/okna/fSchematy.h"
 
 #include <QAction>
 
-PoleceniaSchematow::PoleceniaSchematow(TformMain& okno, TProgram& program)
-    : QObject(&okno), okno_(okno), program_(program)
+PoleceniaSchematow::PoleceniaSchematow(TformMain& okno) : QObject(&okno), okno_(okno)
 {
     const MenuGlowne& m = okno.Menu();
-    connect(m.Schematy1, &QAction::triggered, this, &PoleceniaSchematow::Schematy1Click);
-    connect(m.SchematyOTWURZ1, &QAction::triggered, this, &PoleceniaSchematow::SchematyOTWURZ1Click);
+    connect(m.miSchematyNowy, &QAction::triggered, this, &PoleceniaSchematow::miSchematyNowyClick);
+    connect(m.miSchematyOtworz, &QAction::triggered, this, &PoleceniaSchematow::miSchematyOtworzClick);
     connect(m.miSpisownikOdczyt, &QAction::triggered, this, &PoleceniaSchematow::miSpisownikOdczytClick);
 }
 
-void PoleceniaSchematow::Schematy1Click()
+void PoleceniaSchematow::miSchematyNowyClick()
 {
     if (TformSchemat* schemat = okno_.Okna().schemat.data())
         schemat->Nowy();
 }
 
-void PoleceniaSchematow::SchematyOTWURZ1Click()
+void PoleceniaSchematow::miSchematyOtworzClick()
 {
     if (TformSchemat* schemat = okno_.Okna().schemat.data())
         schemat->Otworz();

@@ -3,7 +3,6 @@
 #include <QObject>
 
 class TformMain;
-class TProgram;
 
 // The commands of the automation and the collector: "Schematy NOWY" and "Schematy OTWÓRZ" open
 // the scheme editor, "Odczyt z spisownika" (Ctrl+I) reads the stocktaking collector into the
@@ -11,13 +10,12 @@ class TProgram;
 class PoleceniaSchematow : public QObject {
     Q_OBJECT
 public:
-    PoleceniaSchematow(TformMain& okno, TProgram& program);
+    explicit PoleceniaSchematow(TformMain& okno);
 
 private:
-    void Schematy1Click();
-    void SchematyOTWURZ1Click();
+    void miSchematyNowyClick();
+    void miSchematyOtworzClick();
     void miSpisownikOdczytClick();
 
     TformMain& okno_;
-    TProgram& program_;
 };

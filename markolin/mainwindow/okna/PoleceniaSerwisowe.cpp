@@ -1,5 +1,6 @@
 #include "mainwindow/okna/PoleceniaSerwisowe.h"
 
+#include "core/Srodowisko.h"
 #include "core/okna/Grupy.h"
 #include "devices/okna/sprawdz.h"
 #include "dialogs/okna/Dialogi.h"
@@ -8,27 +9,26 @@
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/fInfo.h"
 #include "mainwindow/okna/fMain.h"
-#include "program/TProgram.h"
 
 #include <QAction>
 #include <QDir>
 
-PoleceniaSerwisowe::PoleceniaSerwisowe(TformMain& okno, TProgram& program)
-    : QObject(&okno), okno_(okno), program_(program)
+PoleceniaSerwisowe::PoleceniaSerwisowe(TformMain& okno, const MagazynyOknaGlownego& magazyny)
+    : QObject(&okno), okno_(okno), m_(magazyny)
 {
     const MenuGlowne& m = okno.Menu();
     connect(m.miKrojeCenowek, &QAction::triggered, this, &PoleceniaSerwisowe::PokazKroje);
     connect(m.miGrupy, &QAction::triggered, this, &PoleceniaSerwisowe::PokazGrupy);
-    connect(m.Informacjeoprogramie1, &QAction::triggered, this, &PoleceniaSerwisowe::PokazInformacje);
+    connect(m.miInformacje, &QAction::triggered, this, &PoleceniaSerwisowe::PokazInformacje);
     connect(m.miWczytajNazwyTXT, &QAction::triggered, this, &PoleceniaSerwisowe::WczytajNazwy);
     connect(m.miZapisKodowdoTxt, &QAction::triggered, this, qOverload<>(&PoleceniaSerwisowe::ZapiszKody));
-    connect(m.Transmisjanasprawdzark1, &QAction::triggered, this, [this] {
+    connect(m.miTransmisjaSprawdzarek, &QAction::triggered, this, [this] {
         if (TformSprawdzarka* sprawdzarka = okno_.Okna().sprawdzarka.data())
-            sprawdzarka->Transmisjanasprawdzark1Click();
+            sprawdzarka->miTransmisjaSprawdzarekClick();
     });
-    connect(m.Wyruwnajsprawdzarkcen1, &QAction::triggered, this, [this] {
+    connect(m.miWyrownajSprawdzarki, &QAction::triggered, this, [this] {
         if (TformSprawdzarka* sprawdzarka = okno_.Okna().sprawdzarka.data())
-            sprawdzarka->Wyruwnajsprawdzarkcen1Click();
+            sprawdzarka->miWyrownajSprawdzarkiClick();
     });
 }
 
@@ -57,7 +57,7 @@ void PoleceniaSerwisowe::PokazInformacje()
 void PoleceniaSerwisowe::ZapiszKody()
 {
     QString przyrostek;
-    if (WprowadzTekst(program_.srodowisko, &okno_, TytulProgramu, TekstyOknaGlownego::CiagPoKodzie, przyrostek, 100,
+    if (WprowadzTekst(m_.srodowisko, &okno_, TytulProgramu, TekstyOknaGlownego::CiagPoKodzie, przyrostek, 100,
                       false, false, 100, 0)
         != WynikDialogu::OK)
         przyrostek.clear();
@@ -66,10 +66,10 @@ void PoleceniaSerwisowe::ZapiszKody()
 
 void PoleceniaSerwisowe::ZapiszKody(const QString& przyrostek)
 {
-    const QString sciezka = SciezkaKodowTxt(program_.srodowisko.katalog);
-    const WynikPlikuTekstowego wynik = ZapiszKodyDoTxt(sciezka, program_.BazaPLU, przyrostek);
+    const QString sciezka = SciezkaKodowTxt(m_.srodowisko.katalog);
+    const WynikPlikuTekstowego wynik = ZapiszKodyDoTxt(sciezka, m_.produkty, przyrostek);
     if (!wynik.udany)
-        program_.srodowisko.komunikaty.Blad(
+        m_.srodowisko.komunikaty.Blad(
             TekstyOknaGlownego::NieMoznaZapisac(QDir::toNativeSeparators(sciezka), wynik.opis), &okno_);
 }
 
@@ -77,13 +77,13 @@ void PoleceniaSerwisowe::WczytajNazwy()
 {
     WyborPliku wybor;
     wybor.tytul = TekstyOknaGlownego::WczytajNazwyZTxt;
-    wybor.katalog = program_.srodowisko.katalog.Sciezka();
+    wybor.katalog = m_.srodowisko.katalog.Sciezka();
     wybor.wlasciciel = &okno_;
-    const QString sciezka = program_.srodowisko.komunikaty.WybierzPlikDoOdczytu(wybor);
+    const QString sciezka = m_.srodowisko.komunikaty.WybierzPlikDoOdczytu(wybor);
     if (sciezka.isEmpty())
         return;
-    const WynikPlikuTekstowego wynik = WczytajNazwyZTxt(sciezka, program_.BazaPLU);
-    Komunikaty& k = program_.srodowisko.komunikaty;
+    const WynikPlikuTekstowego wynik = WczytajNazwyZTxt(sciezka, m_.produkty);
+    Komunikaty& k = m_.srodowisko.komunikaty;
     if (!wynik.udany) {
         k.Blad(TekstyOknaGlownego::NieMoznaOdczytac(QDir::toNativeSeparators(sciezka), wynik.opis), &okno_);
         return;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "mainwindow/okna/MagazynyOknaGlownego.h"
+
 #include <QObject>
 
 class TformMain;
-class TProgram;
 
 // The commands of the "Narzędzia" and "Pomoc" menus that work here: the layout manager, the
 // groups window, the barcode export and the name import of "Serwis", the price checkers, and the
@@ -11,7 +12,7 @@ class TProgram;
 class PoleceniaSerwisowe : public QObject {
     Q_OBJECT
 public:
-    PoleceniaSerwisowe(TformMain& okno, TProgram& program);
+    PoleceniaSerwisowe(TformMain& okno, const MagazynyOknaGlownego& magazyny);
 
 private:
     void PokazGrupy();
@@ -22,5 +23,5 @@ private:
     void WczytajNazwy();
 
     TformMain& okno_;
-    TProgram& program_;
+    MagazynyOknaGlownego m_;
 };

@@ -1,10 +1,10 @@
 #include "mainwindow/okna/WidokListy.h"
 
+#include "core/TBazaPLU.h"
 #include "core/WierszeListy.h"
 #include "core/okna/PoleRysowania.h"
 #include "mainwindow/KolumnyListy.h"
 #include "mainwindow/RysowanieListy.h"
-#include "program/TProgram.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -76,7 +76,8 @@ bool TylkoDlaListy(int klawisz)
 
 } // namespace
 
-WidokListy::WidokListy(TProgram& program, QWidget* rodzic) : QWidget(rodzic), program_(program)
+WidokListy::WidokListy(TBazaPLU& produkty, TOpcje& opcje, const QLocale& locale, QWidget* rodzic)
+    : QWidget(rodzic), produkty_(produkty), opcje_(opcje), locale_(locale)
 {
     setObjectName(QStringLiteral("panelListy"));
     setAutoFillBackground(true);
@@ -96,17 +97,17 @@ WidokListy::WidokListy(TProgram& program, QWidget* rodzic) : QWidget(rodzic), pr
     pbOknoListy->przyRysowaniu = [this](QPainter& m) { RysujWiersze(m); };
     pbOknoListy->przyNacisnieciu = [this](QMouseEvent& z) { WierszNacisniety(z); };
     pbOknoListy->przyKolku = [this](QWheelEvent& z) {
-        ScrollBar1->setValue(ScrollBar1->value() - z.angleDelta().y() / 120 * WierszyNaKrokKolka);
+        pasekListy->setValue(pasekListy->value() - z.angleDelta().y() / 120 * WierszyNaKrokKolka);
     };
     pbOknoListy->przyZmianieRozmiaru = [this] { Q_EMIT ZmienionoRozmiar(); };
 
-    ScrollBar1 = new QScrollBar(Qt::Vertical, this);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setRange(1, 1);
-    ScrollBar1->setPageStep(10);
-    ScrollBar1->setFocusPolicy(Qt::ClickFocus);
-    ScrollBar1->installEventFilter(this);
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int pozycja) {
+    pasekListy = new QScrollBar(Qt::Vertical, this);
+    pasekListy->setObjectName(QStringLiteral("ScrollBar1"));
+    pasekListy->setRange(1, 1);
+    pasekListy->setPageStep(10);
+    pasekListy->setFocusPolicy(Qt::ClickFocus);
+    pasekListy->installEventFilter(this);
+    connect(pasekListy, &QScrollBar::valueChanged, this, [this](int pozycja) {
         pbOknoListy->update();
         Q_EMIT PozycjaZmieniona(pozycja);
     });
@@ -116,7 +117,7 @@ WidokListy::WidokListy(TProgram& program, QWidget* rodzic) : QWidget(rodzic), pr
     uklad->setSpacing(0);
     uklad->addWidget(pbNaglListy, 0, 0);
     uklad->addWidget(pbOknoListy, 1, 0);
-    uklad->addWidget(ScrollBar1, 0, 1, 2, 1);
+    uklad->addWidget(pasekListy, 0, 1, 2, 1);
 
     UtworzMenuKolumn();
     wysokoscWiersza_ = ::WysokoscWiersza(pbOknoListy->font());
@@ -144,13 +145,13 @@ void WidokListy::UtworzMenuKolumn()
 void WidokListy::UstawZnacznikiKolumn()
 {
     for (int i = 0; i < LiczbaKolumn; ++i)
-        pmiKolumny_[size_t(i)]->setChecked(program_.Opcje.Kolumny[size_t(i)].Widoczna);
+        pmiKolumny_[size_t(i)]->setChecked(opcje_.Kolumny[size_t(i)].Widoczna);
 }
 
 void WidokListy::ZnacznikiDoKolumn()
 {
     for (int i = 0; i < LiczbaKolumn; ++i)
-        program_.Opcje.Kolumny[size_t(i)].Widoczna = pmiKolumny_[size_t(i)]->isChecked();
+        opcje_.Kolumny[size_t(i)].Widoczna = pmiKolumny_[size_t(i)]->isChecked();
 }
 
 void WidokListy::UstawPoleSzukania(QWidget& pole)
@@ -163,11 +164,11 @@ void WidokListy::UstawPoleSzukania(QWidget& pole)
 
 void WidokListy::OdswiezListe()
 {
-    const int liczba = program_.BazaPLU.LiczbaPLU;
+    const int liczba = produkty_.LiczbaPLU;
     wysokoscWiersza_ = ::WysokoscWiersza(pbOknoListy->font());
     widoczne_ = WidoczneWiersze(pbOknoListy->height(), wysokoscWiersza_, liczba);
-    ScrollBar1->setPageStep(widoczne_);
-    ScrollBar1->setMaximum(std::max(1, liczba));
+    pasekListy->setPageStep(widoczne_);
+    pasekListy->setMaximum(std::max(1, liczba));
     pbOknoListy->update();
     Q_EMIT PozycjaZmieniona(Pozycja());
 }
@@ -175,20 +176,20 @@ void WidokListy::OdswiezListe()
 void WidokListy::Sortuj(Kolejnosc kolejnosc)
 {
     kolejnosc_ = kolejnosc;
-    SortujListe(program_.BazaPLU, kolejnosc, program_.Opcje.TrybPorownania);
-    ScrollBar1->setValue(1);
+    SortujListe(produkty_, kolejnosc, opcje_.TrybPorownania);
+    pasekListy->setValue(1);
     Przerysuj();
     Q_EMIT PozycjaZmieniona(Pozycja());
 }
 
 int WidokListy::Pozycja() const
 {
-    return ScrollBar1->value();
+    return pasekListy->value();
 }
 
 void WidokListy::UstawPozycje(int pozycja)
 {
-    ScrollBar1->setValue(pozycja);
+    pasekListy->setValue(pozycja);
 }
 
 void WidokListy::Przerysuj()
@@ -199,7 +200,7 @@ void WidokListy::Przerysuj()
 
 void WidokListy::RysujNaglowek(QPainter& m)
 {
-    ::RysujNaglowek(m, program_.Opcje, kolejnosc_, pbNaglListy->size(), KoloryZPalety(palette()));
+    ::RysujNaglowek(m, opcje_, kolejnosc_, pbNaglListy->size(), KoloryZPalety(palette()));
 }
 
 void WidokListy::RysujWiersze(QPainter& m)
@@ -208,12 +209,12 @@ void WidokListy::RysujWiersze(QPainter& m)
     m.fillRect(pbOknoListy->rect(), kolory.okno);
     const int pozycja = Pozycja();
     UkladWierszy uklad;
-    uklad.pierwszy = PierwszyWiersz(pozycja, widoczne_, ScrollBar1->maximum());
+    uklad.pierwszy = PierwszyWiersz(pozycja, widoczne_, pasekListy->maximum());
     uklad.biezacy = pozycja;
     uklad.widoczne = widoczne_;
     uklad.wysokoscWiersza = wysokoscWiersza_;
     uklad.szerokosc = pbOknoListy->width();
-    ::RysujWiersze(m, program_.BazaPLU, program_.Opcje, program_.srodowisko.locale, uklad, kolory);
+    ::RysujWiersze(m, produkty_, opcje_, locale_, uklad, kolory);
 }
 
 void WidokListy::NaglowekNacisniety(const QMouseEvent& z)
@@ -221,7 +222,7 @@ void WidokListy::NaglowekNacisniety(const QMouseEvent& z)
     if (z.button() != Qt::LeftButton)
         return;
     // A press outside every grab zone lets go of the column dragged before.
-    przeciagana_ = KolumnaDoPrzeciagniecia(program_.Opcje, z.position().toPoint().x());
+    przeciagana_ = KolumnaDoPrzeciagniecia(opcje_, z.position().toPoint().x());
     ostatnieX_ = z.position().toPoint().x();
 }
 
@@ -230,13 +231,13 @@ void WidokListy::NaglowekRuch(const QMouseEvent& z)
     const int x = z.position().toPoint().x();
     const bool ciagnie = z.buttons() == Qt::LeftButton && z.modifiers() == Qt::NoModifier;
     if (!ciagnie) {
-        const bool wStrefie = KolumnaDoPrzeciagniecia(program_.Opcje, x).has_value();
+        const bool wStrefie = KolumnaDoPrzeciagniecia(opcje_, x).has_value();
         pbNaglListy->setCursor(wStrefie ? Qt::SizeAllCursor : Qt::ArrowCursor);
         return;
     }
     if (!przeciagana_ || x == ostatnieX_)
         return;
-    std::int32_t& pozycja = program_.Opcje.Kolumny[size_t(*przeciagana_)].Pozycja;
+    std::int32_t& pozycja = opcje_.Kolumny[size_t(*przeciagana_)].Pozycja;
     pozycja = std::int32_t(std::clamp<qint64>(qint64(pozycja) + x - ostatnieX_, std::numeric_limits<std::int32_t>::min(),
                                               std::numeric_limits<std::int32_t>::max()));
     ostatnieX_ = x;
@@ -245,9 +246,9 @@ void WidokListy::NaglowekRuch(const QMouseEvent& z)
 
 void WidokListy::WierszNacisniety(const QMouseEvent& z)
 {
-    const int pierwszy = PierwszyWiersz(Pozycja(), widoczne_, ScrollBar1->maximum());
-    ScrollBar1->setValue(pierwszy + z.position().toPoint().y() / wysokoscWiersza_);
-    ScrollBar1->setFocus(Qt::MouseFocusReason);
+    const int pierwszy = PierwszyWiersz(Pozycja(), widoczne_, pasekListy->maximum());
+    pasekListy->setValue(pierwszy + z.position().toPoint().y() / wysokoscWiersza_);
+    pasekListy->setFocus(Qt::MouseFocusReason);
 }
 
 bool WidokListy::PrzekazKlawisz(const QKeyEvent& klawisz)
@@ -257,13 +258,13 @@ bool WidokListy::PrzekazKlawisz(const QKeyEvent& klawisz)
     if (!KlawiszListy(klawisz.key()))
         return false;
     // Posted, as the list handles it after the box's own handling of the key.
-    QCoreApplication::postEvent(ScrollBar1, new QKeyEvent(QEvent::KeyPress, klawisz.key(), Qt::NoModifier));
+    QCoreApplication::postEvent(pasekListy, new QKeyEvent(QEvent::KeyPress, klawisz.key(), Qt::NoModifier));
     return TylkoDlaListy(klawisz.key());
 }
 
 bool WidokListy::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
-    if (obiekt == ScrollBar1 && zdarzenie->type() == QEvent::FocusIn && poleSzukania_)
+    if (obiekt == pasekListy && zdarzenie->type() == QEvent::FocusIn && poleSzukania_)
         poleSzukania_->setFocus(Qt::OtherFocusReason);
     else if (obiekt == poleSzukania_ && zdarzenie->type() == QEvent::KeyPress)
         return PrzekazKlawisz(static_cast<const QKeyEvent&>(*zdarzenie));

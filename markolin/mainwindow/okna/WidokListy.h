@@ -13,16 +13,16 @@ class QAction;
 class QMenu;
 class QPainter;
 class QScrollBar;
-class TProgram;
+class TBazaPLU;
 
 // The product list of the main window (panelListy): the header strip pbNaglListy, the rows
-// pbOknoListy drawn by hand (only the rows that fit) and ScrollBar1, whose position is the
-// current product. The header's pop-up menu shows and hides columns; a column is moved by
+// pbOknoListy drawn by hand (only the rows that fit) and the scroll bar ScrollBar1 (pasekListy),
+// whose position is the current product. The header's pop-up menu shows and hides columns; a column is moved by
 // dragging it in the header.
 class WidokListy : public QWidget {
     Q_OBJECT
 public:
-    explicit WidokListy(TProgram& program, QWidget* rodzic = nullptr);
+    WidokListy(TBazaPLU& produkty, TOpcje& opcje, const QLocale& locale, QWidget* rodzic = nullptr);
 
     // Row height and the rows that fit anew (never more than the products), the scroll range
     // 1..LiczbaPLU (1..1 when empty), and the rows repainted.
@@ -61,10 +61,12 @@ private:
     void ZnacznikiDoKolumn();
     [[nodiscard]] bool PrzekazKlawisz(const QKeyEvent& klawisz);
 
-    TProgram& program_;
+    TBazaPLU& produkty_;
+    TOpcje& opcje_; // the columns: shown, hidden, moved
+    const QLocale& locale_;
     PoleRysowania* pbNaglListy = nullptr;
     PoleRysowania* pbOknoListy = nullptr;
-    QScrollBar* ScrollBar1 = nullptr;
+    QScrollBar* pasekListy = nullptr;
     QMenu* pmNaglowkaListy = nullptr;
     std::array<QAction*, LiczbaKolumn> pmiKolumny_{}; // by column record
     QWidget* poleSzukania_ = nullptr;

@@ -1,9 +1,9 @@
 #include "mainwindow/okna/fInfo.h"
 
+#include "core/Srodowisko.h"
 #include "core/okna/Wysrodkuj.h"
 #include "core/okna/splash.h"
 #include "mainwindow/InformacjeProgramu.h"
-#include "program/TProgram.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -43,25 +43,26 @@ QGroupBox* Grupa(const QString& tytul, QWidget* rodzic, QGridLayout*& siatka)
 
 } // namespace
 
-TformInfo::TformInfo(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+TformInfo::TformInfo(const Srodowisko& srodowisko, const MagazynyInformacji& magazyny, QWidget* parent)
+    : QDialog(parent), srodowisko_(srodowisko), magazyny_(magazyny)
 {
     setObjectName(QStringLiteral("formInfo"));
     setWindowTitle(Tytul);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* Button1 = new QPushButton(QStringLiteral("Zamknij"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    auto* Button2 = new QPushButton(QStringLiteral("..."), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setAutoDefault(false);
-    connect(Button2, &QPushButton::clicked, this, &TformInfo::PokazSplash);
+    auto* bZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    bZamknij->setObjectName(QStringLiteral("Button1"));
+    bZamknij->setDefault(true);
+    connect(bZamknij, &QPushButton::clicked, this, &QDialog::accept);
+    auto* bSplash = new QPushButton(QStringLiteral("..."), this);
+    bSplash->setObjectName(QStringLiteral("Button2"));
+    bSplash->setAutoDefault(false);
+    connect(bSplash, &QPushButton::clicked, this, &TformInfo::PokazSplash);
 
     auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(Button2);
+    przyciski->addWidget(bSplash);
     przyciski->addStretch();
-    przyciski->addWidget(Button1);
+    przyciski->addWidget(bZamknij);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(UtworzSystem());
     uklad->addWidget(UtworzStale());
@@ -88,14 +89,12 @@ QWidget* TformInfo::UtworzSystem()
     s->addWidget(lDyskWolneOpis, 1, 0);
     s->addWidget(lDyskwolne, 1, 1);
     // Three labels the window empties: they take no room.
-    Label1 = new QLabel(grupa);
-    Label2 = new QLabel(grupa);
-    Label8 = new QLabel(grupa);
-    for (QLabel* pusta : {Label1, Label2, Label8})
-        pusta->hide();
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label8->setObjectName(QStringLiteral("Label8"));
+    const char* nazwy[] = {"Label1", "Label2", "Label8"};
+    for (size_t i = 0; i < pusteEtykiety_.size(); ++i) {
+        pusteEtykiety_[i] = new QLabel(grupa);
+        pusteEtykiety_[i]->setObjectName(QLatin1String(nazwy[i]));
+        pusteEtykiety_[i]->hide();
+    }
     return grupa;
 }
 
@@ -137,9 +136,7 @@ QWidget* TformInfo::UtworzAktualne()
 
 void TformInfo::Wypelnij()
 {
-    const InformacjeProgramu i = ZbierzInformacje(
-        program_.srodowisko.katalog.Sciezka(),
-        {program_.BazaKrojow, program_.BazaPLU, program_.BazaGrup, program_.BazaRejestru}, program_.srodowisko.locale);
+    const InformacjeProgramu i = ZbierzInformacje(srodowisko_.katalog.Sciezka(), magazyny_, srodowisko_.locale);
     const QString dysk =
         QFontMetrics(lDyskMaxOpis->font()).elidedText(i.nazwaDysku, Qt::ElideMiddle, SzerokoscNazwyDysku);
     lDyskMaxOpis->setText(QStringLiteral("Całkowite miejsce na dysku %1").arg(dysk));
@@ -160,7 +157,7 @@ void TformInfo::Wypelnij()
     lIloscPLU->setText(i.iloscPlu);
     lIloscGrup->setText(i.iloscGrup);
     lIliscRejestr->setText(i.iloscRejestr);
-    for (QLabel* pusta : {Label1, Label2, Label8})
+    for (QLabel* pusta : pusteEtykiety_)
         pusta->clear();
     setWindowTitle(Tytul);
     // The window's size, or more where the platform's font needs it for these texts.
@@ -178,7 +175,7 @@ void TformInfo::Pokaz()
 void TformInfo::PokazSplash()
 {
     if (!splash_)
-        splash_ = std::make_unique<TformSplash>(program_.srodowisko.locale);
+        splash_ = std::make_unique<TformSplash>(srodowisko_.locale);
     splash_->show();
     splash_->raise();
     splash_->ZamknijPo(CzasSplasha);

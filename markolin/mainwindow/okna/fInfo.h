@@ -1,12 +1,15 @@
 #pragma once
 
+#include "mainwindow/InformacjeProgramu.h"
+
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 class QLabel;
+class Srodowisko;
 class TformSplash;
-class TProgram;
 
 // Window TformInfo ("Informacja o programie"): the limits of the program's stores beside their
 // sizes, how much of each is in use, and the size and free space of the disk. Computed afresh
@@ -14,7 +17,7 @@ class TProgram;
 class TformInfo : public QDialog {
     Q_OBJECT
 public:
-    explicit TformInfo(TProgram& program, QWidget* parent = nullptr);
+    TformInfo(const Srodowisko& srodowisko, const MagazynyInformacji& magazyny, QWidget* parent = nullptr);
     ~TformInfo() override;
 
     // Fills the figures and shows the window modally.
@@ -28,16 +31,16 @@ private:
     QWidget* UtworzAktualne();
     void PokazSplash();
 
-    TProgram& program_;
+    const Srodowisko& srodowisko_;
+    MagazynyInformacji magazyny_;
     std::unique_ptr<TformSplash> splash_;
 
     QLabel* lDyskMaxOpis = nullptr;
     QLabel* lDyskWolneOpis = nullptr;
     QLabel* lDyskMax = nullptr;
     QLabel* lDyskwolne = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label8 = nullptr;
+    // Label1, Label2 and Label8: three labels of the system group that the window empties.
+    std::array<QLabel*, 3> pusteEtykiety_{};
     QLabel* lMaxKroi = nullptr;
     QLabel* lMaxPlu = nullptr;
     QLabel* lMaxGrup = nullptr;

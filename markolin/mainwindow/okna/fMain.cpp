@@ -1,6 +1,7 @@
 #include "mainwindow/okna/fMain.h"
 
 #include "core/FormatLiczby.h"
+#include "core/Srodowisko.h"
 #include "core/okna/Grupy.h"
 #include "core/okna/Wysrodkuj.h"
 #include "core/okna/fLoadHis.h"
@@ -14,7 +15,6 @@
 #include "mainwindow/okna/PoleceniaSerwisowe.h"
 #include "mainwindow/okna/WidokListy.h"
 #include "mainwindow/okna/fInfo.h"
-#include "program/TProgram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,15 +49,15 @@ void MiejsceNa(QLabel* etykieta, const QString& najdluzszy)
 
 } // namespace
 
-TformMain::TformMain(TProgram& program, QWidget* parent)
-    : QMainWindow(parent), program_(program), menu_(UtworzMenuGlowne(*this))
+TformMain::TformMain(const MagazynyOknaGlownego& magazyny, QWidget* parent)
+    : QMainWindow(parent), magazyny_(magazyny), menu_(UtworzMenuGlowne(*this))
 {
     setObjectName(QStringLiteral("formMain"));
     auto* srodek = new QWidget(this);
     srodek->setObjectName(QStringLiteral("pGlowny"));
     setCentralWidget(srodek);
 
-    panelListy = new WidokListy(program_, srodek);
+    panelListy = new WidokListy(magazyny_.produkty, magazyny_.opcje, magazyny_.srodowisko.locale, srodek);
     panelListy->UstawPoleSzukania(*menu_.eSzybkieSzuk);
     panelOpisu_ = new PanelOpisu(srodek);
 
@@ -71,10 +71,10 @@ TformMain::TformMain(TProgram& program, QWidget* parent)
 
     connect(panelListy, &WidokListy::PozycjaZmieniona, this, &TformMain::PozycjaZmieniona);
     connect(panelListy, &WidokListy::ZmienionoRozmiar, this, &TformMain::RozmiarZmieniony);
-    polecenia_ = std::make_unique<PoleceniaGlowne>(*this, program_);
-    serwis_ = std::make_unique<PoleceniaSerwisowe>(*this, program_);
-    baza_ = std::make_unique<PoleceniaBazy>(*this, program_);
-    schematy_ = std::make_unique<PoleceniaSchematow>(*this, program_);
+    polecenia_ = std::make_unique<PoleceniaGlowne>(*this, magazyny_);
+    serwis_ = std::make_unique<PoleceniaSerwisowe>(*this, magazyny_);
+    baza_ = std::make_unique<PoleceniaBazy>(*this, magazyny_);
+    schematy_ = std::make_unique<PoleceniaSchematow>(*this);
 
     resize(860, 640);
     Wysrodkuj(*this);
@@ -96,7 +96,7 @@ void TformMain::UtworzDolnyPanel(QWidget* rodzic)
         wartosc->setFont(pogrubiona);
     }
     MiejsceNa(lAktualnyElement, QStringLiteral("30000 / 30000"));
-    MiejsceNa(lCenDoDruku, FormatujLiczbe(WzorzecIlosci, 30000.0 * 65535, program_.srodowisko.locale));
+    MiejsceNa(lCenDoDruku, FormatujLiczbe(WzorzecIlosci, 30000.0 * 65535, magazyny_.srodowisko.locale));
 
     auto* uklad = new QHBoxLayout(pDol);
     uklad->setContentsMargins(6, 2, 6, 4);
@@ -136,9 +136,9 @@ void TformMain::SortujWedlug(Kolejnosc kolejnosc)
 
 void TformMain::PoliczCenowki()
 {
-    program_.BazaPLU.PoliczCenowki();
-    lCenDoDruku->setText(FormatujLiczbe(TekstyOknaGlownego::WzorzecIlosci, program_.BazaPLU.LiczbaCenowek,
-                                        program_.srodowisko.locale));
+    magazyny_.produkty.PoliczCenowki();
+    lCenDoDruku->setText(FormatujLiczbe(TekstyOknaGlownego::WzorzecIlosci, magazyny_.produkty.LiczbaCenowek,
+                                        magazyny_.srodowisko.locale));
 }
 
 void TformMain::PokazBiezacy()
@@ -155,21 +155,21 @@ int TformMain::Pozycja() const
 tPLU* TformMain::BiezacyProdukt() const
 {
     const int pozycja = Pozycja();
-    if (pozycja < 1 || pozycja > program_.BazaPLU.LiczbaPLU)
+    if (pozycja < 1 || pozycja > magazyny_.produkty.LiczbaPLU)
         return nullptr;
-    return &program_.BazaPLU[pozycja];
+    return &magazyny_.produkty[pozycja];
 }
 
 void TformMain::PozycjaZmieniona(int pozycja)
 {
-    lAktualnyElement->setText(QStringLiteral("%1 / %2").arg(pozycja).arg(program_.BazaPLU.LiczbaPLU));
+    lAktualnyElement->setText(QStringLiteral("%1 / %2").arg(pozycja).arg(magazyny_.produkty.LiczbaPLU));
     // An empty table keeps the last product shown.
     if (const tPLU* produkt = BiezacyProdukt())
-        panelOpisu_->Pokaz(OpiszTowar(*produkt, program_.BazaKrojow, program_.Opcje, program_.srodowisko.locale));
+        panelOpisu_->Pokaz(OpiszTowar(*produkt, magazyny_.kroje, magazyny_.opcje, magazyny_.srodowisko.locale));
 }
 
 void TformMain::RozmiarZmieniony()
 {
-    if (!program_.KoniecPoSchemacie)
+    if (!magazyny_.koniecPoSchemacie)
         OdswiezListe();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/KolejnoscListy.h"
+#include "mainwindow/okna/MagazynyOknaGlownego.h"
 #include "mainwindow/okna/MenuGlowne.h"
 #include "mainwindow/okna/OknaGlownego.h"
 
@@ -15,7 +16,6 @@ class PoleceniaGlowne;
 class PoleceniaSchematow;
 class PoleceniaSerwisowe;
 class QLabel;
-class TProgram;
 class WidokListy;
 struct tPLU;
 
@@ -26,7 +26,7 @@ struct tPLU;
 class TformMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TformMain(TProgram& program, QWidget* parent = nullptr);
+    explicit TformMain(const MagazynyOknaGlownego& magazyny, QWidget* parent = nullptr);
     ~TformMain() override;
 
     // The windows the commands open; the window set gives them once they exist.
@@ -58,7 +58,7 @@ private:
     void PozycjaZmieniona(int pozycja);
     void RozmiarZmieniony();
 
-    TProgram& program_;
+    MagazynyOknaGlownego magazyny_;
     MenuGlowne menu_;
     WidokListy* panelListy = nullptr;
     PanelOpisu* panelOpisu_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "core/Srodowisko.h"
 #include "printing/RysujStrone.h"
-#include "program/TProgram.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -40,8 +39,7 @@ private:
     TfRaport& okno_;
 };
 
-TfRaport::TfRaport(TProgram& program, QWidget* parent)
-    : QDialog(parent), RaportDrukarki(program.srodowisko), program_(program)
+TfRaport::TfRaport(Srodowisko& srodowisko, QWidget* parent) : QDialog(parent), RaportDrukarki(srodowisko)
 {
     setObjectName(QStringLiteral("fRaport"));
     Zbuduj();
@@ -60,39 +58,39 @@ void TfRaport::Zbuduj()
         b->setAutoRaise(true);
         return b;
     };
-    SpeedButton1 = przycisk("SpeedButton1", QStringLiteral("Drukuj"), QStringLiteral("Drukuj wszystkie strony"));
+    sbDrukuj = przycisk("SpeedButton1", QStringLiteral("Drukuj"), QStringLiteral("Drukuj wszystkie strony"));
     sbZapiszPdf = przycisk("sbZapiszPdf", QStringLiteral("PDF"), QStringLiteral("Zapisz wydruk jako plik PDF"));
-    SpeedButton2 = przycisk("SpeedButton2", QStringLiteral("Zamknij"), QStringLiteral("Zamknij podgląd"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setRange(1, 1);
-    ScrollBar1->setPageStep(1);
-    ScrollBar1->setMinimumWidth(80);
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setRange(1, 10);
-    TrackBar1->setValue(int(ZoomNaStarcie));
-    TrackBar1->setTickPosition(QSlider::TicksBothSides);
-    TrackBar1->setMaximumWidth(120);
-    TrackBar1->setToolTip(QStringLiteral("Pomniejszenie"));
+    sbZamknij = przycisk("SpeedButton2", QStringLiteral("Zamknij"), QStringLiteral("Zamknij podgląd"));
+    lStrona = new QLabel(this);
+    lStrona->setObjectName(QStringLiteral("Label1"));
+    lStrona->setAlignment(Qt::AlignCenter);
+    pasekStron = new QScrollBar(Qt::Horizontal, this);
+    pasekStron->setObjectName(QStringLiteral("ScrollBar1"));
+    pasekStron->setRange(1, 1);
+    pasekStron->setPageStep(1);
+    pasekStron->setMinimumWidth(80);
+    suwakZoomu = new QSlider(Qt::Horizontal, this);
+    suwakZoomu->setObjectName(QStringLiteral("TrackBar1"));
+    suwakZoomu->setRange(1, 10);
+    suwakZoomu->setValue(int(ZoomNaStarcie));
+    suwakZoomu->setTickPosition(QSlider::TicksBothSides);
+    suwakZoomu->setMaximumWidth(120);
+    suwakZoomu->setToolTip(QStringLiteral("Pomniejszenie"));
 
-    auto* Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* pasek = new QHBoxLayout(Panel1);
+    auto* pPasek = new QWidget(this);
+    pPasek->setObjectName(QStringLiteral("Panel1"));
+    auto* pasek = new QHBoxLayout(pPasek);
     pasek->setContentsMargins(4, 2, 4, 2);
-    for (QWidget* w : {static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(sbZapiszPdf),
-                       static_cast<QWidget*>(SpeedButton2)})
+    for (QWidget* w : {static_cast<QWidget*>(sbDrukuj), static_cast<QWidget*>(sbZapiszPdf),
+                       static_cast<QWidget*>(sbZamknij)})
         pasek->addWidget(w);
-    pasek->addWidget(Label1, 1);
-    pasek->addWidget(ScrollBar1, 1);
-    pasek->addWidget(TrackBar1);
+    pasek->addWidget(lStrona, 1);
+    pasek->addWidget(pasekStron, 1);
+    pasek->addWidget(suwakZoomu);
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setAlignment(Qt::AlignCenter);
+    obszarStrony = new QScrollArea(this);
+    obszarStrony->setObjectName(QStringLiteral("ScrollBox1"));
+    obszarStrony->setAlignment(Qt::AlignCenter);
     PanelImage = new QWidget;
     PanelImage->setObjectName(QStringLiteral("PanelImage"));
     PanelImage->setAutoFillBackground(true);
@@ -100,18 +98,18 @@ void TfRaport::Zbuduj()
     auto* wypelnienie = new QVBoxLayout(PanelImage);
     wypelnienie->setContentsMargins(0, 0, 0, 0);
     wypelnienie->addWidget(new ObrazStrony(*this, PanelImage));
-    ScrollBox1->setWidget(PanelImage);
+    obszarStrony->setWidget(PanelImage);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
-    uklad->addWidget(Panel1);
-    uklad->addWidget(ScrollBox1, 1);
+    uklad->addWidget(pPasek);
+    uklad->addWidget(obszarStrony, 1);
 
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TfRaport::ScrollBar1Change);
-    connect(TrackBar1, &QSlider::valueChanged, this, &TfRaport::TrackBar1Change);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TfRaport::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &QDialog::accept);
+    connect(pasekStron, &QScrollBar::valueChanged, this, &TfRaport::pasekStronChange);
+    connect(suwakZoomu, &QSlider::valueChanged, this, &TfRaport::suwakZoomuChange);
+    connect(sbDrukuj, &QToolButton::clicked, this, &TfRaport::sbDrukujClick);
+    connect(sbZamknij, &QToolButton::clicked, this, &QDialog::accept);
     connect(sbZapiszPdf, &QToolButton::clicked, this, &TfRaport::sbZapiszPdfClick);
 }
 
@@ -121,15 +119,15 @@ bool TfRaport::DokumentStart(int drukarka, const TKrojCenowki& kroj)
     if (!RaportDrukarki::DokumentStart(drukarka, kroj))
         return false;
     zoom_ = ZoomNaStarcie;
-    TrackBar1->setValue(int(ZoomNaStarcie));
-    ScrollBar1->setRange(1, 1);
-    ScrollBar1->setValue(1);
+    suwakZoomu->setValue(int(ZoomNaStarcie));
+    pasekStron->setRange(1, 1);
+    pasekStron->setValue(1);
     return true;
 }
 
 int TfRaport::Strona() const
 {
-    return ScrollBar1->value();
+    return pasekStron->value();
 }
 
 bool TfRaport::PokazOknoDrukarki(QPrinter& drukarka)
@@ -142,7 +140,7 @@ bool TfRaport::PokazOknoDrukarki(QPrinter& drukarka)
 void TfRaport::PokazPodglad()
 {
     setWindowTitle(tytul);
-    ScrollBar1->setRange(1, std::max(1, zapis.LiczbaStron()));
+    pasekStron->setRange(1, std::max(1, zapis.LiczbaStron()));
     UstawStale();
     PokazNumerStrony();
     exec();
@@ -158,10 +156,10 @@ void TfRaport::UstawStale()
 
 void TfRaport::PokazNumerStrony()
 {
-    Label1->setText(QStringLiteral("Strona nr : %1/%2").arg(ScrollBar1->value()).arg(ScrollBar1->maximum()));
+    lStrona->setText(QStringLiteral("Strona nr : %1/%2").arg(pasekStron->value()).arg(pasekStron->maximum()));
 }
 
-void TfRaport::ScrollBar1Change()
+void TfRaport::pasekStronChange()
 {
     if (WydrukWToku)
         return;
@@ -169,12 +167,12 @@ void TfRaport::ScrollBar1Change()
     PanelImage->update();
 }
 
-void TfRaport::TrackBar1Change()
+void TfRaport::suwakZoomuChange()
 {
     if (WydrukWToku)
         return;
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    zoom_ = TrackBar1->value();
+    obszarStrony->verticalScrollBar()->setValue(0);
+    zoom_ = suwakZoomu->value();
     UstawStale();
     PanelImage->update();
 }
@@ -184,12 +182,12 @@ void TfRaport::resizeEvent(QResizeEvent* zdarzenie)
     QDialog::resizeEvent(zdarzenie);
     if (WydrukWToku || !isVisible())
         return;
-    zoom_ = TrackBar1->value();
+    zoom_ = suwakZoomu->value();
     UstawStale();
 }
 
 // Printing from the preview: a new document on the job's printer; the preview keeps its job and scale.
-void TfRaport::SpeedButton1Click()
+void TfRaport::sbDrukujClick()
 {
     (void)DrukujPonownie();
 }
@@ -214,5 +212,5 @@ void TfRaport::RysujPodglad(QPainter& malarz)
 {
     if (WydrukWToku)
         return;
-    RysujStrone(ScrollBar1->value(), malarz, Kroj(), skala_, zapis);
+    RysujStrone(pasekStron->value(), malarz, Kroj(), skala_, zapis);
 }

@@ -10,7 +10,7 @@ class QScrollArea;
 class QScrollBar;
 class QSlider;
 class QToolButton;
-class TProgram;
+class Srodowisko;
 
 // Window TfRaport: the page recorder of the program with its print dialog and its preview (the
 // caption is the job's title). One serves the whole run, one job at a time. The preview pages
@@ -19,7 +19,7 @@ class TProgram;
 class TfRaport : public QDialog, public RaportDrukarki {
     Q_OBJECT
 public:
-    explicit TfRaport(TProgram& program, QWidget* parent = nullptr);
+    explicit TfRaport(Srodowisko& srodowisko, QWidget* parent = nullptr);
     ~TfRaport() override;
 
     [[nodiscard]] bool DokumentStart(int drukarka, const TKrojCenowki& kroj) override;
@@ -40,21 +40,20 @@ private:
     void Zbuduj();
     void UstawStale();
     void PokazNumerStrony();
-    void ScrollBar1Change();
-    void TrackBar1Change();
-    void SpeedButton1Click();
+    void pasekStronChange();
+    void suwakZoomuChange();
+    void sbDrukujClick();
     void sbZapiszPdfClick();
     void RysujPodglad(QPainter& malarz);
 
-    TProgram& program_;
     double zoom_ = 4.0;
     TSkalaStrony skala_;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* sbDrukuj = nullptr;
+    QToolButton* sbZamknij = nullptr;
     QToolButton* sbZapiszPdf = nullptr;
-    QLabel* Label1 = nullptr;
-    QScrollBar* ScrollBar1 = nullptr;
-    QSlider* TrackBar1 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
+    QLabel* lStrona = nullptr;
+    QScrollBar* pasekStron = nullptr;
+    QSlider* suwakZoomu = nullptr;
+    QScrollArea* obszarStrony = nullptr;
     QWidget* PanelImage = nullptr;
 };

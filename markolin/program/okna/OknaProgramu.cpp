@@ -19,28 +19,41 @@
 #include "shopdb/okna/fWybKod.h"
 #include "shopdb/okna/fWybTow.h"
 
+MagazynyOknaGlownego DoOknaGlownego(TProgram& p)
+{
+    return {.srodowisko = p.srodowisko,
+            .produkty = p.BazaPLU,
+            .kroje = p.BazaKrojow,
+            .opcje = p.Opcje,
+            .biezacyPlikZaz = p.BiezacyPlikZaz,
+            .koniecPoSchemacie = p.KoniecPoSchemacie,
+            .import = p.DoImportu(),
+            .wydruk = p.DoWydruku()};
+}
+
+// Every window gets the stores and services it uses, and only those; this is the one place
+// that sees the whole program context.
 OknaProgramu::OknaProgramu(TProgram& p)
-    : program_(p),
-      formMain(std::make_unique<TformMain>(p)),
-      formKrojeCenowek(std::make_unique<TformKrojeCenowek>(p)),
-      formKonfCenowka(std::make_unique<TformKonfCenowka>(p)),
-      formSchemat(std::make_unique<TformSchemat>(p)),
-      formGrupy(std::make_unique<TformGrupy>(p)),
-      formKonfig(std::make_unique<TformKonfig>(p)),
-      formWybPaskowy(std::make_unique<TformWybPaskowy>(p)),
-      formEdycjaPLU(std::make_unique<TformEdycjaPLU>(p)),
-      formInfo(std::make_unique<TformInfo>(p)),
-      fRaport(std::make_unique<TfRaport>(p)),
-      formWyborHistori(std::make_unique<TformWyborHistori>(p)),
-      formWyborKroju(std::make_unique<TformWyborKroju>(p)),
-      formSprawdzarka(std::make_unique<TformSprawdzarka>(p)),
-      formWybDok(std::make_unique<TformWybDok>(p)),
-      formWybTow(std::make_unique<TformWybTow>(p)),
-      formHint(std::make_unique<TformHint>(p)),
-      formSpisownik(std::make_unique<TformSpisownik>(p))
+    : formMain(std::make_unique<TformMain>(DoOknaGlownego(p))),
+      formKrojeCenowek(std::make_unique<TformKrojeCenowek>(p.srodowisko, p.BazaKrojow, p.Opcje)),
+      formKonfCenowka(std::make_unique<TformKonfCenowka>(p.srodowisko, p.Opcje)),
+      formSchemat(std::make_unique<TformSchemat>(p.srodowisko, p.Schemat)),
+      formGrupy(std::make_unique<TformGrupy>(p.srodowisko, p.BazaGrup, p.BazaKrojow)),
+      formKonfig(std::make_unique<TformKonfig>(p.srodowisko, p.Opcje, p.CiagPolaczenia, p.HasloPolaczenia)),
+      formWybPaskowy(std::make_unique<TformWybPaskowy>(p.DoImportu())),
+      formEdycjaPLU(std::make_unique<TformEdycjaPLU>(p.srodowisko, p.BazaKrojow)),
+      formInfo(std::make_unique<TformInfo>(p.srodowisko,
+                                           MagazynyInformacji{p.BazaKrojow, p.BazaPLU, p.BazaGrup, p.BazaRejestru})),
+      fRaport(std::make_unique<TfRaport>(p.srodowisko)),
+      formWyborHistori(std::make_unique<TformWyborHistori>(p.srodowisko, p.BazaPLU)),
+      formWyborKroju(std::make_unique<TformWyborKroju>(p.srodowisko, p.BazaKrojow, p.Opcje)),
+      formSprawdzarka(std::make_unique<TformSprawdzarka>(p.srodowisko, p.BazaPLU, p.BazaRejestru)),
+      formWybDok(std::make_unique<TformWybDok>(p.DoImportu())),
+      formWybTow(std::make_unique<TformWybTow>(p.DoImportu(), p.Opcje)),
+      formHint(std::make_unique<TformHint>()),
+      formSpisownik(std::make_unique<TformSpisownik>(p.DoImportu()))
 {
     formKrojeCenowek->UstawProjektanta(*formKonfCenowka);
-    p.Raport = fRaport.get();
     formWybPaskowy->UstawPodpowiedz(formHint.get());
     formWybTow->UstawPodpowiedz(formHint.get());
     formMain->UstawOkna({.grupy = formGrupy.get(),
@@ -60,10 +73,7 @@ OknaProgramu::OknaProgramu(TProgram& p)
                          .splash = {}});
 }
 
-OknaProgramu::~OknaProgramu()
-{
-    program_.Raport = nullptr;
-}
+OknaProgramu::~OknaProgramu() = default;
 
 std::vector<QWidget*> OknaProgramu::Wszystkie() const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/okna/MagazynyOknaGlownego.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -24,11 +26,12 @@ class TformWybTow;
 class TformHint;
 class TformSpisownik;
 
+// What the main window uses of the program context.
+[[nodiscard]] MagazynyOknaGlownego DoOknaGlownego(TProgram& program);
+
 // Every window of the program, created once at start in this order (later ones use earlier
 // ones) and kept until the end.
 class OknaProgramu {
-    TProgram& program_; // gets the page recorder, and loses it when the windows go
-
 public:
     explicit OknaProgramu(TProgram& program);
     ~OknaProgramu();

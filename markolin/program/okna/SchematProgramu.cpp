@@ -5,6 +5,7 @@
 #include "layouts/okna/fWybKroju.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/fMain.h"
+#include "printing/okna/gwRap.h"
 #include "program/TProgram.h"
 #include "program/okna/OknaProgramu.h"
 #include "schemes/WykonanieSchematu.h"
@@ -69,13 +70,11 @@ private:
 
 void WykonajSchematProgramu(TProgram& p, TformSplash& splash, OknaProgramu& okna, const QString& sciezka)
 {
-    if (!p.Raport)
-        return;
     ObslugaProgramu obsluga(p, splash, okna);
     MagazynySchematu m{.import = p.DoImportu(),
                        .wydruk = p.DoWydruku(),
                        .opcje = p.Opcje,
-                       .raport = *p.Raport,
+                       .raport = *okna.fRaport,
                        .schemat = p.Schemat,
                        .koniecPoSchemacie = p.KoniecPoSchemacie};
     WykonajSchemat(m, obsluga, sciezka);

@@ -1,8 +1,9 @@
 #include "schemes/okna/fSchematy.h"
 
-#include "program/TProgram.h"
+#include "core/Srodowisko.h"
 #include "schemes/PlikiSchematow.h"
 #include "schemes/SkrotSchematu.h"
+#include "schemes/TSchemat.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -65,7 +66,8 @@ int Zaznaczony(const QList<QRadioButton*>& przyciski)
 
 } // namespace
 
-TformSchemat::TformSchemat(TProgram& program, QWidget* parent) : QDialog(parent), program_(program)
+TformSchemat::TformSchemat(Srodowisko& srodowisko, TSchemat& schemat, QWidget* parent)
+    : QDialog(parent), srodowisko_(srodowisko), schemat_(schemat)
 {
     setObjectName(QStringLiteral("formSchemat"));
     setWindowTitle(Teksty::Tytul);
@@ -75,35 +77,35 @@ TformSchemat::TformSchemat(TProgram& program, QWidget* parent) : QDialog(parent)
 
 void TformSchemat::Zbuduj()
 {
-    GroupBox4 = Ramka(this, "GroupBox4", QStringLiteral("Nazwa schematu"));
-    eNazwaSchematu = new QLineEdit(GroupBox4);
+    gbNazwa = Ramka(this, "GroupBox4", QStringLiteral("Nazwa schematu"));
+    eNazwaSchematu = new QLineEdit(gbNazwa);
     eNazwaSchematu->setObjectName(QStringLiteral("eNazwaSchematu"));
-    GroupBox4->layout()->addWidget(eNazwaSchematu);
+    gbNazwa->layout()->addWidget(eNazwaSchematu);
 
-    GroupBox1 = Ramka(this, "GroupBox1", QStringLiteral("Krok 1"));
-    rbKrok1Reczne = Kontrolka<QRadioButton>(GroupBox1, "rbKrok1Reczne", QStringLiteral("nie pobieraj"));
+    gbKrok1 = Ramka(this, "GroupBox1", QStringLiteral("Krok 1"));
+    rbKrok1Reczne = Kontrolka<QRadioButton>(gbKrok1, "rbKrok1Reczne", QStringLiteral("nie pobieraj"));
     rbKrok1PobierzZmienione =
-        Kontrolka<QRadioButton>(GroupBox1, "rbKrok1PobierzZmienione", QStringLiteral("pobierz zmienione i nowe towary"));
-    rbKrok1ZDokumentu = Kontrolka<QRadioButton>(GroupBox1, "rbKrok1ZDokumentu", QStringLiteral("wybór z dokumentów"));
+        Kontrolka<QRadioButton>(gbKrok1, "rbKrok1PobierzZmienione", QStringLiteral("pobierz zmienione i nowe towary"));
+    rbKrok1ZDokumentu = Kontrolka<QRadioButton>(gbKrok1, "rbKrok1ZDokumentu", QStringLiteral("wybór z dokumentów"));
     for (QWidget* w : {rbKrok1Reczne, rbKrok1PobierzZmienione, rbKrok1ZDokumentu})
-        GroupBox1->layout()->addWidget(w);
+        gbKrok1->layout()->addWidget(w);
 
-    GroupBox3 = Ramka(this, "GroupBox3", QStringLiteral("Krok 2"));
-    rbKrok2Wydrukuj = Kontrolka<QRadioButton>(GroupBox3, "rbKrok2Wydrukuj", QStringLiteral("Wydrukuj wczytane"));
+    gbKrok2 = Ramka(this, "GroupBox3", QStringLiteral("Krok 2"));
+    rbKrok2Wydrukuj = Kontrolka<QRadioButton>(gbKrok2, "rbKrok2Wydrukuj", QStringLiteral("Wydrukuj wczytane"));
     rbKrok2OtwurzStandard =
-        Kontrolka<QRadioButton>(GroupBox3, "rbKrok2OtwurzStandard", QStringLiteral("Otwórz okno standardowe"));
+        Kontrolka<QRadioButton>(gbKrok2, "rbKrok2OtwurzStandard", QStringLiteral("Otwórz okno standardowe"));
     chbPrzedDrukiemWybKroju =
-        Kontrolka<QCheckBox>(GroupBox3, "chbPrzedDrukiemWybKroju", QStringLiteral("Przed wydrukiem zapytaj o krój"));
-    chbPrzedDrukiemPotwierdz = Kontrolka<QCheckBox>(GroupBox3, "chbPrzedDrukiemPotwierdz",
+        Kontrolka<QCheckBox>(gbKrok2, "chbPrzedDrukiemWybKroju", QStringLiteral("Przed wydrukiem zapytaj o krój"));
+    chbPrzedDrukiemPotwierdz = Kontrolka<QCheckBox>(gbKrok2, "chbPrzedDrukiemPotwierdz",
                                                     QStringLiteral("Przed wydrukiem wyświetl potwierdzenie"));
     for (QWidget* w : {rbKrok2Wydrukuj, rbKrok2OtwurzStandard})
-        GroupBox3->layout()->addWidget(w);
+        gbKrok2->layout()->addWidget(w);
     // The check boxes belong to printing: indented under "Wydrukuj wczytane".
     auto* druk = new QVBoxLayout;
     druk->setContentsMargins(20, 0, 0, 0);
     druk->addWidget(chbPrzedDrukiemWybKroju);
     druk->addWidget(chbPrzedDrukiemPotwierdz);
-    static_cast<QVBoxLayout*>(GroupBox3->layout())->addLayout(druk);
+    static_cast<QVBoxLayout*>(gbKrok2->layout())->addLayout(druk);
 
     bSkrot = Kontrolka<QPushButton>(this, "bSkrot", QStringLiteral("Utwórz skrót"));
     bOk = Kontrolka<QPushButton>(this, "bOk", QStringLiteral("OK"));
@@ -121,9 +123,9 @@ void TformSchemat::Zbuduj()
     przyciski->addWidget(bOk);
     przyciski->addWidget(bAnuluj);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(GroupBox4);
-    uklad->addWidget(GroupBox1);
-    uklad->addWidget(GroupBox3);
+    uklad->addWidget(gbNazwa);
+    uklad->addWidget(gbKrok1);
+    uklad->addWidget(gbKrok2);
     uklad->addLayout(przyciski);
     // The design size, or more where the platform's fonts need it.
     setFixedSize(sizeHint().expandedTo(QSize(333, 264)));
@@ -131,7 +133,7 @@ void TformSchemat::Zbuduj()
 
 void TformSchemat::Nowy()
 {
-    program_.Schemat.UstawNowy();
+    schemat_.UstawNowy();
     eNazwaSchematu->clear();
     Pokaz(false);
 }
@@ -139,10 +141,10 @@ void TformSchemat::Nowy()
 void TformSchemat::Otworz()
 {
     WyborPliku wybor;
-    wybor.katalog = program_.srodowisko.katalog.Sciezka();
+    wybor.katalog = srodowisko_.katalog.Sciezka();
     wybor.filtr = Teksty::FiltrSchematow;
     wybor.wlasciciel = parentWidget();
-    const QString sciezka = program_.srodowisko.komunikaty.WybierzPlikDoOdczytu(wybor);
+    const QString sciezka = srodowisko_.komunikaty.WybierzPlikDoOdczytu(wybor);
     if (!sciezka.isEmpty())
         Otworz(sciezka);
 }
@@ -150,7 +152,7 @@ void TformSchemat::Otworz()
 void TformSchemat::Otworz(const QString& sciezka)
 {
     // A failure has shown its message; the editor then shows the record as it was.
-    [[maybe_unused]] const int wynik = Czytajschemat(program_.srodowisko, sciezka, program_.Schemat);
+    [[maybe_unused]] const int wynik = Czytajschemat(srodowisko_, sciezka, schemat_);
     eNazwaSchematu->setText(NazwaSchematuZPliku(sciezka));
     Pokaz(true);
 }
@@ -165,7 +167,7 @@ void TformSchemat::Pokaz(bool istniejacy)
 
 void TformSchemat::PokazSchemat()
 {
-    const TSchemat& s = program_.Schemat;
+    const TSchemat& s = schemat_;
     Zaznacz({rbKrok1Reczne, rbKrok1PobierzZmienione, rbKrok1ZDokumentu}, int(s.Krok1));
     Zaznacz({rbKrok2Wydrukuj, rbKrok2OtwurzStandard}, int(s.Krok2));
     chbPrzedDrukiemWybKroju->setChecked(s.PytajOKroj);
@@ -174,7 +176,7 @@ void TformSchemat::PokazSchemat()
 
 void TformSchemat::PrzepiszDoSchematu()
 {
-    TSchemat& s = program_.Schemat;
+    TSchemat& s = schemat_;
     if (const int krok1 = Zaznaczony({rbKrok1Reczne, rbKrok1PobierzZmienione, rbKrok1ZDokumentu}))
         s.Krok1 = TKrok1(krok1);
     if (const int krok2 = Zaznaczony({rbKrok2Wydrukuj, rbKrok2OtwurzStandard}))
@@ -189,7 +191,7 @@ bool TformSchemat::NazwaPoprawna(const QString& brakNazwy)
     const std::optional<QString> blad = nazwa.isEmpty() ? std::optional(brakNazwy) : BladNazwySchematu(nazwa);
     if (!blad)
         return true;
-    program_.srodowisko.komunikaty.Blad(*blad, this);
+    srodowisko_.komunikaty.Blad(*blad, this);
     eNazwaSchematu->setFocus();
     return false;
 }
@@ -199,13 +201,13 @@ void TformSchemat::bOkClick()
     if (!NazwaPoprawna(Teksty::BrakNazwy))
         return;
     PrzepiszDoSchematu();
-    Komunikaty& k = program_.srodowisko.komunikaty;
+    Komunikaty& k = srodowisko_.komunikaty;
     const QString nazwa = eNazwaSchematu->text();
-    const QString sciezka = SciezkaSchematu(program_.srodowisko.katalog, nazwa);
+    const QString sciezka = SciezkaSchematu(srodowisko_.katalog, nazwa);
     if (QFileInfo::exists(sciezka)
         && !k.PytanieDomyslnieNie(Teksty::Nadpisac, this))
         return;
-    if (ZapiszSchemat(program_.srodowisko, sciezka, program_.Schemat) != 0) {
+    if (ZapiszSchemat(srodowisko_, sciezka, schemat_) != 0) {
         k.Blad(Teksty::NieZapisano, this);
         return;
     }
@@ -227,12 +229,12 @@ void TformSchemat::bSkrotClick()
 
 void TformSchemat::UtworzSkrot(const QString& nazwa)
 {
-    const QString katalog = program_.srodowisko.katalog.Sciezka();
+    const QString katalog = srodowisko_.katalog.Sciezka();
     const SkrotSchematu skrot{.nazwa = nazwa,
                               .program = QCoreApplication::applicationFilePath(),
                               .katalogRoboczy = katalog,
                               .przekazKatalog = QDir(katalog) != QDir(QCoreApplication::applicationDirPath())};
     const WynikSkrotu wynik = ::UtworzSkrot(skrot, KatalogPulpitu());
     if (!wynik.ok)
-        program_.srodowisko.komunikaty.Blad(TekstBleduSkrotu(wynik), this);
+        srodowisko_.komunikaty.Blad(TekstBleduSkrotu(wynik), this);
 }

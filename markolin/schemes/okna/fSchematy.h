@@ -7,14 +7,16 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TProgram;
+class Srodowisko;
+class TSchemat;
 
 // Window TformSchemat, the scheme editor: a name and the two steps of a scheme, saved as
 // <name>.shm in the program directory, with a desktop shortcut that runs it.
 class TformSchemat : public QDialog {
     Q_OBJECT
 public:
-    explicit TformSchemat(TProgram& program, QWidget* parent = nullptr);
+    // `schemat`: the program's one scheme record, which the editor reads into and saves from.
+    TformSchemat(Srodowisko& srodowisko, TSchemat& schemat, QWidget* parent = nullptr);
 
     // "Schematy NOWY": the editor on a new scheme.
     void Nowy();
@@ -34,14 +36,15 @@ private:
     void bSkrotClick();
     void UtworzSkrot(const QString& nazwa);
 
-    TProgram& program_;
-    QGroupBox* GroupBox4 = nullptr;
+    Srodowisko& srodowisko_;
+    TSchemat& schemat_;
+    QGroupBox* gbNazwa = nullptr;
     QLineEdit* eNazwaSchematu = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* gbKrok1 = nullptr;
     QRadioButton* rbKrok1Reczne = nullptr;
     QRadioButton* rbKrok1PobierzZmienione = nullptr;
     QRadioButton* rbKrok1ZDokumentu = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* gbKrok2 = nullptr;
     QRadioButton* rbKrok2Wydrukuj = nullptr;
     QRadioButton* rbKrok2OtwurzStandard = nullptr;
     QCheckBox* chbPrzedDrukiemWybKroju = nullptr;

@@ -1,8 +1,9 @@
 #include "shopdb/okna/StronaPolaczenia.h"
 
+#include "core/Srodowisko.h"
 #include "dialogs/okna/OknoPostepu.h"
-#include "program/TProgram.h"
 #include "shopdb/DirBaza.h"
+#include "shopdb/HasloBazy.h"
 #include "shopdb/KonfiguracjaPolaczenia.h"
 #include "shopdb/PostepNaOknie.h"
 #include "shopdb/TestPolaczenia.h"
@@ -56,8 +57,9 @@ bool OdOperatora(Qt::FocusReason powod)
 
 } // namespace
 
-StronaPolaczenia::StronaPolaczenia(TProgram& program, QWidget* okno, QWidget* rodzic)
-    : QWidget(rodzic), program_(program), okno_(okno)
+StronaPolaczenia::StronaPolaczenia(Srodowisko& srodowisko, TCiagPolaczenia& ciagPolaczenia, HasloBazy& haslo, QWidget* okno,
+                                   QWidget* rodzic)
+    : QWidget(rodzic), srodowisko_(srodowisko), ciagPolaczenia_(ciagPolaczenia), haslo_(haslo), okno_(okno)
 {
     setObjectName(QStringLiteral("tsPolaczenie"));
     Zbuduj();
@@ -81,11 +83,11 @@ void StronaPolaczenia::Zbuduj()
     lConnectionString =
         Etykieta(this, "lConnectionString", QStringLiteral("Ciąg inicjujący połączenie"), eConnectionString);
 
-    Button2 = Przycisk(this, "Button2", QStringLiteral("Generuj ciąg inicjający"));
-    Button1 = Przycisk(this, "Button1", QStringLiteral("Testuj połączenie"));
+    bGenerujCiag = Przycisk(this, "Button2", QStringLiteral("Generuj ciąg inicjający"));
+    bTestujPolaczenie = Przycisk(this, "Button1", QStringLiteral("Testuj połączenie"));
     bUstawStandard = Przycisk(this, "bUstawStandard", QStringLiteral("Ustaw współpracę z programem"));
-    connect(Button2, &QPushButton::clicked, this, &StronaPolaczenia::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &StronaPolaczenia::Button1Click);
+    connect(bGenerujCiag, &QPushButton::clicked, this, &StronaPolaczenia::bGenerujCiagClick);
+    connect(bTestujPolaczenie, &QPushButton::clicked, this, &StronaPolaczenia::bTestujPolaczenieClick);
 
     pmUstawStandard = new QMenu(this);
     pmUstawStandard->setObjectName(QStringLiteral("pmUstawStandard"));
@@ -115,8 +117,8 @@ void StronaPolaczenia::Zbuduj()
     pola->setColumnStretch(1, 1);
     pola->setColumnStretch(3, 1);
     auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(Button2);
-    przyciski->addWidget(Button1);
+    przyciski->addWidget(bGenerujCiag);
+    przyciski->addWidget(bTestujPolaczenie);
     przyciski->addStretch();
     przyciski->addWidget(bUstawStandard);
     auto* uklad = new QVBoxLayout(this);
@@ -136,10 +138,10 @@ QAction* StronaPolaczenia::DodajWzorzec(const char* nazwa, Wzorzec wzorzec)
 
 void StronaPolaczenia::Wypelnij()
 {
-    const KatalogProgramu& katalog = program_.srodowisko.katalog;
-    const PolaOknaPolaczenia p = CzytajPolaOknaPolaczenia(katalog, program_.CiagPolaczenia, program_.HasloPolaczenia);
+    const KatalogProgramu& katalog = srodowisko_.katalog;
+    const PolaOknaPolaczenia p = CzytajPolaOknaPolaczenia(katalog, ciagPolaczenia_, haslo_);
     if (p.brakPliku)
-        program_.srodowisko.komunikaty.Pokaz({.tekst = TekstBrakuDirBaza(katalog),
+        srodowisko_.komunikaty.Pokaz({.tekst = TekstBrakuDirBaza(katalog),
                                               .ikona = Ikona::Blad,
                                               .tytul = QStringLiteral("formKonfig"),
                                               .wlasciciel = {}});
@@ -158,19 +160,19 @@ PolaPolaczenia StronaPolaczenia::Pola() const
             .serwer = eServer->text()};
 }
 
-void StronaPolaczenia::Button2Click()
+void StronaPolaczenia::bGenerujCiagClick()
 {
     eConnectionString->setText(GenerujCiagInicjujacy(Pola()));
     eConnectionString->setCursorPosition(0);
 }
 
-void StronaPolaczenia::Button1Click()
+void StronaPolaczenia::bTestujPolaczenieClick()
 {
     OknoPostepu okno(okno_);
     PostepNaOknie postep(okno, TytulProgramu);
     const TCiagPolaczenia ciag(eConnectionString->text());
-    const ZakonczenieTestu wynik = TestujPolaczenie(program_.srodowisko, program_.HasloPolaczenia,
-                                                    program_.CiagPolaczenia, ciag, ePassword->text(), &postep, okno_);
+    const ZakonczenieTestu wynik = TestujPolaczenie(srodowisko_, haslo_,
+                                                    ciagPolaczenia_, ciag, ePassword->text(), &postep, okno_);
     if (wynik != ZakonczenieTestu::Zapisany)
         return;
     // A password typed into the string now lives in the store: the field keeps it, masked.
@@ -181,7 +183,7 @@ void StronaPolaczenia::Button1Click()
 
 void StronaPolaczenia::miSubiektGTClick(Wzorzec wzorzec)
 {
-    Srodowisko& s = program_.srodowisko;
+    Srodowisko& s = srodowisko_;
     const UstawieniaWzorca pola = PolaWzorca(wzorzec);
     bool ustaw = true;
     if (wzorzec == Wzorzec::Subiekt5)
@@ -214,14 +216,14 @@ bool StronaPolaczenia::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 // A failure leaves the list as it was.
 void StronaPolaczenia::cbBazaEnter()
 {
-    const KatalogProgramu& katalog = program_.srodowisko.katalog;
+    const KatalogProgramu& katalog = srodowisko_.katalog;
     if (czytamListe_ || !MoznaCzytacListeBaz(TCiagPolaczenia(eConnectionString->text()), eServer->text()))
         return;
     czytamListe_ = true;
     const ListaBaz lista = CzytajListeBaz(katalog, Pola());
     czytamListe_ = false;
     if (!lista.ok) {
-        program_.srodowisko.komunikaty.Blad(lista.blad, okno_);
+        srodowisko_.komunikaty.Blad(lista.blad, okno_);
         return;
     }
     const QString poprzednia = cbBaza->currentText();

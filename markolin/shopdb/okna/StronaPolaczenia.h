@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shopdb/CiagPolaczenia.h"
 #include "shopdb/WzorceWspolpracy.h"
 
 #include <QWidget>
@@ -8,10 +9,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class HasloBazy;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
-class TProgram;
+class Srodowisko;
 
 // The page "Konfiguracja połączenia" of the configuration window: the server, the database, the
 // login and the connection string, the cooperation presets with the description of the
@@ -21,13 +23,15 @@ class TProgram;
 class StronaPolaczenia : public QWidget {
     Q_OBJECT
 public:
-    StronaPolaczenia(TProgram& program, QWidget* okno, QWidget* rodzic = nullptr);
+    // `ciagPolaczenia` and `haslo`: the program's connection, which a saved test changes.
+    StronaPolaczenia(Srodowisko& srodowisko, TCiagPolaczenia& ciagPolaczenia, HasloBazy& haslo, QWidget* okno,
+                     QWidget* rodzic = nullptr);
 
     // The fields from dir_baza.cfg and the secret store, and the preset's description.
     void Wypelnij();
 
-    void Button2Click();
-    void Button1Click();
+    void bGenerujCiagClick();
+    void bTestujPolaczenieClick();
     void miSubiektGTClick(Wzorzec wzorzec);
 
 protected:
@@ -39,7 +43,9 @@ private:
     void cbBazaEnter();
     [[nodiscard]] PolaPolaczenia Pola() const;
 
-    TProgram& program_;
+    Srodowisko& srodowisko_;
+    TCiagPolaczenia& ciagPolaczenia_;
+    HasloBazy& haslo_;
     QWidget* okno_; // owns the messages: the configuration window
     bool czytamListe_ = false;
 
@@ -53,8 +59,8 @@ private:
     QLineEdit* ePassword = nullptr;
     QLabel* lConnectionString = nullptr;
     QLineEdit* eConnectionString = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QPushButton* bGenerujCiag = nullptr;
+    QPushButton* bTestujPolaczenie = nullptr;
     QPushButton* bUstawStandard = nullptr;
     QMenu* pmUstawStandard = nullptr;
     QLabel* lOpisWspolpracy = nullptr;

@@ -1,8 +1,9 @@
 #include "shopdb/okna/fKonfImp.h"
 
+#include "core/Srodowisko.h"
+#include "core/TOpcje.h"
 #include "core/okna/Wysrodkuj.h"
 #include "printing/cele/CeleWydruku.h"
-#include "program/TProgram.h"
 #include "shopdb/okna/StronaPolaczenia.h"
 
 #include <QButtonGroup>
@@ -50,8 +51,10 @@ QLineEdit* NowePoleWycinania(QWidget* rodzic, const char* nazwa)
 
 } // namespace
 
-TformKonfig::TformKonfig(TProgram& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), program_(program)
+TformKonfig::TformKonfig(Srodowisko& srodowisko, TOpcje& opcje, TCiagPolaczenia& ciagPolaczenia, HasloBazy& haslo,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), srodowisko_(srodowisko), opcje_(opcje),
+      ciagPolaczenia_(ciagPolaczenia), haslo_(haslo)
 {
     setObjectName(QStringLiteral("formKonfig"));
     setWindowTitle(QStringLiteral("formKonfig"));
@@ -62,13 +65,13 @@ TformKonfig::TformKonfig(TProgram& program, QWidget* parent)
 
 void TformKonfig::Zbuduj()
 {
-    PageControl1 = Kontrolka<QTabWidget>(this, "PageControl1");
+    pcKonfiguracja = Kontrolka<QTabWidget>(this, "PageControl1");
     tsOgolne = StronaOgolne();
-    tsPolaczenie = new StronaPolaczenia(program_, this, PageControl1);
+    tsPolaczenie = new StronaPolaczenia(srodowisko_, ciagPolaczenia_, haslo_, this, pcKonfiguracja);
     tsSpisownik = StronaSpisownik();
-    PageControl1->addTab(tsOgolne, QStringLiteral("Ogólne"));
-    PageControl1->addTab(tsPolaczenie, QStringLiteral("Konfiguracja połączenia"));
-    PageControl1->addTab(tsSpisownik, QStringLiteral("tsSpisownik"));
+    pcKonfiguracja->addTab(tsOgolne, QStringLiteral("Ogólne"));
+    pcKonfiguracja->addTab(tsPolaczenie, QStringLiteral("Konfiguracja połączenia"));
+    pcKonfiguracja->addTab(tsSpisownik, QStringLiteral("tsSpisownik"));
 
     bDomyslne = Kontrolka<QPushButton>(this, "bDomyslne", QStringLiteral("Domyślne"));
     bOk = Kontrolka<QPushButton>(this, "bOk", QStringLiteral("OK"));
@@ -88,13 +91,13 @@ void TformKonfig::Zbuduj()
     przyciski->addWidget(bOk);
     przyciski->addWidget(bAnuluj);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(PageControl1, 1);
+    uklad->addWidget(pcKonfiguracja, 1);
     uklad->addLayout(przyciski);
 }
 
 QWidget* TformKonfig::StronaOgolne()
 {
-    auto* strona = Kontrolka<QWidget>(PageControl1, "tsOgolne");
+    auto* strona = Kontrolka<QWidget>(pcKonfiguracja, "tsOgolne");
     cbDrukarka = Kontrolka<QComboBox>(strona, "cbDrukarka");
     lDrukarka = Kontrolka<QLabel>(strona, "lDrukarka", QStringLiteral("Drukarka cenówek"));
     lDrukarka->setBuddy(cbDrukarka);
@@ -103,14 +106,14 @@ QWidget* TformKonfig::StronaOgolne()
     chbWycinajPLU =
         Kontrolka<QCheckBox>(gbKodyZakladowe, "chbWycinajPLU", QStringLiteral("Wycinaj kod PLU z kodu paskowaego"));
     connect(chbWycinajPLU, &QCheckBox::toggled, this, &TformKonfig::chbWycinajPLUClick);
-    Label23 = Kontrolka<QLabel>(gbKodyZakladowe, "Label23", QStringLiteral("gdy prefiks kodu paskowego to"));
+    lPrefKoduZakl = Kontrolka<QLabel>(gbKodyZakladowe, "Label23", QStringLiteral("gdy prefiks kodu paskowego to"));
     ePrefKoduZakl = NowePoleWycinania(gbKodyZakladowe, "ePrefKoduZakl");
-    Label24 = Kontrolka<QLabel>(gbKodyZakladowe, "Label24", QStringLiteral("wycinaj od znaku"));
+    lWycinajOd = Kontrolka<QLabel>(gbKodyZakladowe, "Label24", QStringLiteral("wycinaj od znaku"));
     eWycinajOd = NowePoleWycinania(gbKodyZakladowe, "eWycinajOd");
-    Label25 = Kontrolka<QLabel>(gbKodyZakladowe, "Label25", QStringLiteral(", ilość"));
+    lWycinajDo = Kontrolka<QLabel>(gbKodyZakladowe, "Label25", QStringLiteral(", ilość"));
     eWycinajDo = NowePoleWycinania(gbKodyZakladowe, "eWycinajDo");
     auto* wycinanie = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label23, ePrefKoduZakl, Label24, eWycinajOd, Label25, eWycinajDo})
+    for (QWidget* w : std::initializer_list<QWidget*>{lPrefKoduZakl, ePrefKoduZakl, lWycinajOd, eWycinajOd, lWycinajDo, eWycinajDo})
         wycinanie->addWidget(w);
     wycinanie->addStretch();
     auto* kody = new QVBoxLayout(gbKodyZakladowe);
@@ -152,7 +155,7 @@ QWidget* TformKonfig::StronaOgolne()
 
 QWidget* TformKonfig::StronaSpisownik()
 {
-    auto* strona = Kontrolka<QWidget>(PageControl1, "tsSpisownik");
+    auto* strona = Kontrolka<QWidget>(pcKonfiguracja, "tsSpisownik");
     CBSpisownikModel = Lista(strona, "CBSpisownikModel", ModeleSpisownika());
     lSpisownikModel = Kontrolka<QLabel>(strona, "lSpisownikModel", QStringLiteral("Model spisownika"));
     cbSpisownikPort = Lista(strona, "cbSpisownikPort", PortySpisownika());
@@ -191,8 +194,8 @@ bool TformKonfig::Konfiguruj()
 {
     cbDrukarka->clear();
     cbDrukarka->addItems(CzytajListeDrukarek());
-    Wypelnij(CzytajOpcjeKonfiguracji(program_.Opcje, cbDrukarka->count()));
-    PageControl1->setCurrentWidget(tsOgolne);
+    Wypelnij(CzytajOpcjeKonfiguracji(opcje_, cbDrukarka->count()));
+    pcKonfiguracja->setCurrentWidget(tsOgolne);
     tsPolaczenie->Wypelnij();
     return exec() == QDialog::Accepted;
 }
@@ -243,7 +246,7 @@ OpcjeKonfiguracji TformKonfig::Odczytaj() const
 void TformKonfig::chbWycinajPLUClick()
 {
     const bool wlaczone = chbWycinajPLU->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label23, ePrefKoduZakl, Label24, eWycinajOd, Label25, eWycinajDo})
+    for (QWidget* w : std::initializer_list<QWidget*>{lPrefKoduZakl, ePrefKoduZakl, lWycinajOd, eWycinajOd, lWycinajDo, eWycinajDo})
         w->setEnabled(wlaczone);
 }
 
@@ -251,22 +254,22 @@ void TformKonfig::bOkClick()
 {
     const OpcjeKonfiguracji k = Odczytaj();
     if (const std::optional<BladOpcjiKonfiguracji> blad = SprawdzOpcjeKonfiguracji(k)) {
-        program_.srodowisko.komunikaty.Pokaz({.tekst = blad->tekst, .ikona = Ikona::Blad, .wlasciciel = this});
-        PageControl1->setCurrentWidget(tsOgolne);
+        srodowisko_.komunikaty.Pokaz({.tekst = blad->tekst, .ikona = Ikona::Blad, .wlasciciel = this});
+        pcKonfiguracja->setCurrentWidget(tsOgolne);
         QLineEdit* pole = blad->pole == PoleWycinania::Od ? eWycinajOd : eWycinajDo;
         pole->setFocus();
         pole->selectAll();
         return;
     }
-    UstawOpcjeKonfiguracji(k, program_.Opcje);
-    [[maybe_unused]] const bool zapisane = ZapiszOpcje(program_.srodowisko, program_.Opcje);
+    UstawOpcjeKonfiguracji(k, opcje_);
+    [[maybe_unused]] const bool zapisane = ZapiszOpcje(srodowisko_, opcje_);
     accept();
 }
 
 void TformKonfig::bDomyslneClick()
 {
-    if (!program_.srodowisko.komunikaty.PytanieDomyslnieNie(QStringLiteral("Czy ustawić domyslne opcje programu?"), this))
+    if (!srodowisko_.komunikaty.PytanieDomyslnieNie(QStringLiteral("Czy ustawić domyslne opcje programu?"), this))
         return;
-    UstawOpcjeDomyslne(program_.Opcje);
-    Wypelnij(CzytajOpcjeKonfiguracji(program_.Opcje, cbDrukarka->count()));
+    UstawOpcjeDomyslne(opcje_);
+    Wypelnij(CzytajOpcjeKonfiguracji(opcje_, cbDrukarka->count()));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "shopdb/CiagPolaczenia.h"
 #include "shopdb/OpcjeKonfiguracji.h"
 
 #include <QDialog>
 
+class HasloBazy;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -14,8 +16,9 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class Srodowisko;
 class StronaPolaczenia;
-class TProgram;
+struct TOpcje;
 
 // Window TformKonfig: the general options, the connection to the shop database and the
 // collector options. OK checks and saves the options (Opcje.cfg); the connection is saved only
@@ -23,7 +26,9 @@ class TProgram;
 class TformKonfig : public QDialog {
     Q_OBJECT
 public:
-    explicit TformKonfig(TProgram& program, QWidget* parent = nullptr);
+    // `ciagPolaczenia` and `haslo`: the program's connection, for the page "Konfiguracja połączenia".
+    TformKonfig(Srodowisko& srodowisko, TOpcje& opcje, TCiagPolaczenia& ciagPolaczenia, HasloBazy& haslo,
+                QWidget* parent = nullptr);
 
     // "Konfiguracja", and the first show of the main window after a start without a readable
     // Opcje.cfg: the controls filled from the options and dir_baza.cfg, the window modal.
@@ -40,9 +45,12 @@ private:
     void bOkClick();
     void bDomyslneClick();
 
-    TProgram& program_;
+    Srodowisko& srodowisko_;
+    TOpcje& opcje_;
+    TCiagPolaczenia& ciagPolaczenia_;
+    HasloBazy& haslo_;
 
-    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* pcKonfiguracja = nullptr;
     QWidget* tsOgolne = nullptr;
     StronaPolaczenia* tsPolaczenie = nullptr;
     QWidget* tsSpisownik = nullptr;
@@ -51,11 +59,11 @@ private:
     QComboBox* cbDrukarka = nullptr;
     QGroupBox* gbKodyZakladowe = nullptr;
     QCheckBox* chbWycinajPLU = nullptr;
-    QLabel* Label23 = nullptr;
+    QLabel* lPrefKoduZakl = nullptr;
     QLineEdit* ePrefKoduZakl = nullptr;
-    QLabel* Label24 = nullptr;
+    QLabel* lWycinajOd = nullptr;
     QLineEdit* eWycinajOd = nullptr;
-    QLabel* Label25 = nullptr;
+    QLabel* lWycinajDo = nullptr;
     QLineEdit* eWycinajDo = nullptr;
     QLabel* lIdCenyWer = nullptr;
     QComboBox* cbIdCenyWer = nullptr;

@@ -1,8 +1,7 @@
 #include "shopdb/okna/fWybKod.h"
 
+#include "core/Srodowisko.h"
 #include "core/okna/Wysrodkuj.h"
-#include "program/TProgram.h"
-#include "shopdb/ImportTowarow.h"
 #include "shopdb/ModelDokumentow.h"
 #include "shopdb/PostepOperacji.h"
 #include "shopdb/WczytywanieTowarow.h"
@@ -42,12 +41,11 @@ QGroupBox* Grupa(QWidget* rodzic, const char* nazwa, const QString& tytul)
 
 } // namespace
 
-TformWybDok::TformWybDok(TProgram& program, QWidget* parent)
-    : QDialog(parent), program_(program),
-      model_(new ModelDokumentow(dokumenty_, program.srodowisko.locale, this))
+TformWybDok::TformWybDok(const MagazynyImportu& import, QWidget* parent)
+    : QDialog(parent), import_(import), model_(new ModelDokumentow(dokumenty_, import.srodowisko.locale, this))
 {
     setObjectName(QStringLiteral("formWybDok"));
-    setWindowTitle(TytulListyDokumentow(0, program_.srodowisko.locale));
+    setWindowTitle(TytulListyDokumentow(0, import_.srodowisko.locale));
     Zbuduj();
     resize(580, 402);
     Wysrodkuj(*this);
@@ -57,9 +55,9 @@ TformWybDok::~TformWybDok() = default;
 
 void TformWybDok::Zbuduj()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Dokumenty magazynowe przyjęć"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    cdbgDokumenty = new TCheckDBGrid(GroupBox1);
+    gbDokumenty = new QGroupBox(QStringLiteral("Dokumenty magazynowe przyjęć"), this);
+    gbDokumenty->setObjectName(QStringLiteral("GroupBox1"));
+    cdbgDokumenty = new TCheckDBGrid(gbDokumenty);
     cdbgDokumenty->setObjectName(QStringLiteral("cdbgDokumenty"));
     cdbgDokumenty->UstawKolParzysty(TCheckDBGrid::KolorWindows(0xF0FBFF));
     cdbgDokumenty->UstawKolNieParzysty(TCheckDBGrid::KolorWindows(KolorNieparzystych));
@@ -67,19 +65,19 @@ void TformWybDok::Zbuduj()
     cdbgDokumenty->setModel(model_);
     connect(cdbgDokumenty->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TformWybDok::PokazDostawce);
-    auto* siatka = new QVBoxLayout(GroupBox1);
+    auto* siatka = new QVBoxLayout(gbDokumenty);
     siatka->addWidget(cdbgDokumenty);
 
-    Label1 = new QLabel(QStringLiteral("Dostawca"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    DBText1 = new QLabel(this);
-    DBText1->setObjectName(QStringLiteral("DBText1"));
-    DBText1->setTextFormat(Qt::PlainText);
-    QFont gruba = DBText1->font();
+    lDostawcaOpis = new QLabel(QStringLiteral("Dostawca"), this);
+    lDostawcaOpis->setObjectName(QStringLiteral("Label1"));
+    lDostawca = new QLabel(this);
+    lDostawca->setObjectName(QStringLiteral("DBText1"));
+    lDostawca->setTextFormat(Qt::PlainText);
+    QFont gruba = lDostawca->font();
     gruba.setBold(true);
-    DBText1->setFont(gruba);
+    lDostawca->setFont(gruba);
     // A long supplier's name must not widen the window: it is cut at the window's edge.
-    DBText1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lDostawca->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     rbZakresDat = Grupa(this, "rbZakresDat", QStringLiteral("Zakres dokumentów"));
     rbOstatnie30Dni = Pozycja(rbZakresDat, "rbZakresDat30Dni", QStringLiteral("z ostatnich 30 dni"), true);
@@ -103,8 +101,8 @@ void TformWybDok::Zbuduj()
     connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* dostawca = new QHBoxLayout;
-    dostawca->addWidget(Label1);
-    dostawca->addWidget(DBText1, 1);
+    dostawca->addWidget(lDostawcaOpis);
+    dostawca->addWidget(lDostawca, 1);
     auto* przyciski = new QVBoxLayout;
     przyciski->addWidget(bOk);
     przyciski->addWidget(bAnuluj);
@@ -119,7 +117,7 @@ void TformWybDok::Zbuduj()
     dol->addLayout(srodek, 1);
     dol->addLayout(przyciski);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(GroupBox1, 1);
+    uklad->addWidget(gbDokumenty, 1);
     uklad->addLayout(dostawca);
     uklad->addLayout(dol);
 }
@@ -146,7 +144,7 @@ TformWybDok::Wczytanie TformWybDok::WczytajZDokumentow(PostepOperacji* status)
     const std::optional<WyborDokumentow> wybor = WybierzDokumenty(status);
     if (!wybor)
         return {};
-    MagazynyImportu m = program_.DoImportu();
+    MagazynyImportu m = import_;
     const WynikZapytania towary = OtworzTowaryDokumentow(m, wybor->klucze);
     emit OtwartoTowary();
     if (!towary.ok)
@@ -158,14 +156,14 @@ TformWybDok::Wczytanie TformWybDok::WczytajZDokumentow(PostepOperacji* status)
 // A failure keeps the documents listed before and shows the database's message.
 bool TformWybDok::OtworzDokumenty()
 {
-    MagazynyImportu m = program_.DoImportu();
+    MagazynyImportu m = import_;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const WynikZapytania wynik =
         ::OtworzDokumenty(m, dokumenty_, rbOstatnie30Dni->isChecked(), QDate::currentDate());
     QApplication::restoreOverrideCursor();
     model_->Przebuduj();
     cdbgDokumenty->OdznaczWszystkie();
-    setWindowTitle(TytulListyDokumentow(model_->rowCount(), program_.srodowisko.locale));
+    setWindowTitle(TytulListyDokumentow(model_->rowCount(), import_.srodowisko.locale));
     for (int k = 0; k < model_->columnCount(); ++k)
         cdbgDokumenty->setColumnWidth(k, model_->Kolumny()[size_t(k)].szerokosc);
     PokazDostawce();
@@ -206,8 +204,8 @@ void TformWybDok::PokazDostawce()
     const int kolumna = model_->KolumnaPola(QStringLiteral("DOSTAWCA"));
     const QString dostawca = wiersz >= 0 ? model_->index(wiersz, kolumna).data().toString() : QString();
     // A long name is cut with an ellipsis at the window's edge; the whole name is the tool tip.
-    DBText1->setToolTip(dostawca);
-    DBText1->setText(DBText1->fontMetrics().elidedText(dostawca, Qt::ElideRight, DBText1->contentsRect().width()));
+    lDostawca->setToolTip(dostawca);
+    lDostawca->setText(lDostawca->fontMetrics().elidedText(dostawca, Qt::ElideRight, lDostawca->contentsRect().width()));
 }
 
 void TformWybDok::resizeEvent(QResizeEvent* zdarzenie)

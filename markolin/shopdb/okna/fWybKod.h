@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shopdb/ImportTowarow.h"
 #include "shopdb/ZapytanieDokumentow.h"
 
 #include <QDialog>
@@ -15,7 +16,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TCheckDBGrid;
-class TProgram;
 
 // Window TformWybDok: the shop's goods receipts ("DOK.sql") in a grid with tick boxes, the range
 // of documents and the two choices of how their products are loaded. The range and the choices
@@ -23,7 +23,7 @@ class TProgram;
 class TformWybDok : public QDialog {
     Q_OBJECT
 public:
-    explicit TformWybDok(TProgram& program, QWidget* parent = nullptr);
+    explicit TformWybDok(const MagazynyImportu& import, QWidget* parent = nullptr);
     ~TformWybDok() override;
 
     // Opens the documents and shows the window modally. `status` is the splash during a scheme
@@ -57,15 +57,15 @@ private:
     void PokazDostawce();
     void PrzejdzNaOstatni();
 
-    TProgram& program_;
+    MagazynyImportu import_;
     ZapytanieDokumentow dokumenty_;
     ModelDokumentow* model_ = nullptr;
     bool potwierdzone_ = false;
 
-    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* gbDokumenty = nullptr;
     TCheckDBGrid* cdbgDokumenty = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* DBText1 = nullptr;
+    QLabel* lDostawcaOpis = nullptr;
+    QLabel* lDostawca = nullptr;
     QGroupBox* rbZakresDat = nullptr;
     QRadioButton* rbOstatnie30Dni = nullptr;
     QRadioButton* rbWszystkieDokumenty = nullptr;

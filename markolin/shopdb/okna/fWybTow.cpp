@@ -1,11 +1,11 @@
 #include "shopdb/okna/fWybTow.h"
 
+#include "core/Srodowisko.h"
 #include "core/okna/Wysrodkuj.h"
 #include "dialogs/okna/fHint.h"
-#include "program/TProgram.h"
-#include "shopdb/ImportTowarow.h"
 #include "shopdb/ModelTowarow.h"
 #include "shopdb/WczytywanieTowarow.h"
+#include "shopdb/ZapytanieTowarow.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -26,12 +26,12 @@ constexpr int ZnakowSzukanego = 24;
 
 } // namespace
 
-TformWybTow::TformWybTow(TProgram& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), program_(program),
-      model_(new ModelTowarow(program.Towary, program.srodowisko.locale, this))
+TformWybTow::TformWybTow(const MagazynyImportu& import, TOpcje& opcje, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), import_(import), opcje_(opcje),
+      model_(new ModelTowarow(import.zapytanie, import.srodowisko.locale, this))
 {
     setObjectName(QStringLiteral("formWybTow"));
-    setWindowTitle(TytulListyTowarow(0, program_.srodowisko.locale));
+    setWindowTitle(TytulListyTowarow(0, import_.srodowisko.locale));
     Zbuduj();
     resize(573, 334);
     Wysrodkuj(*this);
@@ -41,9 +41,9 @@ TformWybTow::~TformWybTow() = default;
 
 void TformWybTow::Zbuduj()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Lista towarowa"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    dbgTowary = new QTableView(GroupBox1);
+    gbTowary = new QGroupBox(QStringLiteral("Lista towarowa"), this);
+    gbTowary->setObjectName(QStringLiteral("GroupBox1"));
+    dbgTowary = new QTableView(gbTowary);
     dbgTowary->setObjectName(QStringLiteral("dbgTowary"));
     dbgTowary->setModel(model_);
     dbgTowary->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -59,14 +59,14 @@ void TformWybTow::Zbuduj()
     connect(dbgTowary->horizontalHeader(), &QHeaderView::sectionClicked, this, &TformWybTow::dbgTowaryTitleClick);
     connect(dbgTowary->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& biezacy) {
-                if (biezacy.isValid() && biezacy.row() < program_.Towary.LiczbaWierszy())
-                    program_.Towary.UstawBiezacy(biezacy.row());
+                if (biezacy.isValid() && biezacy.row() < import_.zapytanie.LiczbaWierszy())
+                    import_.zapytanie.UstawBiezacy(biezacy.row());
             });
-    auto* siatka = new QVBoxLayout(GroupBox1);
+    auto* siatka = new QVBoxLayout(gbTowary);
     siatka->addWidget(dbgTowary);
 
-    Label1 = new QLabel(QStringLiteral("Szukane"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    lSzukaneOpis = new QLabel(QStringLiteral("Szukane"), this);
+    lSzukaneOpis->setObjectName(QStringLiteral("Label1"));
     lSzukane = new QLabel(this);
     lSzukane->setObjectName(QStringLiteral("lSzukane"));
     lSzukane->setTextFormat(Qt::PlainText);
@@ -87,21 +87,21 @@ void TformWybTow::Zbuduj()
     connect(bDodajDoDruku, &QPushButton::clicked, this, &TformWybTow::bDodajDoDrukuClick);
     connect(bZamknij, &QPushButton::clicked, this, &QDialog::close);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(OdstepTimera);
-    connect(Timer1, &QTimer::timeout, this, &TformWybTow::Timer1Timer);
+    tmSzukaj = new QTimer(this);
+    tmSzukaj->setObjectName(QStringLiteral("Timer1"));
+    tmSzukaj->setInterval(OdstepTimera);
+    connect(tmSzukaj, &QTimer::timeout, this, &TformWybTow::tmSzukajTimer);
 
     auto* dol = new QHBoxLayout;
-    dol->addWidget(Label1);
+    dol->addWidget(lSzukaneOpis);
     dol->addWidget(lSzukane);
     dol->addStretch();
     dol->addWidget(bDodajDoDruku);
     dol->addWidget(bZamknij);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(GroupBox1, 1);
+    uklad->addWidget(gbTowary, 1);
     uklad->addLayout(dol);
-    UstawSzukane(program_.Towary.TekstSzukany);
+    UstawSzukane(import_.zapytanie.TekstSzukany);
 }
 
 void TformWybTow::Otworz()
@@ -120,22 +120,22 @@ void TformWybTow::OtworzListe()
         podpowiedz_->PokazPodpowiedz(0, 0, 0, QStringLiteral("Generowanie zapytania"), true,
                                      RodzajPodpowiedzi::Informacja);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    MagazynyImportu m = program_.DoImportu();
+    MagazynyImportu m = import_;
     const WynikZapytania wynik =
-        OtworzListeTowarowCicho(m, WartoscSzukanaListy(program_.Towary.TekstSzukany), Sortowanie::Nazwa, nullptr);
+        OtworzListeTowarowCicho(m, WartoscSzukanaListy(import_.zapytanie.TekstSzukany), Sortowanie::Nazwa, nullptr);
     QApplication::restoreOverrideCursor();
     if (podpowiedz_)
         podpowiedz_->hide();
     if (!wynik.ok)
-        program_.srodowisko.komunikaty.Blad(wynik.blad, this);
+        import_.srodowisko.komunikaty.Blad(wynik.blad, this);
     PokazWynik();
 }
 
 void TformWybTow::PokazWynik()
 {
-    const ZapytanieTowarow& z = program_.Towary;
-    setWindowTitle(TytulListyTowarow(z.LiczbaWierszy(), program_.srodowisko.locale));
-    model_->Przebuduj(program_.Opcje, z.Tryb);
+    const ZapytanieTowarow& z = import_.zapytanie;
+    setWindowTitle(TytulListyTowarow(z.LiczbaWierszy(), import_.srodowisko.locale));
+    model_->Przebuduj(opcje_, z.Tryb);
     const auto& kolumny = model_->Kolumny();
     for (size_t k = 0; k < kolumny.size(); ++k) {
         dbgTowary->setColumnHidden(int(k), !kolumny[k].widoczna);
@@ -159,7 +159,7 @@ bool TformWybTow::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 // True when the key was taken here; arrows, pages and Tab move in the grid.
 bool TformWybTow::dbgTowaryKeyPress(const QKeyEvent& klawisz)
 {
-    QString& tekst = program_.Towary.TekstSzukany;
+    QString& tekst = import_.zapytanie.TekstSzukany;
     switch (klawisz.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: bDodajDoDrukuClick(); return true;
@@ -186,42 +186,42 @@ bool TformWybTow::dbgTowaryKeyPress(const QKeyEvent& klawisz)
 void TformWybTow::ZacznijOdliczanie()
 {
     tykniecia_ = 0;
-    Timer1->start();
+    tmSzukaj->start();
 }
 
 // About a second after the last key: the tenth tick finds the counter at 9.
-void TformWybTow::Timer1Timer()
+void TformWybTow::tmSzukajTimer()
 {
     if (tykniecia_++ < TykniecPrzedSzukaniem)
         return;
-    Timer1->stop();
+    tmSzukaj->stop();
     OtworzListe();
 }
 
 void TformWybTow::dbgTowaryTitleClick(int sekcja)
 {
-    Timer1->stop();
-    program_.Towary.TekstSzukany.clear();
+    tmSzukaj->stop();
+    import_.zapytanie.TekstSzukany.clear();
     UstawSzukane(QString());
     const QString pole = model_->headerData(sekcja, Qt::Horizontal, ModelTowarow::RolaPola).toString();
     const std::optional<SortowanieTytulu> sortowanie = SortowanieKolumny(pole);
     if (!sortowanie)
         return;
-    program_.Towary.Tryb = sortowanie->tryb;
-    program_.srodowisko.dziennik.DopiszLog(sortowanie->log);
+    import_.zapytanie.Tryb = sortowanie->tryb;
+    import_.srodowisko.dziennik.DopiszLog(sortowanie->log);
     OtworzListe();
 }
 
 void TformWybTow::bDodajDoDrukuClick()
 {
     const int wiersz = dbgTowary->currentIndex().row();
-    ZapytanieTowarow& z = program_.Towary;
+    ZapytanieTowarow& z = import_.zapytanie;
     if (wiersz < 0 || wiersz >= z.LiczbaWierszy())
         return;
     z.UstawBiezacy(wiersz);
-    MagazynyImportu m = program_.DoImportu();
+    MagazynyImportu m = import_;
     if (!DodajTowar(m, *z.BiezacyWiersz(), KtoreTowary::Wszystkie, LiczbaCenowek::Jedna)) {
-        program_.srodowisko.komunikaty.Informacja(TekstPelnejTabeli(), this);
+        import_.srodowisko.komunikaty.Informacja(TekstPelnejTabeli(), this);
         return;
     }
     emit DodanoTowar();
@@ -248,7 +248,7 @@ void TformWybTow::hideEvent(QHideEvent* zdarzenie)
     std::vector<int> szerokosci;
     for (int k = 0; k < model_->columnCount(); ++k)
         szerokosci.push_back(dbgTowary->columnWidth(k));
-    ZapamietajSzerokosci(program_.Opcje, model_->Kolumny(), szerokosci);
+    ZapamietajSzerokosci(opcje_, model_->Kolumny(), szerokosci);
 }
 
 void TformWybTow::UstawPodpowiedz(TformHint* podpowiedz)

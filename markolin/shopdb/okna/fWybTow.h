@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopdb/ImportTowarow.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -10,7 +12,6 @@ class QPushButton;
 class QTableView;
 class QTimer;
 class TformHint;
-class TProgram;
 
 // Window TformWybTow: the products of the shop database in a grid. Typing in the grid searches
 // (about a second after the last key), a click on a column title lists by that column, and
@@ -19,7 +20,8 @@ class TProgram;
 class TformWybTow : public QDialog {
     Q_OBJECT
 public:
-    explicit TformWybTow(TProgram& program, QWidget* parent = nullptr);
+    // `opcje`: the columns shown and, on closing, their widths.
+    TformWybTow(const MagazynyImportu& import, TOpcje& opcje, QWidget* parent = nullptr);
     ~TformWybTow() override;
 
     // The hint window that says "Generowanie zapytania" while a query is prepared.
@@ -49,20 +51,21 @@ private:
     bool dbgTowaryKeyPress(const QKeyEvent& klawisz);
     void dbgTowaryTitleClick(int sekcja);
     void bDodajDoDrukuClick();
-    void Timer1Timer();
+    void tmSzukajTimer();
     void UstawSzukane(const QString& tekst);
     void ZacznijOdliczanie();
 
-    TProgram& program_;
+    MagazynyImportu import_;
+    TOpcje& opcje_;
     QPointer<TformHint> podpowiedz_;
     ModelTowarow* model_ = nullptr;
     int tykniecia_ = 0;
 
-    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* gbTowary = nullptr;
     QTableView* dbgTowary = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* lSzukaneOpis = nullptr;
     QLabel* lSzukane = nullptr;
     QPushButton* bDodajDoDruku = nullptr;
     QPushButton* bZamknij = nullptr;
-    QTimer* Timer1 = nullptr;
+    QTimer* tmSzukaj = nullptr;
 };
