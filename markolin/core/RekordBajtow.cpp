@@ -6,8 +6,11 @@
 
 OdczytRekordu OdczytRekordu::Czesc(qsizetype offset, qsizetype rozmiar) const
 {
-    Q_ASSERT(offset >= 0 && offset + rozmiar <= rozmiar_);
-    return {dane_ + offset, rozmiar};
+    if (Miesci(offset, rozmiar))
+        return {dane_ + offset, rozmiar};
+    OdczytRekordu pusta(dane_, 0);
+    pusta.blad_ = true;
+    return pusta;
 }
 
 double OdczytRekordu::Rzeczywista(qsizetype offset) const
@@ -17,21 +20,24 @@ double OdczytRekordu::Rzeczywista(qsizetype offset) const
 
 QByteArrayView OdczytRekordu::TekstBajty(qsizetype offset, int n) const
 {
-    Q_ASSERT(offset >= 0 && offset + 1 + n <= rozmiar_);
+    if (!Miesci(offset, 1 + qsizetype(n)))
+        return {};
     const int dlugosc = std::min<int>(Bajt(offset), n);
     return {dane_ + offset + 1, dlugosc};
 }
 
 QString OdczytRekordu::Tekst(qsizetype offset, int n) const
 {
-    Q_ASSERT(offset >= 0 && offset + 1 + n <= rozmiar_);
     return Tekst::Z1250(TekstBajty(offset, n));
 }
 
 ZapisRekordu ZapisRekordu::Czesc(qsizetype offset, qsizetype rozmiar) const
 {
-    Q_ASSERT(offset >= 0 && offset + rozmiar <= rozmiar_);
-    return {dane_ + offset, rozmiar};
+    if (Miesci(offset, rozmiar))
+        return {dane_ + offset, rozmiar};
+    ZapisRekordu pusta(dane_, 0);
+    pusta.blad_ = true;
+    return pusta;
 }
 
 void ZapisRekordu::UstawRzeczywista(qsizetype offset, double v)
@@ -41,7 +47,8 @@ void ZapisRekordu::UstawRzeczywista(qsizetype offset, double v)
 
 void ZapisRekordu::UstawTekstBajty(qsizetype offset, int n, QByteArrayView tekst)
 {
-    Q_ASSERT(offset >= 0 && offset + 1 + n <= rozmiar_);
+    if (!Miesci(offset, 1 + qsizetype(n)))
+        return;
     const int dlugosc = std::min<int>(int(tekst.size()), n);
     UstawBajt(offset, std::uint8_t(dlugosc));
     std::memcpy(dane_ + offset + 1, tekst.data(), size_t(dlugosc));
@@ -50,7 +57,8 @@ void ZapisRekordu::UstawTekstBajty(qsizetype offset, int n, QByteArrayView tekst
 
 void ZapisRekordu::UstawTekst(qsizetype offset, int n, const QString& tekst)
 {
-    Q_ASSERT(offset >= 0 && offset + 1 + n <= rozmiar_);
+    if (!Miesci(offset, 1 + qsizetype(n)))
+        return;
     const qsizetype dlugosc = Tekst::Zapisz1250(tekst, dane_ + offset + 1, n);
     UstawBajt(offset, std::uint8_t(dlugosc));
     std::memset(dane_ + offset + 1 + dlugosc, 0, size_t(n - dlugosc));

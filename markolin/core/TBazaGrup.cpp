@@ -72,7 +72,7 @@ QString TBazaGrup::KluczGrupy(const QString& nazwa)
 TBazaGrup TBazaGrup::ZBajtow(const QByteArray& bajty)
 {
     Q_ASSERT(bajty.size() >= Rozmiar);
-    const OdczytRekordu r(bajty.constData(), Rozmiar);
+    const OdczytRekordu r(bajty);
     TBazaGrup grupy;
     for (int i = 1; i <= Pojemnosc; ++i) {
         const OdczytRekordu w = r.Czesc((i - 1) * RozmiarWpisu, RozmiarWpisu);

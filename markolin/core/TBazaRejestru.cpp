@@ -91,7 +91,7 @@ void TBazaRejestru::WyczyscUzyte()
 TBazaRejestru TBazaRejestru::ZBajtow(const QByteArray& bajty)
 {
     Q_ASSERT(bajty.size() >= Rozmiar);
-    const OdczytRekordu r(bajty.constData(), Rozmiar);
+    const OdczytRekordu r(bajty);
     TBazaRejestru rejestr;
     for (int i = 1; i <= Pojemnosc; ++i) {
         const OdczytRekordu w = r.Czesc((i - 1) * RozmiarWpisu, RozmiarWpisu);

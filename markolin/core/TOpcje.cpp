@@ -51,7 +51,7 @@ void ZapiszKolumne(ZapisRekordu r, const TKolumnaListy& k)
 TOpcje TOpcje::ZBajtow(const QByteArray& bajty)
 {
     Q_ASSERT(bajty.size() >= Rozmiar);
-    const OdczytRekordu r(bajty.constData(), Rozmiar);
+    const OdczytRekordu r(bajty);
     TOpcje o;
     o.surowe = bajty.left(Rozmiar);
     for (int i = 0; i < LiczbaKolumn; ++i)
