@@ -122,7 +122,7 @@ void TformWybTow::OtworzListe()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MagazynyImportu m = program_.DoImportu();
     const WynikZapytania wynik =
-        OtworzListeTowarowCicho(m, WartoscSzukanaListy(program_.Towary.TekstSzukany), Sortowanie::Nazwa, nullptr);
+        OtworzListeTowarow(m, WartoscSzukanaListy(program_.Towary.TekstSzukany), Sortowanie::Nazwa, nullptr);
     QApplication::restoreOverrideCursor();
     if (podpowiedz_)
         podpowiedz_->hide();
