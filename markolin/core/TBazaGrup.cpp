@@ -143,11 +143,11 @@ bool CzytajGrupy(Srodowisko& s, TBazaGrup& grupy)
     return true;
 }
 
-bool ZapiszGrupy(Srodowisko& s, const TBazaGrup& grupy)
+WynikZapisu ZapiszGrupy(Srodowisko& s, const TBazaGrup& grupy)
 {
     s.dziennik.DopiszLog(QStringLiteral("ZapiszSchematy"));
-    if (!s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Grupy.cfg")), grupy.Bajty()))
-        return false;
-    s.dziennik.DopiszLog(QStringLiteral("      ZapiszSchematy-OK"));
-    return true;
+    WynikZapisu wynik = s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Grupy.cfg")), grupy.Bajty());
+    if (wynik)
+        s.dziennik.DopiszLog(QStringLiteral("      ZapiszSchematy-OK"));
+    return wynik;
 }

@@ -55,5 +55,6 @@ bool ZapiszDirBaza(const KatalogProgramu& katalog, const QString& ciag, const QS
     QString linia = haslo.isEmpty() ? BezHasla(ciag) : ZHaslem(ciag, haslo);
     linia.remove(u'\r');
     linia.remove(u'\n');
-    return ZapiszPlikAtomowo(SciezkaDirBaza(katalog), Tekst::Do1250(linia) + "\r\n");
+    // The callers tell a failure as a missing file (TekstBrakuDirBaza).
+    return static_cast<bool>(ZapiszPlikAtomowo(SciezkaDirBaza(katalog), Tekst::Do1250(linia) + "\r\n"));
 }

@@ -1,6 +1,7 @@
 // The price checkers: Konfig.txt, the prepared files with their names in code page 852 and
 // prices in grosze, the slots given up, Raport.txt, and whole transmissions run through stand-in
 // tools written into the program directory, which leave the report a real tool would.
+#include "MalyDysk.h"
 #include "SprawdzarkiTestowe.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@ private slots:
     void nazwaICena();
     void przygotowanie();
     void reset();
+    void przygotowaniePelnyDysk();
     void raport_data();
     void raport();
     void transmisja_data();
@@ -107,6 +109,28 @@ void TestSprawdzarek::reset()
     QCOMPARE(kasowanie[3], QByteArray("$1\r"));
     QCOMPARE(kasowanie[502], QByteArray("$500\r"));
     QCOMPARE(PoliczPozycje(s.t.srodowisko(), s.Plik(QStringLiteral("TowOut1.txt"))), 2);
+}
+
+// A disk that takes 200 bytes of a file: the prepared file keeps its lines whole, without a
+// half line that the tool would send, and box 20 says the disk is full.
+void TestSprawdzarek::przygotowaniePelnyDysk()
+{
+    Stanowisko s;
+    const QByteArray stary = "#1\r\n#\r\n#\r\n$9\tstare\r\n";
+    s.t.Zapisz(QStringLiteral("sys600/TowOut1.txt"), stary);
+    for (int i = 1; i <= 10; ++i)
+        s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("Towar %1").arg(i), 1.5, 1, i));
+    int linii = -1;
+    {
+        const MalyDysk dysk(200);
+        linii = PrzygotujTowOut(s.t.srodowisko(), 1, false, s.t.program->BazaPLU);
+    }
+    QCOMPARE(linii, 0);
+    QCOMPARE(s.Czytaj(QStringLiteral("TowOut1.txt")), stary);
+    QCOMPARE(s.t.komunikaty.Teksty(),
+             QStringList{QStringLiteral("(20).Podczas czytania z pliku:\r\n%1\r\nwystąpił następujący błąd:\r\n39-Dysk "
+                                        "jest pełny")
+                             .arg(QDir::toNativeSeparators(s.Plik(QStringLiteral("TowOut1.txt"))))});
 }
 
 void TestSprawdzarek::raport_data()

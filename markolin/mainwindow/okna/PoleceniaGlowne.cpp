@@ -58,8 +58,8 @@ void PoleceniaGlowne::ZapamietajZaznaczone()
 {
     if (program_.BiezacyPlikZaz.isEmpty())
         return;
-    [[maybe_unused]] const bool zapisane =
-        ZapiszZaznaczone(program_.srodowisko, program_.BiezacyPlikZaz, program_.BazaPLU, program_.Opcje.IdZaznaczenia);
+    // A failure shows its own box.
+    ZapiszZaznaczone(program_.srodowisko, program_.BiezacyPlikZaz, program_.BazaPLU, program_.Opcje.IdZaznaczenia);
 }
 
 void PoleceniaGlowne::WczytajZaznaczone()

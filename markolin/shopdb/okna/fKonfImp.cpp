@@ -259,7 +259,8 @@ void TformKonfig::bOkClick()
         return;
     }
     UstawOpcjeKonfiguracji(k, program_.Opcje);
-    [[maybe_unused]] const bool zapisane = ZapiszOpcje(program_.srodowisko, program_.Opcje);
+    if (const WynikZapisu zapis = ZapiszOpcje(program_.srodowisko, program_.Opcje); !zapis)
+        program_.srodowisko.komunikaty.Blad(TekstNiezapisanychOpcji(zapis), this);
     accept();
 }
 
