@@ -4,7 +4,6 @@
 #include "core/Tekst.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 
@@ -28,13 +27,9 @@ bool TDziennik::DopiszLogLiczbe(int liczba)
     return Dopisz(QByteArray::number(liczba) + "\r\n");
 }
 
-// Appended, not written through ZapiszPlikAtomowo: a trace line goes in as it happens, and
-// writing the whole log anew for every line would cost its length each time. A torn last line
-// loses no data of the shop.
 bool TDziennik::Dopisz(const QByteArray& bajty)
 {
-    QFile plik(sciezka_);
-    return plik.open(QIODevice::WriteOnly | QIODevice::Append) && plik.write(bajty) == bajty.size() && plik.flush();
+    return static_cast<bool>(DopiszDoPliku(sciezka_, bajty));
 }
 
 void PowiadomBezOperatora(TDziennik& dziennik, const QString& tekst)

@@ -152,6 +152,27 @@ WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane)
     return {.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
 }
 
+WynikZapisu DopiszDoPliku(const QString& sciezka, const QByteArray& dane)
+{
+    // Unbuffered: a write that fails leaves nothing in a buffer for close() to try again.
+    QFile plik(sciezka);
+    const bool nowy = !plik.exists();
+    WyczyscBladSystemu();
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return Nieudany(sciezka, plik, QFileDevice::OpenError);
+    const qint64 poczatek = plik.size();
+    WyczyscBladSystemu();
+    if (plik.write(dane) == dane.size())
+        return {.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
+    WynikZapisu wynik = Nieudany(sciezka, plik, QFileDevice::WriteError);
+    // What went in is taken back: the file ends with a whole entry, as before.
+    if (nowy)
+        plik.remove();
+    else
+        plik.resize(poczatek);
+    return wynik;
+}
+
 void OdkladanieUszkodzonych::Zapamietaj(const QString& sciezka)
 {
     if (QFileInfo::exists(sciezka))

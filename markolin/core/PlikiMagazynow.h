@@ -25,10 +25,15 @@ struct OdczytRekordow {
 // way, so that a damaged file is never taken for a shorter one.
 [[nodiscard]] std::optional<QByteArray> CzytajReszte(QIODevice& plik, qint64 najwiecej);
 
-// Every file the program writes is written here: a new file beside the old one, renamed over
-// it only after a complete write, so a crash or a full disk never leaves a truncated file. A
+// Every file the program writes is written here (or appended by DopiszDoPliku below): a new
+// file beside the old one, renamed over it only after a complete write, so a crash or a full disk never leaves a truncated file. A
 // failure leaves the old file as it was and says why (WynikZapisu).
 WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane);
+
+// Files that only grow, a record of what happened (the operation log, the price checkers'
+// transmission logs), get `dane` appended instead: writing them anew would cost their whole
+// length each time. A failed append is taken back, so the file is left as it was.
+WynikZapisu DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
 
 // Keeps the store files that could not be read at start. Before such a file is written over,
 // it is set aside as "<name>.uszkodzony" (or "<name>.uszkodzony-2", ...), so nothing the

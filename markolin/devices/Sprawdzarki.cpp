@@ -242,31 +242,26 @@ bool UsunRaport(Srodowisko& s)
 void ZapiszDziennikTransmisji(Srodowisko& s, const QString& krok, const QString& dziennik, const QString& wyslany)
 {
     s.dziennik.DopiszLogBezKonca(krok);
-    const QString sciezkaLogu = Sciezka(s, dziennik);
-    const QString sciezkaRaportu = Sciezka(s, QStringLiteral("Raport.txt"));
-    // The log gets the lines after what it holds (it is made when missing); it is written anew
-    // whole, so a full disk leaves it as it was.
-    std::optional<QByteArray> dane = QFileInfo::exists(sciezkaLogu) ? CzytajCalyPlik(sciezkaLogu) : QByteArray();
-    if (!dane) {
-        ZglosBlad(s, 21, sciezkaLogu);
-        return;
-    }
     const std::optional<QByteArray> zrodlo = CzytajCalyPlik(wyslany);
     if (!zrodlo) {
         ZglosBlad(s, 22, wyslany);
         return;
     }
+    const QString sciezkaRaportu = Sciezka(s, QStringLiteral("Raport.txt"));
     const std::optional<QByteArray> raport = CzytajCalyPlik(sciezkaRaportu);
     if (!raport) {
         ZglosBlad(s, 23, sciezkaRaportu);
         return;
     }
+    QByteArray wpis;
     for (const QByteArray* plik : {&*zrodlo, &*raport})
         for (const QByteArray& linia : LiniePliku(*plik))
-            *dane += linia + KoniecLinii;
-    *dane += QByteArray(100, '=') + KoniecLinii;
-    // The sent file goes only once the log holds it.
-    if (const WynikZapisu zapis = ZapiszPlikAtomowo(sciezkaLogu, *dane); !zapis) {
+            wpis += linia + KoniecLinii;
+    wpis += QByteArray(100, '=') + KoniecLinii;
+    // Appended whole or not at all (the log is made when missing); the sent file goes only once
+    // the log holds it.
+    const QString sciezkaLogu = Sciezka(s, dziennik);
+    if (const WynikZapisu zapis = DopiszDoPliku(sciezkaLogu, wpis); !zapis) {
         ZglosBlad(s, 21, sciezkaLogu, zapis.kod);
         return;
     }

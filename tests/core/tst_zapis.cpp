@@ -1,5 +1,6 @@
-// The one way the program writes a file: a failed write keeps the old file whole, leaves nothing
-// half-written beside it and says why, with the I/O code the operator is shown.
+// The ways the program writes a file, whole or appended: a failed write keeps the old file as it
+// was, leaves nothing half-written in it or beside it and says why, with the I/O code the
+// operator is shown.
 #include "MalyDysk.h"
 #include "core/PlikiMagazynow.h"
 
@@ -19,19 +20,27 @@ private Q_SLOTS:
 
 void TestZapisu::nieudanyZapis_data()
 {
+    QTest::addColumn<bool>("dopisz"); // DopiszDoPliku, else ZapiszPlikAtomowo
     QTest::addColumn<QString>("nazwa");
     QTest::addColumn<bool>("pelnyDysk");
     QTest::addColumn<int>("blad"); // QFileDevice::FileError
     QTest::addColumn<int>("kod");
-    // A disk that takes 100 of the file's 1000 bytes: the write's own flush finds it, which the
-    // rename alone would not.
-    QTest::newRow("pełny dysk") << "plik.txt" << true << int(QFileDevice::WriteError) << 39;
-    QTest::newRow("brak folderu") << "brak/plik.txt" << false << int(QFileDevice::OpenError) << 3;
-    QTest::newRow("folder w miejscu pliku") << "folder" << false << int(QFileDevice::OpenError) << 5;
+    for (const bool dopisz : {false, true}) {
+        const char* sposob = dopisz ? "dopisanie" : "zapis";
+        // A disk that takes 100 of the file's 1000 bytes: the write's own flush finds it, which
+        // the rename alone would not; an append that half went in is taken back.
+        QTest::addRow("%s: pełny dysk", sposob) << dopisz << "plik.txt" << true << int(QFileDevice::WriteError) << 39;
+        QTest::addRow("%s: pełny dysk, nowy plik", sposob)
+            << dopisz << "nowy.txt" << true << int(QFileDevice::WriteError) << 39;
+        QTest::addRow("%s: brak folderu", sposob) << dopisz << "brak/plik.txt" << false << int(QFileDevice::OpenError) << 3;
+        QTest::addRow("%s: folder w miejscu pliku", sposob)
+            << dopisz << "folder" << false << int(QFileDevice::OpenError) << 5;
+    }
 }
 
 void TestZapisu::nieudanyZapis()
 {
+    QFETCH(bool, dopisz);
     QFETCH(QString, nazwa);
     QFETCH(bool, pelnyDysk);
     QFETCH(int, blad);
@@ -49,7 +58,8 @@ void TestZapisu::nieudanyZapis()
         std::optional<MalyDysk> dysk;
         if (pelnyDysk)
             dysk.emplace(100);
-        wynik = ZapiszPlikAtomowo(sciezka, QByteArray(1000, 'x'));
+        const QByteArray dane(1000, 'x');
+        wynik = dopisz ? DopiszDoPliku(sciezka, dane) : ZapiszPlikAtomowo(sciezka, dane);
     }
     QVERIFY(!wynik);
     QCOMPARE(int(wynik.blad), blad);

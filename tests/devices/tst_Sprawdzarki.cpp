@@ -18,6 +18,7 @@ private slots:
     void przygotowanie();
     void reset();
     void przygotowaniePelnyDysk();
+    void dziennikTransmisjiPelnyDysk();
     void raport_data();
     void raport();
     void transmisja_data();
@@ -131,6 +132,29 @@ void TestSprawdzarek::przygotowaniePelnyDysk()
              QStringList{QStringLiteral("(20).Podczas czytania z pliku:\r\n%1\r\nwystąpił następujący błąd:\r\n39-Dysk "
                                         "jest pełny")
                              .arg(QDir::toNativeSeparators(s.Plik(QStringLiteral("TowOut1.txt"))))});
+}
+
+// A transmission log that the disk cannot take: box 21 says so, the log keeps its earlier entries
+// without half of a new one, and the sent file stays to be sent again.
+void TestSprawdzarek::dziennikTransmisjiPelnyDysk()
+{
+    Stanowisko s;
+    const QByteArray log = "#1\r\n#\r\n#\r\n$9\tstare\r\n" + QByteArray(100, '=') + "\r\n";
+    s.t.Zapisz(QStringLiteral("sys600/Log.txt"), log);
+    s.t.Zapisz(QStringLiteral("sys600/Raport.txt"), "#Raport\r\n#0\tOK\r\n");
+    s.t.Zapisz(QStringLiteral("sys600/TowOut1.txt"), "#1\r\n#\r\n#\r\n$1\tTowar 1\r\n");
+    {
+        const MalyDysk dysk(200);
+        ZapiszDziennikTransmisji(s.t.srodowisko(), QStringLiteral("ZapisLogTransmSprElzab"), QStringLiteral("Log.txt"),
+                                 s.Plik(QStringLiteral("TowOut1.txt")));
+    }
+    QCOMPARE(s.Czytaj(QStringLiteral("Log.txt")), log);
+    QVERIFY(QFile::exists(s.Plik(QStringLiteral("TowOut1.txt"))));
+    QCOMPARE(s.t.komunikaty.Teksty(),
+             QStringList{QStringLiteral("(21).Podczas czytania z pliku:\r\n%1\r\nwystąpił następujący błąd:\r\n39-Dysk "
+                                        "jest pełny")
+                             .arg(QDir::toNativeSeparators(s.Plik(QStringLiteral("Log.txt"))))});
+    QVERIFY(!s.t.Dziennik().join(u'|').contains(QStringLiteral("ZapisLogTransmSprElzab-OK")));
 }
 
 void TestSprawdzarek::raport_data()
