@@ -101,10 +101,13 @@ WynikCli DrukujCenowkiCli(const QStringList& argumenty)
     const WynikDrukowania druk = DrukujCenowki(
         program.DoWydruku(), raport,
         {.podglad = false, .wgKrojow = zlecenie->wgKrojow, .numerKroju = n, .pytania = false, .okno = nullptr});
-    ZakonczProgram(program);
+    // A register that is not written would give the same products again as changed next time.
+    const WynikZapisu rejestr = ZakonczProgram(program);
+    if (!rejestr)
+        ZglosNiezapisanyRejestr(program, rejestr, false);
     // Products that all belong to groups that are not printed are a quiet day, not a failure: a
     // timer must not report one every such day.
     if (druk.BezEtykiet())
         komunikaty.linie << QStringLiteral("nic nie wydrukowano: żaden produkt nie ma kroju do wydruku");
-    return Wynik(druk.nieudane > 0 ? 1 : 0, raport.PlikiPdf(), komunikaty.linie);
+    return Wynik(druk.nieudane > 0 || !rejestr ? 1 : 0, raport.PlikiPdf(), komunikaty.linie);
 }

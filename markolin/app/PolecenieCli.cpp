@@ -36,10 +36,10 @@ WynikCli Blad(const QString& tekst)
 
 bool Zapisz(const QString& katalog, const QString& nazwa, const QByteArray& dane, QString& blad)
 {
-    const QString sciezka = katalog + u'/' + nazwa;
-    if (ZapiszPlikAtomowo(sciezka, dane))
+    const WynikZapisu zapis = ZapiszPlikAtomowo(katalog + u'/' + nazwa, dane);
+    if (zapis)
         return true;
-    blad = QStringLiteral("nie można zapisać pliku %1").arg(QDir::toNativeSeparators(sciezka));
+    blad = QStringLiteral("nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(zapis.sciezka), zapis.opis);
     return false;
 }
 

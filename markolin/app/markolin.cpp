@@ -19,11 +19,14 @@ int main(int argc, char* argv[])
     TProgram program(KatalogPlikowProgramu(), komunikaty);
     WczytajMagazyny(program);
     int wynik = 0;
+    bool zOperatorem = false;
     {
         Uruchomienie uruchomienie(program, aplikacja.arguments().mid(1), WykonajSchematProgramu);
-        if (uruchomienie.Start())
+        zOperatorem = uruchomienie.Start();
+        if (zOperatorem)
             wynik = aplikacja.exec();
     }
-    ZakonczProgram(program);
+    if (const WynikZapisu zapis = ZakonczProgram(program); !zapis)
+        ZglosNiezapisanyRejestr(program, zapis, zOperatorem);
     return wynik;
 }

@@ -67,3 +67,9 @@ QString TekstBleduPliku(const BladPliku& blad)
         .arg(QString::number(blad.numer), QDir::toNativeSeparators(blad.sciezka), QString::number(blad.kod),
              OpisBleduIO(unsigned(blad.kod)));
 }
+
+QString TekstBleduZapisu(const WynikZapisu& wynik)
+{
+    return QStringLiteral("Podczas zapisu do pliku:\r\n%1\r\nwystąpił następujący błąd:\r\n%2-%3")
+        .arg(QDir::toNativeSeparators(wynik.sciezka), QString::number(wynik.kod), OpisBleduIO(unsigned(wynik.kod)));
+}

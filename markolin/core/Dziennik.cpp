@@ -1,13 +1,15 @@
 #include "core/Dziennik.h"
 
+#include "core/PlikiMagazynow.h"
 #include "core/Tekst.h"
 
-#include <QFile>
+#include <QCoreApplication>
+
+#include <cstdio>
 
 bool TDziennik::Wyczysc()
 {
-    QFile plik(sciezka_);
-    return plik.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return static_cast<bool>(ZapiszPlikAtomowo(sciezka_, {}));
 }
 
 bool TDziennik::DopiszLog(const QString& tekst)
@@ -27,6 +29,13 @@ bool TDziennik::DopiszLogLiczbe(int liczba)
 
 bool TDziennik::Dopisz(const QByteArray& bajty)
 {
-    QFile plik(sciezka_);
-    return plik.open(QIODevice::WriteOnly | QIODevice::Append) && plik.write(bajty) == bajty.size() && plik.flush();
+    return static_cast<bool>(DopiszDoPliku(sciezka_, bajty));
+}
+
+void PowiadomBezOperatora(TDziennik& dziennik, const QString& tekst)
+{
+    const QString linia = tekst.simplified();
+    dziennik.DopiszLog(linia);
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(linia));
+    std::fflush(stderr);
 }

@@ -20,3 +20,7 @@ private:
 
     QString sciezka_;
 };
+
+// Tells something where nobody would answer a box (a scheme run before the main window,
+// markolin-cli): the text as one line in the log and on standard error, after the program's name.
+void PowiadomBezOperatora(TDziennik& dziennik, const QString& tekst);

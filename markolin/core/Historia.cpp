@@ -79,7 +79,12 @@ QByteArray Naglowek(bool daneZKompresji)
 
 } // namespace Historia
 
-bool ZapiszHistorie(Srodowisko& s, const TBazaPLU& produkty)
+QString TekstNiezapisanejHistorii(const WynikZapisu& zapis)
+{
+    return TekstBleduZapisu(zapis) + QStringLiteral("\r\nWydruk nie został zapisany w historii wydruków.");
+}
+
+WynikZapisu ZapiszHistorie(Srodowisko& s, const TBazaPLU& produkty)
 {
     using namespace Historia;
     s.dziennik.DopiszLog(QStringLiteral("Start-ZapiszHistorie"));

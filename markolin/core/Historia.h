@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BledyIO.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -30,8 +32,10 @@ void ZapiszProdukt(ZapisRekordu rekord, const tPLU& plu);
 } // namespace Historia
 
 // Rotates the files (Store51 dropped, StoreN becomes StoreN+1) and writes Store1 with the
-// products printed with exactly one label. Returns false when Store1 could not be written.
-bool ZapiszHistorie(Srodowisko& srodowisko, const TBazaPLU& produkty);
+// products printed with exactly one label. Fails when Store1 could not be written.
+WynikZapisu ZapiszHistorie(Srodowisko& srodowisko, const TBazaPLU& produkty);
+// What the operator is told of a printout that could not become the newest history.
+[[nodiscard]] QString TekstNiezapisanejHistorii(const WynikZapisu& zapis);
 // Replaces the product table with the file's products and sets ZHistorii.
 // On a file that cannot be opened or read to its end: box 4 and the table unchanged.
 bool CzytajHistorie(Srodowisko& srodowisko, const QString& sciezka, TBazaPLU& produkty);

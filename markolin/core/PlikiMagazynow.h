@@ -18,13 +18,22 @@ struct OdczytRekordow {
 };
 [[nodiscard]] OdczytRekordow CzytajPoczatekPliku(const QString& sciezka, qsizetype rozmiar);
 
+// A whole file; nullopt when it is no file, cannot be opened or a read fails.
+[[nodiscard]] std::optional<QByteArray> CzytajCalyPlik(const QString& sciezka);
+
 // What is left of an open device, at most `najwiecej` bytes; nullopt when a read fails on the
 // way, so that a damaged file is never taken for a shorter one.
 [[nodiscard]] std::optional<QByteArray> CzytajReszte(QIODevice& plik, qint64 najwiecej);
 
-// Whole-file writes: a new file beside the old one, renamed over it only after a complete
-// write, so a crash or a full disk never leaves a truncated store.
-[[nodiscard]] bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane);
+// Every file the program writes is written here (or appended by DopiszDoPliku below): a new
+// file beside the old one, renamed over it only after a complete write, so a crash or a full disk never leaves a truncated file. A
+// failure leaves the old file as it was and says why (WynikZapisu).
+WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane);
+
+// Files that only grow, a record of what happened (the operation log, the price checkers'
+// transmission logs), get `dane` appended instead: writing them anew would cost their whole
+// length each time. A failed append is taken back, so the file is left as it was.
+WynikZapisu DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
 
 // Keeps the store files that could not be read at start. Before such a file is written over,
 // it is set aside as "<name>.uszkodzony" (or "<name>.uszkodzony-2", ...), so nothing the
@@ -32,8 +41,8 @@ struct OdczytRekordow {
 class OdkladanieUszkodzonych {
 public:
     void Zapamietaj(const QString& sciezka);
-    // True when the file is not marked, or was set aside; false when it could not be moved.
-    [[nodiscard]] bool OdlozPrzedZapisem(const QString& sciezka);
+    // Success when the file is not marked, or was set aside; the failed rename otherwise.
+    WynikZapisu OdlozPrzedZapisem(const QString& sciezka);
 
 private:
     QSet<QString> nieczytelne_;

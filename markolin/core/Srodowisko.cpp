@@ -28,9 +28,12 @@ std::optional<QByteArray> Srodowisko::CzytajMagazyn(const QString& sciezka, qsiz
     return dane;
 }
 
-bool Srodowisko::ZapiszMagazyn(const QString& sciezka, const QByteArray& dane)
+WynikZapisu Srodowisko::ZapiszMagazyn(const QString& sciezka, const QByteArray& dane)
 {
-    return uszkodzone_.OdlozPrzedZapisem(sciezka) && ZapiszPlikAtomowo(sciezka, dane);
+    WynikZapisu odlozenie = uszkodzone_.OdlozPrzedZapisem(sciezka);
+    if (!odlozenie)
+        return odlozenie;
+    return ZapiszPlikAtomowo(sciezka, dane);
 }
 
 void Srodowisko::PokazBladPliku(const BladPliku& blad)

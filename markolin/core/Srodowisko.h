@@ -31,7 +31,7 @@ public:
     [[nodiscard]] std::optional<QByteArray> CzytajMagazyn(const QString& sciezka, qsizetype rozmiar, int nrOtwarcia,
                                                           int nrOdczytu);
     // Writes a whole store atomically, after setting an unreadable old file aside.
-    [[nodiscard]] bool ZapiszMagazyn(const QString& sciezka, const QByteArray& dane);
+    WynikZapisu ZapiszMagazyn(const QString& sciezka, const QByteArray& dane);
 
     void PokazBladPliku(const BladPliku& blad);
 

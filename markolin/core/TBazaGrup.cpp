@@ -72,7 +72,7 @@ QString TBazaGrup::KluczGrupy(const QString& nazwa)
 TBazaGrup TBazaGrup::ZBajtow(const QByteArray& bajty)
 {
     Q_ASSERT(bajty.size() >= Rozmiar);
-    const OdczytRekordu r(bajty.constData(), Rozmiar);
+    const OdczytRekordu r(bajty);
     TBazaGrup grupy;
     for (int i = 1; i <= Pojemnosc; ++i) {
         const OdczytRekordu w = r.Czesc((i - 1) * RozmiarWpisu, RozmiarWpisu);
@@ -143,11 +143,11 @@ bool CzytajGrupy(Srodowisko& s, TBazaGrup& grupy)
     return true;
 }
 
-bool ZapiszGrupy(Srodowisko& s, const TBazaGrup& grupy)
+WynikZapisu ZapiszGrupy(Srodowisko& s, const TBazaGrup& grupy)
 {
     s.dziennik.DopiszLog(QStringLiteral("ZapiszSchematy"));
-    if (!s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Grupy.cfg")), grupy.Bajty()))
-        return false;
-    s.dziennik.DopiszLog(QStringLiteral("      ZapiszSchematy-OK"));
-    return true;
+    WynikZapisu wynik = s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Grupy.cfg")), grupy.Bajty());
+    if (wynik)
+        s.dziennik.DopiszLog(QStringLiteral("      ZapiszSchematy-OK"));
+    return wynik;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BledyIO.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -60,4 +62,4 @@ private:
                                 Komunikaty& komunikaty, QObject* oknoGrup);
 
 bool CzytajGrupy(Srodowisko& srodowisko, TBazaGrup& grupy);
-[[nodiscard]] bool ZapiszGrupy(Srodowisko& srodowisko, const TBazaGrup& grupy);
+WynikZapisu ZapiszGrupy(Srodowisko& srodowisko, const TBazaGrup& grupy);

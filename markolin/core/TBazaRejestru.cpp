@@ -91,7 +91,7 @@ void TBazaRejestru::WyczyscUzyte()
 TBazaRejestru TBazaRejestru::ZBajtow(const QByteArray& bajty)
 {
     Q_ASSERT(bajty.size() >= Rozmiar);
-    const OdczytRekordu r(bajty.constData(), Rozmiar);
+    const OdczytRekordu r(bajty);
     TBazaRejestru rejestr;
     for (int i = 1; i <= Pojemnosc; ++i) {
         const OdczytRekordu w = r.Czesc((i - 1) * RozmiarWpisu, RozmiarWpisu);
@@ -134,13 +134,20 @@ bool CzytajRejestr(Srodowisko& s, TBazaRejestru& rejestr)
     return true;
 }
 
-bool ZapiszRejestrPlu(Srodowisko& s, const TBazaRejestru& rejestr)
+QString TekstNiezapisanegoRejestru(const WynikZapisu& zapis)
+{
+    return TekstBleduZapisu(zapis)
+           + QStringLiteral("\r\nRejestr wydruków nie został zapisany: ceny wydrukowane w tym uruchomieniu programu "
+                            "nie zostały zapamiętane.");
+}
+
+WynikZapisu ZapiszRejestrPlu(Srodowisko& s, const TBazaRejestru& rejestr)
 {
     s.dziennik.DopiszLogBezKonca(QStringLiteral("ZapiszRejestrPlu-"));
-    if (!s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Rejestr.plu")), rejestr.Bajty()))
-        return false;
-    s.dziennik.DopiszLog(QStringLiteral("OK"));
-    return true;
+    WynikZapisu wynik = s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Rejestr.plu")), rejestr.Bajty());
+    if (wynik)
+        s.dziennik.DopiszLog(QStringLiteral("OK"));
+    return wynik;
 }
 
 namespace {

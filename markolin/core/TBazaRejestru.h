@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BledyIO.h"
 #include "core/KluczRejestru.h"
 #include "core/RodzajKlucza.h"
 
@@ -57,7 +58,9 @@ private:
 };
 
 bool CzytajRejestr(Srodowisko& srodowisko, TBazaRejestru& rejestr);
-[[nodiscard]] bool ZapiszRejestrPlu(Srodowisko& srodowisko, const TBazaRejestru& rejestr);
+WynikZapisu ZapiszRejestrPlu(Srodowisko& srodowisko, const TBazaRejestru& rejestr);
+// What the operator is told of a register that could not be written at the end of the run.
+[[nodiscard]] QString TekstNiezapisanegoRejestru(const WynikZapisu& zapis);
 // After a real print: remembers the price of every product printed with exactly 1 label,
 // of layout `filtr` (0 = any). Stops with the "full" box when the register fills.
 void ZapamWydrEx(Srodowisko& srodowisko, TBazaRejestru& rejestr, const TBazaPLU& produkty, const TOpcje& opcje,

@@ -117,11 +117,17 @@ bool CzytajOpcje(Srodowisko& s, TOpcje& opcje)
     return true;
 }
 
-bool ZapiszOpcje(Srodowisko& s, const TOpcje& opcje)
+QString TekstNiezapisanychOpcji(const WynikZapisu& zapis)
+{
+    return TekstBleduZapisu(zapis)
+           + QStringLiteral("\r\nOpcje obowiązują do końca pracy programu, ale nie zostały zapisane.");
+}
+
+WynikZapisu ZapiszOpcje(Srodowisko& s, const TOpcje& opcje)
 {
     s.dziennik.DopiszLogBezKonca(QStringLiteral("ZapiszOpcje-"));
-    if (!s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Opcje.cfg")), opcje.Bajty()))
-        return false;
-    s.dziennik.DopiszLog(QStringLiteral("OK"));
-    return true;
+    WynikZapisu wynik = s.ZapiszMagazyn(s.katalog.Plik(QStringLiteral("Opcje.cfg")), opcje.Bajty());
+    if (wynik)
+        s.dziennik.DopiszLog(QStringLiteral("OK"));
+    return wynik;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BledyIO.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -62,4 +64,9 @@ struct TOpcje {
 void UstawOpcjeDomyslne(TOpcje& opcje);
 // Reads Opcje.cfg; true when it was read (OpcjeWczytane). On failure box 5 or 6 and the defaults.
 bool CzytajOpcje(Srodowisko& srodowisko, TOpcje& opcje);
-[[nodiscard]] bool ZapiszOpcje(Srodowisko& srodowisko, const TOpcje& opcje);
+// Writes Opcje.cfg ("ZapiszOpcje-" + "OK"); on failure the old file stays and the line is left
+// unfinished. The caller tells the operator.
+WynikZapisu ZapiszOpcje(Srodowisko& srodowisko, const TOpcje& opcje);
+// What the operator is told of options that could not be written: they hold until the end of
+// the run.
+[[nodiscard]] QString TekstNiezapisanychOpcji(const WynikZapisu& zapis);

@@ -4,9 +4,7 @@
 #include "core/Srodowisko.h"
 #include "core/TBazaPLU.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -34,9 +32,8 @@ bool ZapiszZaznaczone(Srodowisko& s, const QString& sciezka, const TBazaPLU& pro
         r.UstawInt32(52, p.IloscDoDruku);
         dane += rekord;
     }
-    if (!ZapiszPlikAtomowo(sciezka, dane)) {
-        const int kod = QFileInfo(sciezka).dir().exists() ? KodIO::ZabronionyDostep : KodIO::NieZnalezionoSciezki;
-        s.komunikaty.Blad(TekstBledu.arg(kod));
+    if (const WynikZapisu zapis = ZapiszPlikAtomowo(sciezka, dane); !zapis) {
+        s.komunikaty.Blad(TekstBledu.arg(zapis.kod));
         return false;
     }
     return true;

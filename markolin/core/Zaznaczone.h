@@ -15,6 +15,8 @@ inline constexpr qsizetype RozmiarRekordu = 56;
 inline constexpr int DlugoscKlucza = 50;
 } // namespace Zaznaczone
 
+// Writes the marked products; a failure shows its box ("Podczas zapisu wystąpił błąd: "39".")
+// with the write's I/O code, keeps the old file and returns false.
 bool ZapiszZaznaczone(Srodowisko& srodowisko, const QString& sciezka, const TBazaPLU& produkty, RodzajKlucza rodzaj);
 // Sorts the table by the key kind (even when the file cannot be opened), then gives the found
 // products the counts of the file; other products keep theirs.

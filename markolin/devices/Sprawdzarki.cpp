@@ -1,5 +1,6 @@
 #include "devices/Sprawdzarki.h"
 
+#include "core/PlikiMagazynow.h"
 #include "core/Pomocnicze.h"
 #include "core/Srodowisko.h"
 #include "core/TBazaPLU.h"
@@ -7,6 +8,7 @@
 #include "core/Tekst.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
 
 #include <array>
@@ -58,29 +60,27 @@ void ZglosBlad(Srodowisko& s, int numer, const QString& sciezka, int kod = 0)
     s.PokazBladPliku(blad);
 }
 
-// Opens a prepared file for more lines: anew (header first) with `reset` or when it does not
-// exist yet, else at its end.
-bool OtworzDoPrzygotowania(Srodowisko& s, QFile& plik, int numer, bool reset)
+// Adds lines to a prepared file: after what it holds, or anew (header first) with `reset` or
+// when it does not exist yet. The whole file is written anew, so a full disk leaves the old
+// file as it was rather than a half line that the tool would send. A failure is box 20 and
+// gives 0 lines; else the number of lines added.
+int ZapiszPrzygotowany(Srodowisko& s, const QString& sciezka, int numer, bool reset, const QByteArray& linie,
+                       int liczbaLinii)
 {
-    const bool nowy = reset || !plik.exists();
-    const QIODevice::OpenMode tryb = nowy ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::Append;
-    if (!plik.open(tryb)) {
-        ZglosBlad(s, 20, plik.fileName());
-        return false;
-    }
-    if (nowy)
-        plik.write("#" + QByteArray::number(numer) + KoniecLinii + "#" + KoniecLinii + "#" + KoniecLinii);
-    return true;
-}
-
-// A prepared file that could not be written whole (a full disk) is told with box 20.
-int ZamknijPrzygotowany(Srodowisko& s, QFile& plik, int linii)
-{
-    if (!plik.flush() || plik.error() != QFileDevice::NoError) {
-        ZglosBlad(s, 20, plik.fileName(), KodIO::BladZapisuNaDysk);
+    std::optional<QByteArray> dane;
+    if (reset || !QFileInfo::exists(sciezka))
+        dane = "#" + QByteArray::number(numer) + KoniecLinii + "#" + KoniecLinii + "#" + KoniecLinii;
+    else
+        dane = CzytajCalyPlik(sciezka);
+    if (!dane) {
+        ZglosBlad(s, 20, sciezka);
         return 0;
     }
-    return linii;
+    if (const WynikZapisu zapis = ZapiszPlikAtomowo(sciezka, *dane + linie); !zapis) {
+        ZglosBlad(s, 20, sciezka, zapis.kod);
+        return 0;
+    }
+    return liczbaLinii;
 }
 
 bool PozycjaPliku(const QByteArray& linia)
@@ -166,28 +166,24 @@ QString PlikKasowania(Srodowisko& s, int numer)
 
 int PrzygotujTowOut(Srodowisko& s, int numer, bool reset, const TBazaPLU& produkty)
 {
-    QFile plik(PlikTowarow(s, numer));
-    if (!OtworzDoPrzygotowania(s, plik, numer, reset))
-        return 0;
-    int linii = 0;
+    QByteArray linie;
+    int liczba = 0;
     for (int i = 1; i <= produkty.LiczbaPLU; ++i) {
         if (!reset && !produkty[i].Zaznaczony())
             continue;
-        plik.write(LiniaTowaru(produkty[i]) + KoniecLinii);
-        ++linii;
+        linie += LiniaTowaru(produkty[i]) + KoniecLinii;
+        ++liczba;
     }
-    return ZamknijPrzygotowany(s, plik, linii);
+    return ZapiszPrzygotowany(s, PlikTowarow(s, numer), numer, reset, linie, liczba);
 }
 
 int PrzygotujTowKas(Srodowisko& s, int numer, bool reset, int liczbaMiejsc, const TBazaRejestru& rejestr)
 {
-    QFile plik(PlikKasowania(s, numer));
-    if (!OtworzDoPrzygotowania(s, plik, numer, reset))
-        return 0;
-    int linii = 0;
+    QByteArray linie;
+    int liczba = 0;
     const auto dopisz = [&](int miejsce) {
-        plik.write("$" + QByteArray::number(miejsce) + KoniecLinii);
-        ++linii;
+        linie += "$" + QByteArray::number(miejsce) + KoniecLinii;
+        ++liczba;
     };
     if (reset) {
         for (int miejsce = 1; miejsce <= liczbaMiejsc; ++miejsce)
@@ -197,7 +193,7 @@ int PrzygotujTowKas(Srodowisko& s, int numer, bool reset, int liczbaMiejsc, cons
             if (!rejestr[i].Uzyty && rejestr[i].NumerSprawdzarki > 0)
                 dopisz(rejestr[i].NumerSprawdzarki);
     }
-    return ZamknijPrzygotowany(s, plik, linii);
+    return ZapiszPrzygotowany(s, PlikKasowania(s, numer), numer, reset, linie, liczba);
 }
 
 void ZwolnijNumery(TBazaRejestru& rejestr)
@@ -246,33 +242,29 @@ bool UsunRaport(Srodowisko& s)
 void ZapiszDziennikTransmisji(Srodowisko& s, const QString& krok, const QString& dziennik, const QString& wyslany)
 {
     s.dziennik.DopiszLogBezKonca(krok);
-    QFile log(Sciezka(s, dziennik));
-    QFile zrodlo(wyslany);
-    const QString sciezkaRaportu = Sciezka(s, QStringLiteral("Raport.txt"));
-    QFile raport(sciezkaRaportu);
-    if (!log.open(QIODevice::Append)) {
-        ZglosBlad(s, 21, log.fileName());
-        return;
-    }
-    if (!zrodlo.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> zrodlo = CzytajCalyPlik(wyslany);
+    if (!zrodlo) {
         ZglosBlad(s, 22, wyslany);
         return;
     }
-    if (!raport.open(QIODevice::ReadOnly)) {
+    const QString sciezkaRaportu = Sciezka(s, QStringLiteral("Raport.txt"));
+    const std::optional<QByteArray> raport = CzytajCalyPlik(sciezkaRaportu);
+    if (!raport) {
         ZglosBlad(s, 23, sciezkaRaportu);
         return;
     }
-    for (QFile* plik : {&zrodlo, &raport})
-        for (const QByteArray& linia : LiniePliku(plik->readAll()))
-            log.write(linia + KoniecLinii);
-    log.write(QByteArray(100, '=') + KoniecLinii);
-    // The sent file goes only once the log holds it.
-    if (!log.flush() || log.error() != QFileDevice::NoError) {
-        ZglosBlad(s, 21, log.fileName(), KodIO::BladZapisuNaDysk);
+    QByteArray wpis;
+    for (const QByteArray* plik : {&*zrodlo, &*raport})
+        for (const QByteArray& linia : LiniePliku(*plik))
+            wpis += linia + KoniecLinii;
+    wpis += QByteArray(100, '=') + KoniecLinii;
+    // Appended whole or not at all (the log is made when missing); the sent file goes only once
+    // the log holds it.
+    const QString sciezkaLogu = Sciezka(s, dziennik);
+    if (const WynikZapisu zapis = DopiszDoPliku(sciezkaLogu, wpis); !zapis) {
+        ZglosBlad(s, 21, sciezkaLogu, zapis.kod);
         return;
     }
-    log.close();
-    zrodlo.close();
     QFile::remove(wyslany);
     s.dziennik.DopiszLogBezKonca(krok + QStringLiteral("-OK"));
 }

@@ -67,8 +67,9 @@ struct TRaportSprawdzarki {
 
 // After a successful run: the sent file and the report appended to `dziennik` (Log.txt or
 // LogKas.txt) with a line of 100 "=", then the sent file deleted. The step's name goes to the
-// operation log before and, with "-OK", after. A file that cannot be opened ends the step with
-// its numbered box (21, 22, 23), also written to the operation log; the sent file then stays.
+// operation log before and, with "-OK", after. A file that cannot be read, or a log that cannot
+// take the lines, ends the step with its numbered box (22, 23, 21), also written to the
+// operation log; the log then stays as it was and the sent file stays.
 void ZapiszDziennikTransmisji(Srodowisko& srodowisko, const QString& krok, const QString& dziennik,
                               const QString& wyslany);
 

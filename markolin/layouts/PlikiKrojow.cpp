@@ -29,16 +29,16 @@ bool CzytajKroje(Srodowisko& srodowisko, TBazaKrojow& baza)
     return true;
 }
 
-bool ZapiszKroje(Srodowisko& srodowisko, const TBazaKrojow& baza)
+WynikZapisu ZapiszKroje(Srodowisko& srodowisko, const TBazaKrojow& baza)
 {
     srodowisko.dziennik.DopiszLog(QStringLiteral("Start-ZapiszKroje"));
-    if (!srodowisko.ZapiszMagazyn(SciezkaKrojow(srodowisko), baza.Bajty()))
-        return false;
-    srodowisko.dziennik.DopiszLog(QStringLiteral("Stop-ZapiszKroje"));
-    return true;
+    WynikZapisu wynik = srodowisko.ZapiszMagazyn(SciezkaKrojow(srodowisko), baza.Bajty());
+    if (wynik)
+        srodowisko.dziennik.DopiszLog(QStringLiteral("Stop-ZapiszKroje"));
+    return wynik;
 }
 
-bool ExportSchematow(Srodowisko& srodowisko, const TKrojCenowki& kroj, const QString& sciezka)
+WynikZapisu ExportSchematow(Srodowisko& srodowisko, const TKrojCenowki& kroj, const QString& sciezka)
 {
     srodowisko.dziennik.DopiszLog(QStringLiteral("ExportSchematow"));
     return ZapiszPlikAtomowo(sciezka, kroj.Bajty());

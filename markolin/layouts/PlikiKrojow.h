@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BledyIO.h"
 #include "layouts/TBazaKrojow.h"
 
 #include <QString>
@@ -22,10 +23,10 @@ bool CzytajKroje(Srodowisko& srodowisko, TBazaKrojow& baza);
 
 // Writes the whole store atomically; on failure the old file stays whole, the closing log line
 // is missing and the caller tells the operator.
-[[nodiscard]] bool ZapiszKroje(Srodowisko& srodowisko, const TBazaKrojow& baza);
+WynikZapisu ZapiszKroje(Srodowisko& srodowisko, const TBazaKrojow& baza);
 
 // Writes one layout as a .kri file.
-[[nodiscard]] bool ExportSchematow(Srodowisko& srodowisko, const TKrojCenowki& kroj, const QString& sciezka);
+WynikZapisu ExportSchematow(Srodowisko& srodowisko, const TKrojCenowki& kroj, const QString& sciezka);
 
 enum class WynikImportu {
     Wczytany,

@@ -1,11 +1,11 @@
 #include "mainwindow/PlikiTekstowe.h"
 
 #include "core/KatalogProgramu.h"
+#include "core/PlikiMagazynow.h"
 #include "core/TBazaPLU.h"
 #include "core/Tekst.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -54,11 +54,8 @@ WynikPlikuTekstowego ZapiszKodyDoTxt(const QString& sciezka, const TBazaPLU& pro
     for (int i = 1; i <= produkty.LiczbaPLU; ++i)
         if (produkty[i].IloscDoDruku != 0)
             dane += Tekst::Do1250(produkty[i].KodPaskowy) + koniec;
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly))
-        return Blad(plik.errorString());
-    if (plik.write(dane) != dane.size() || !plik.commit())
-        return Blad(plik.errorString());
+    if (const WynikZapisu zapis = ZapiszPlikAtomowo(sciezka, dane); !zapis)
+        return Blad(zapis.opis);
     return {};
 }
 

@@ -216,6 +216,7 @@ WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const U
     // Only a print that reached the paper becomes a history, from the preview too; a history
     // loaded back never does.
     if (!m.produkty.ZHistorii && wynik.wydrukowane > 0)
-        ZapiszHistorie(s, m.produkty);
+        if (const WynikZapisu zapis = ZapiszHistorie(s, m.produkty); !zapis)
+            s.komunikaty.Blad(TekstNiezapisanejHistorii(zapis), ustawienia.okno);
     return wynik;
 }

@@ -67,8 +67,17 @@ QString KatalogPlikowProgramu()
     return zmienna.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(zmienna).absolutePath();
 }
 
-bool ZakonczProgram(TProgram& p)
+WynikZapisu ZakonczProgram(TProgram& p)
 {
     p.srodowisko.dziennik.DopiszLog(QStringLiteral("ProgramEND"));
     return ZapiszRejestrPlu(p.srodowisko, p.BazaRejestru);
+}
+
+void ZglosNiezapisanyRejestr(TProgram& p, const WynikZapisu& zapis, bool zOperatorem)
+{
+    const QString tekst = TekstNiezapisanegoRejestru(zapis);
+    if (zOperatorem)
+        p.srodowisko.komunikaty.Blad(tekst);
+    else
+        PowiadomBezOperatora(p.srodowisko.dziennik, tekst);
 }

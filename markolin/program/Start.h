@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BledyIO.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,5 +35,11 @@ void ZainstalujWzorceProgramu(TProgram& program);
 [[nodiscard]] std::optional<QString> ZglosSchemat(TProgram& program, const QString& argument,
                                                   const QString& nazwa);
 
-// The end of a run: "ProgramEND", then the register written to Rejestr.plu.
-bool ZakonczProgram(TProgram& program);
+// The end of a run: "ProgramEND", then the register written to Rejestr.plu. It shows nothing:
+// the caller tells a failure with ZglosNiezapisanyRejestr.
+WynikZapisu ZakonczProgram(TProgram& program);
+// A register that could not be written at the end: a box when the operator has had the main
+// window, else (a scheme run that ended the program, markolin-cli) a line in the log and on
+// standard error, as a box would wait for nobody. Said because the next run would otherwise
+// quietly find every product printed in this one changed.
+void ZglosNiezapisanyRejestr(TProgram& program, const WynikZapisu& zapis, bool zOperatorem);

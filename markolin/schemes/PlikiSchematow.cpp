@@ -4,7 +4,6 @@
 #include "core/Srodowisko.h"
 #include "schemes/TSchemat.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -91,8 +90,8 @@ int Czytajschemat(Srodowisko& s, const QString& sciezka, TSchemat& schemat)
 int ZapiszSchemat(Srodowisko& s, const QString& sciezka, const TSchemat& schemat)
 {
     s.dziennik.DopiszLog(QStringLiteral("ZapiszSchemat"));
-    if (!ZapiszPlikAtomowo(sciezka, schemat.Bajty()))
-        return QFileInfo(sciezka).absoluteDir().exists() ? KodIO::BladZapisuNaDysk : KodIO::NieZnalezionoSciezki;
+    if (const WynikZapisu zapis = ZapiszPlikAtomowo(sciezka, schemat.Bajty()); !zapis)
+        return zapis.kod;
     s.dziennik.DopiszLog(QStringLiteral("ZapiszSchematy-OK"));
     return 0;
 }

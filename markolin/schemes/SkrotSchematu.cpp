@@ -1,8 +1,9 @@
 #include "schemes/SkrotSchematu.h"
 
+#include "core/PlikiMagazynow.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -53,7 +54,7 @@ WynikSkrotu Nieudany(const QString& sciezka, const QString& blad)
 
 #ifdef Q_OS_WIN
 // The .lnk through the shell's link object: target, arguments, working directory and the
-// program's first icon.
+// program's first icon. The link object writes the file itself, not through ZapiszPlikAtomowo.
 WynikSkrotu UtworzLnk(const SkrotSchematu& skrot, const QString& sciezka)
 {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -84,10 +85,8 @@ WynikSkrotu UtworzLnk(const SkrotSchematu& skrot, const QString& sciezka)
 #else
 WynikSkrotu UtworzDesktop(const SkrotSchematu& skrot, const QString& sciezka)
 {
-    QSaveFile plik(sciezka);
-    const QByteArray tresc = TrescSkrotuDesktop(skrot).toUtf8();
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(tresc) != tresc.size() || !plik.flush() || !plik.commit())
-        return Nieudany(sciezka, plik.errorString());
+    if (const WynikZapisu zapis = ZapiszPlikAtomowo(sciezka, TrescSkrotuDesktop(skrot).toUtf8()); !zapis)
+        return Nieudany(sciezka, zapis.opis);
     // Desktops start only launchers that may be executed.
     QFile::setPermissions(sciezka, QFile::permissions(sciezka) | QFile::ExeOwner | QFile::ExeUser);
     return {.ok = true, .sciezka = sciezka, .blad = {}};

@@ -15,7 +15,7 @@ constexpr qsizetype PolePytajOKroj = 160;
 TSchemat TSchemat::ZBajtow(const QByteArray& bajty)
 {
     Q_ASSERT(bajty.size() >= Rozmiar);
-    const OdczytRekordu r(bajty.constData(), Rozmiar);
+    const OdczytRekordu r(bajty);
     TSchemat s;
     s.surowe = bajty.left(Rozmiar);
     s.Krok1 = TKrok1(r.Int32(PoleKrok1));

@@ -51,7 +51,8 @@ void UstalKursEuro(MagazynySchematu& m, ObslugaSchematu& okna, QDate dzis)
         return;
     m.opcje.KursEuro = *kurs;
     m.opcje.DataKursuEuro = DzienOpcji(dzis);
-    [[maybe_unused]] const bool zapisane = ZapiszOpcje(m.import.srodowisko, m.opcje);
+    if (const WynikZapisu zapis = ZapiszOpcje(m.import.srodowisko, m.opcje); !zapis)
+        m.import.srodowisko.komunikaty.Blad(TekstNiezapisanychOpcji(zapis));
 }
 
 void Drukuj(MagazynySchematu& m, ObslugaSchematu& okna)

@@ -55,5 +55,6 @@ bool ZapiszDirBaza(const KatalogProgramu& katalog, const TCiagPolaczenia& ciag, 
     QString linia = haslo.isEmpty() ? ciag.Tekst() : ZHaslem(ciag.Tekst(), haslo);
     linia.remove(u'\r');
     linia.remove(u'\n');
-    return ZapiszPlikAtomowo(SciezkaDirBaza(katalog), Tekst::Do1250(linia) + "\r\n");
+    // The callers tell a failure as a missing file (TekstBrakuDirBaza).
+    return static_cast<bool>(ZapiszPlikAtomowo(SciezkaDirBaza(katalog), Tekst::Do1250(linia) + "\r\n"));
 }

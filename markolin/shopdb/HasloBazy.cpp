@@ -3,9 +3,6 @@
 #include "core/Dziennik.h"
 #include "core/Komunikaty.h"
 
-#include <QCoreApplication>
-
-#include <cstdio>
 #include <utility>
 
 QString HasloBazy::TekstBrakuSejfu(const QString& powod)
@@ -68,10 +65,7 @@ void HasloBazy::ZglosBrakSejfu(const QString& powod)
         Pokaz(tekst);
         return;
     }
-    const QString linia = tekst.simplified();
-    dziennik_->DopiszLog(linia);
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(linia));
-    std::fflush(stderr);
+    PowiadomBezOperatora(*dziennik_, tekst);
     odlozone_ = tekst;
 }
 

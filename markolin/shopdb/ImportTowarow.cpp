@@ -78,8 +78,8 @@ bool OtworzPolaczenie(const MagazynyImportu& m, PolaczenieSklepu& polaczenie)
     return polaczenie.Otworz(m.ciagPolaczenia, haslo, m.srodowisko.katalog);
 }
 
-WynikZapytania OtworzListeTowarowCicho(MagazynyImportu& m, const QString& wartoscSzukana, Sortowanie sortowanie,
-                                       PostepOperacji* postep)
+WynikZapytania OtworzListeTowarow(MagazynyImportu& m, const QString& wartoscSzukana, Sortowanie sortowanie,
+                                  PostepOperacji* postep)
 {
     Srodowisko& s = m.srodowisko;
     QString blad;
@@ -93,12 +93,6 @@ WynikZapytania OtworzListeTowarowCicho(MagazynyImportu& m, const QString& wartos
     if (wynik.ok)
         s.dziennik.DopiszLog(QStringLiteral("SQL OK"));
     return wynik;
-}
-
-WynikZapytania OtworzListeTowarow(MagazynyImportu& m, const QString& wartoscSzukana, Sortowanie sortowanie,
-                                  PostepOperacji* postep)
-{
-    return Zglos(m.srodowisko, OtworzListeTowarowCicho(m, wartoscSzukana, sortowanie, postep));
 }
 
 WynikZapytania ZnajdzKod(MagazynyImportu& m, const QString& kod)

@@ -32,8 +32,8 @@ struct MagazynyImportu {
     ZapytanieTowarow& zapytanie;   // the product browser's query
 };
 
-// How a query of the import ended. A failure has already been shown to the operator, with the
-// database client's message, through the message interface.
+// How a query of the import ended; on failure `blad` is the database client's message, or the
+// template's that could not be read.
 struct WynikZapytania {
     bool ok = false;
     int wiersze = 0;
@@ -46,8 +46,14 @@ struct WynikZapytania {
 // The product list of the browser's column mode (m.zapytanie.Tryb) for a search value ("%",
 // or the browser's text followed by "%") and a sort column. The browser shows "Generowanie
 // zapytania" around it and sets its caption to TytulListyTowarow.
-WynikZapytania OtworzListeTowarow(MagazynyImportu& m, const QString& wartoscSzukana, Sortowanie sortowanie,
-                                  PostepOperacji* postep = nullptr);
+// It tells the operator nothing: each caller (the browser, the product load, the register's
+// compaction) tells a failure itself, once its own progress display is closed.
+[[nodiscard]] WynikZapytania OtworzListeTowarow(MagazynyImportu& m, const QString& wartoscSzukana,
+                                                Sortowanie sortowanie, PostepOperacji* postep = nullptr);
+
+// The three below show a failure to the operator themselves (the message interface, no owner):
+// every caller wants the database's message as it comes.
+
 // "TOW_kod.sql" for exactly this code; the row of that code or barcode becomes current, else the
 // first row found.
 WynikZapytania ZnajdzKod(MagazynyImportu& m, const QString& kod);
@@ -55,11 +61,6 @@ WynikZapytania ZnajdzKod(MagazynyImportu& m, const QString& kod);
 WynikZapytania OtworzTowaryDokumentow(MagazynyImportu& m, const QList<qint64>& klucze);
 // "DOK.sql", for the last 30 days before `dzis` or for all documents.
 WynikZapytania OtworzDokumenty(MagazynyImportu& m, ZapytanieDokumentow& dokumenty, bool ostatnie30Dni, QDate dzis);
-
-// The same without telling the operator: the caller shows the failure once its own progress
-// display is closed.
-[[nodiscard]] WynikZapytania OtworzListeTowarowCicho(MagazynyImportu& m, const QString& wartoscSzukana,
-                                                     Sortowanie sortowanie, PostepOperacji* postep);
 
 // "Lista towarów: 1 234" and "Lista dokumentów: 12", the browser's and the document window's
 // captions.

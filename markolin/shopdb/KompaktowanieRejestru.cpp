@@ -99,7 +99,7 @@ WynikKompaktowania KompaktujRejestr(MagazynyImportu& m, PostepOperacji* postep, 
     }
     if (postep)
         postep->Pokaz(TytulKompaktowania, 1, 1, QStringLiteral("Przygotowanie danych"));
-    const WynikZapytania otwarcie = OtworzListeTowarowCicho(m, QStringLiteral("%"), Sortowanie::Kod, postep);
+    const WynikZapytania otwarcie = OtworzListeTowarow(m, QStringLiteral("%"), Sortowanie::Kod, postep);
     Zamknij(postep);
     if (!otwarcie.ok) {
         s.komunikaty.Blad(otwarcie.blad);

@@ -123,7 +123,7 @@ WynikImportu CzytajTowary(MagazynyImportu& m, PostepOperacji* postep)
         postep->Ustaw(1, QString());
         postep->Tekst(QStringLiteral("Przygotowanie danych przez serwer SQL."));
     }
-    const WynikZapytania otwarcie = OtworzListeTowarowCicho(m, QStringLiteral("%"), Sortowanie::Nazwa, postep);
+    const WynikZapytania otwarcie = OtworzListeTowarow(m, QStringLiteral("%"), Sortowanie::Nazwa, postep);
     WynikImportu wynik{.ok = otwarcie.ok, .blad = otwarcie.blad, .dodane = 0, .pelnaTabela = false};
     if (otwarcie.ok) {
         if (postep)

@@ -10,17 +10,6 @@
 
 namespace {
 
-std::optional<QByteArray> CzytajCaly(const QString& sciezka)
-{
-    QFile plik(sciezka);
-    if (!QFileInfo(sciezka).isFile() || !plik.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray dane = plik.readAll();
-    if (plik.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return dane;
-}
-
 // The copy gets the set's spelling of the name; a file of the same name in another letter case
 // would otherwise be found first by the readers and keep the old text.
 bool Zapisz(const QByteArray& dane, const QString& katalogCelu, const QString& nazwa)
@@ -104,7 +93,7 @@ KopiaWzorca KopiujWzorzec(Srodowisko& s, Wzorzec wzorzec)
                       .niezapisane = {}};
     QDir().mkpath(kopia.cel);
     for (const QString& nazwa : PlikiWzorca()) {
-        const std::optional<QByteArray> dane = CzytajCaly(s.katalog.Plik(KatalogWzorca(wzorzec) + nazwa));
+        const std::optional<QByteArray> dane = CzytajCalyPlik(s.katalog.Plik(KatalogWzorca(wzorzec) + nazwa));
         const bool udane = dane && Zapisz(*dane, kopia.cel, nazwa);
         if (!dane)
             kopia.brakujace.append(nazwa);
@@ -149,7 +138,7 @@ QStringList ZainstalujWzorce(const KatalogProgramu& katalog)
             if (QFileInfo::exists(cel))
                 continue;
             const std::optional<QByteArray> dane =
-                CzytajCaly(QStringLiteral(":/wzorce/%1/%2").arg(FolderWzorca(wzorzec), nazwa));
+                CzytajCalyPlik(QStringLiteral(":/wzorce/%1/%2").arg(FolderWzorca(wzorzec), nazwa));
             if (!dane || !QDir().mkpath(QFileInfo(cel).path()) || !ZapiszPlikAtomowo(cel, *dane))
                 niezapisane.append(QDir::toNativeSeparators(cel));
         }
@@ -159,6 +148,6 @@ QStringList ZainstalujWzorce(const KatalogProgramu& katalog)
 
 QString CzytajOpisWspolpracy(const KatalogProgramu& katalog)
 {
-    const std::optional<QByteArray> bajty = CzytajCaly(katalog.Plik(QStringLiteral("sql\\Opis.txt")));
+    const std::optional<QByteArray> bajty = CzytajCalyPlik(katalog.Plik(QStringLiteral("sql\\Opis.txt")));
     return bajty ? Tekst::ZPlikuTekstowego(*bajty) : QString();
 }

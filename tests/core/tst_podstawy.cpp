@@ -15,6 +15,8 @@ private Q_SLOTS:
     void tekstZapisanyZZerami();
     void dlugoscWiekszaNizPoleJestPrzycieta();
     void liczbyLittleEndian();
+    void poleZaRekordem_data();
+    void poleZaRekordem();
     void stronaKodowa1250();
     void porzadekBajtowy_data();
     void porzadekBajtowy();
@@ -56,6 +58,85 @@ void TestPodstawy::liczbyLittleEndian()
     QCOMPARE(o.Int32(0), -2);
     QCOMPARE(o.Uint16(4), quint16(0x1234));
     QCOMPARE(o.Rzeczywista(8), 1.5);
+}
+
+namespace {
+
+QString Odczytaj(const OdczytRekordu& r, const QString& pole, qsizetype offset)
+{
+    if (pole == u"Int32")
+        return QString::number(r.Int32(offset));
+    if (pole == u"Uint16")
+        return QString::number(r.Uint16(offset));
+    if (pole == u"Bajt")
+        return QString::number(r.Bajt(offset));
+    if (pole == u"Rzeczywista")
+        return QString::number(r.Rzeczywista(offset));
+    if (pole == u"Tekst")
+        return r.Tekst(offset, 3);
+    return QString::number(r.Czesc(offset, 4).Int32(0));
+}
+
+void Zapisz(ZapisRekordu& z, const QString& pole, qsizetype offset)
+{
+    if (pole == u"Int32")
+        z.UstawInt32(offset, 0x01020304);
+    else if (pole == u"Uint16")
+        z.UstawUint16(offset, 0x0102);
+    else if (pole == u"Bajt")
+        z.UstawBajt(offset, 1);
+    else if (pole == u"Rzeczywista")
+        z.UstawRzeczywista(offset, 1.5);
+    else if (pole == u"Tekst")
+        z.UstawTekst(offset, 3, QStringLiteral("ab"));
+    else
+        z.Czesc(offset, 4).UstawInt32(0, 0x01020304);
+}
+
+} // namespace
+
+// A record that lies inside larger bytes (as a store's entries lie in its file): a field that
+// reaches past the record's end reads as zero or empty and is written nowhere, in every build,
+// and the record says it failed; a field inside reads what is there.
+void TestPodstawy::poleZaRekordem_data()
+{
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("wewnatrz");
+    QTest::addColumn<QString>("poza"); // what a field outside reads as
+    QTest::newRow("Int32, the last inside") << "Int32" << 4 << true << "";
+    QTest::newRow("Int32 across the end") << "Int32" << 6 << false << "0";
+    QTest::newRow("Int32 after the end") << "Int32" << 8 << false << "0";
+    QTest::newRow("Int32 before the start") << "Int32" << -2 << false << "0";
+    QTest::newRow("Uint16 on the last byte") << "Uint16" << 7 << false << "0";
+    QTest::newRow("Bajt, the last inside") << "Bajt" << 7 << true << "";
+    QTest::newRow("Bajt at the end") << "Bajt" << 8 << false << "0";
+    QTest::newRow("Rzeczywista across the end") << "Rzeczywista" << 4 << false << "0";
+    QTest::newRow("string[3] across the end") << "Tekst" << 5 << false << "";
+    QTest::newRow("string[3], the last inside") << "Tekst" << 4 << true << "";
+    QTest::newRow("part across the end") << "Czesc" << 6 << false << "0";
+}
+
+void TestPodstawy::poleZaRekordem()
+{
+    QFETCH(QString, pole);
+    QFETCH(int, offset);
+    QFETCH(bool, wewnatrz);
+    QFETCH(QString, poza);
+    // The record is the first 8 bytes; a length byte of 3 at offsets 4 and 5.
+    const QByteArray bajty = QByteArray("ABCD\x03\x03GH") + QByteArray("abcdefgh");
+    const OdczytRekordu rekord(bajty.constData(), 8);
+    const QString odczyt = Odczytaj(rekord, pole, offset);
+    QCOMPARE(odczyt, wewnatrz ? Odczytaj(OdczytRekordu(bajty), pole, offset) : poza);
+    QCOMPARE(rekord.Blad(), !wewnatrz);
+
+    QByteArray zapis = bajty;
+    ZapisRekordu z(zapis.data(), 8);
+    Zapisz(z, pole, offset);
+    QCOMPARE(z.Blad(), !wewnatrz);
+    QCOMPARE(zapis.mid(8), bajty.mid(8));
+    if (!wewnatrz)
+        QCOMPARE(zapis, bajty);
 }
 
 void TestPodstawy::stronaKodowa1250()

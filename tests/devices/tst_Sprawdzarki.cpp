@@ -1,6 +1,7 @@
 // The price checkers: Konfig.txt, the prepared files with their names in code page 852 and
 // prices in grosze, the slots given up, Raport.txt, and whole transmissions run through stand-in
 // tools written into the program directory, which leave the report a real tool would.
+#include "MalyDysk.h"
 #include "SprawdzarkiTestowe.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@ private slots:
     void nazwaICena();
     void przygotowanie();
     void reset();
+    void przygotowaniePelnyDysk();
+    void dziennikTransmisjiPelnyDysk();
     void raport_data();
     void raport();
     void transmisja_data();
@@ -107,6 +110,51 @@ void TestSprawdzarek::reset()
     QCOMPARE(kasowanie[3], QByteArray("$1\r"));
     QCOMPARE(kasowanie[502], QByteArray("$500\r"));
     QCOMPARE(PoliczPozycje(s.t.srodowisko(), s.Plik(QStringLiteral("TowOut1.txt"))), 2);
+}
+
+// A disk that takes 200 bytes of a file: the prepared file keeps its lines whole, without a
+// half line that the tool would send, and box 20 says the disk is full.
+void TestSprawdzarek::przygotowaniePelnyDysk()
+{
+    Stanowisko s;
+    const QByteArray stary = "#1\r\n#\r\n#\r\n$9\tstare\r\n";
+    s.t.Zapisz(QStringLiteral("sys600/TowOut1.txt"), stary);
+    for (int i = 1; i <= 10; ++i)
+        s.t.program->BazaPLU.Dodaj(Produkt(QStringLiteral("Towar %1").arg(i), 1.5, 1, i));
+    int linii = -1;
+    {
+        const MalyDysk dysk(200);
+        linii = PrzygotujTowOut(s.t.srodowisko(), 1, false, s.t.program->BazaPLU);
+    }
+    QCOMPARE(linii, 0);
+    QCOMPARE(s.Czytaj(QStringLiteral("TowOut1.txt")), stary);
+    QCOMPARE(s.t.komunikaty.Teksty(),
+             QStringList{QStringLiteral("(20).Podczas czytania z pliku:\r\n%1\r\nwystąpił następujący błąd:\r\n39-Dysk "
+                                        "jest pełny")
+                             .arg(QDir::toNativeSeparators(s.Plik(QStringLiteral("TowOut1.txt"))))});
+}
+
+// A transmission log that the disk cannot take: box 21 says so, the log keeps its earlier entries
+// without half of a new one, and the sent file stays to be sent again.
+void TestSprawdzarek::dziennikTransmisjiPelnyDysk()
+{
+    Stanowisko s;
+    const QByteArray log = "#1\r\n#\r\n#\r\n$9\tstare\r\n" + QByteArray(100, '=') + "\r\n";
+    s.t.Zapisz(QStringLiteral("sys600/Log.txt"), log);
+    s.t.Zapisz(QStringLiteral("sys600/Raport.txt"), "#Raport\r\n#0\tOK\r\n");
+    s.t.Zapisz(QStringLiteral("sys600/TowOut1.txt"), "#1\r\n#\r\n#\r\n$1\tTowar 1\r\n");
+    {
+        const MalyDysk dysk(200);
+        ZapiszDziennikTransmisji(s.t.srodowisko(), QStringLiteral("ZapisLogTransmSprElzab"), QStringLiteral("Log.txt"),
+                                 s.Plik(QStringLiteral("TowOut1.txt")));
+    }
+    QCOMPARE(s.Czytaj(QStringLiteral("Log.txt")), log);
+    QVERIFY(QFile::exists(s.Plik(QStringLiteral("TowOut1.txt"))));
+    QCOMPARE(s.t.komunikaty.Teksty(),
+             QStringList{QStringLiteral("(21).Podczas czytania z pliku:\r\n%1\r\nwystąpił następujący błąd:\r\n39-Dysk "
+                                        "jest pełny")
+                             .arg(QDir::toNativeSeparators(s.Plik(QStringLiteral("Log.txt"))))});
+    QVERIFY(!s.t.Dziennik().join(u'|').contains(QStringLiteral("ZapisLogTransmSprElzab-OK")));
 }
 
 void TestSprawdzarek::raport_data()

@@ -3,6 +3,9 @@
 #include "NapisyWidoczne.h"
 
 #include "core/BledyIO.h"
+#include "core/Historia.h"
+#include "core/TBazaRejestru.h"
+#include "core/TOpcje.h"
 #include "dialogs/okna/KomunikatyOkien.h"
 #include "layouts/SprawdzanieKroju.h"
 #include "shopdb/TestPolaczenia.h"
@@ -59,6 +62,8 @@ private slots:
     void przyciskiIOdpowiedzi();
     void tekstyBazy_data();
     void tekstyBazy();
+    void tekstyZapisu_data();
+    void tekstyZapisu();
 };
 
 void TestKomunikatowOkien::przyciskiIOdpowiedzi_data()
@@ -156,6 +161,29 @@ void TestKomunikatowOkien::tekstyBazy_data()
 // The shop database's longest messages, the database's own words and long paths among them,
 // fit their boxes.
 void TestKomunikatowOkien::tekstyBazy()
+{
+    QFETCH(QString, tekst);
+    Odpowiedz dana = Odpowiedz::Anuluj;
+    const Widok widok = Pokaz({.tekst = tekst, .ikona = Ikona::Blad, .wlasciciel = {}}, QStringLiteral("OK"), dana);
+    QCOMPARE(int(dana), int(Odpowiedz::Ok));
+    QVERIFY2(widok.bledyNapisow.isEmpty(), qPrintable(widok.bledyNapisow.join(u'\n')));
+}
+
+void TestKomunikatowOkien::tekstyZapisu_data()
+{
+    QTest::addColumn<QString>("tekst");
+    const QString katalog = QStringLiteral("/home/sklep/markolin/bardzo/dlugi/katalog/programu/");
+    const auto zapis = [&](const QString& plik) {
+        return WynikZapisu{.sciezka = katalog + plik, .blad = QFileDevice::WriteError, .kod = 39, .opis = {}};
+    };
+    QTest::newRow("options not written") << TekstNiezapisanychOpcji(zapis(QStringLiteral("Opcje.cfg")));
+    QTest::newRow("the register not written at the end")
+        << TekstNiezapisanegoRejestru(zapis(QStringLiteral("Rejestr.plu")));
+    QTest::newRow("a printout not kept as history") << TekstNiezapisanejHistorii(zapis(QStringLiteral("Store1.plu")));
+}
+
+// A failed write's box: the path, the code and its text, and what became of the data, all seen.
+void TestKomunikatowOkien::tekstyZapisu()
 {
     QFETCH(QString, tekst);
     Odpowiedz dana = Odpowiedz::Anuluj;

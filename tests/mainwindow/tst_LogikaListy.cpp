@@ -2,6 +2,7 @@
 // grabbed, what a row and the details panel say, the number of labels typed, and the text files
 // of the service commands.
 #include "BajtyTestowe.h"
+#include "MalyDysk.h"
 #include "core/KatalogProgramu.h"
 #include "core/TBazaPLU.h"
 #include "core/TOpcje.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/PlikiTekstowe.h"
 #include "mainwindow/RysowanieListy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void iloscCenowek();
     void kodyDoTxt();
     void kodyDoTxtBladZapisu();
+    void kodyDoTxtPelnyDysk();
     void nazwyZTxt_data();
     void nazwyZTxt();
     void nazwyPonadPojemnosc();
@@ -394,6 +397,32 @@ void TestLogikiListy::kodyDoTxtBladZapisu()
         ZapiszKodyDoTxt(katalog.filePath(QStringLiteral("brak/sen_pas.txt")), *tabela, QString());
     QVERIFY(!wynik.udany);
     QVERIFY(!wynik.opis.isEmpty());
+}
+
+// A disk that takes only 100 of the file's 1005 bytes: the export fails, says why, and the
+// earlier export stays whole, with nothing half-written beside it.
+void TestLogikiListy::kodyDoTxtPelnyDysk()
+{
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("sen_pas.txt"));
+    const QByteArray stary("5900000000017\r\n");
+    Zapisz(sciezka, stary);
+    auto tabela = std::make_unique<TBazaPLU>();
+    for (int i = 0; i < 67; ++i) {
+        tPLU p;
+        p.KodPaskowy = QString::number(5900000000000LL + i);
+        p.IloscDoDruku = 1;
+        tabela->Dodaj(p);
+    }
+    WynikPlikuTekstowego wynik;
+    {
+        const MalyDysk dysk(100);
+        wynik = ZapiszKodyDoTxt(sciezka, *tabela, QString());
+    }
+    QVERIFY(!wynik.udany);
+    QVERIFY(!wynik.opis.isEmpty());
+    QCOMPARE(Czytaj(sciezka), stary);
+    QCOMPARE(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("sen_pas.txt")});
 }
 
 void TestLogikiListy::nazwyZTxt_data()

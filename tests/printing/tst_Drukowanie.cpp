@@ -1,5 +1,6 @@
 // Composing print jobs: which products, how many labels on how many sheets, where each label
 // lands, what every element shows, and what a print leaves in the register and the history.
+#include "MalyDysk.h"
 #include "ProgramTestowy.h"
 
 #include "core/Historia.h"
@@ -9,6 +10,8 @@
 #include "printing/LinieWydruku.h"
 #include "printing/TRaport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <functional>
@@ -150,6 +153,7 @@ private slots:
     void podgladIDrukZPodgladu_data();
     void podgladIDrukZPodgladu();
     void wydrukZapamietujeTylkoPojedyncze();
+    void historiaBezZapisu();
     void krojNiedrukowalnyOdrzucony_data();
     void krojNiedrukowalnyOdrzucony();
     void anulowanieIBladDrukarki();
@@ -477,6 +481,27 @@ void TestDrukowania::wydrukZapamietujeTylkoPojedyncze()
     s.Produkty().ZHistorii = true;
     QFile::remove(s.t.Sciezka(Historia::NazwaPliku(1)));
     QCOMPARE(s.Drukuj().wydrukowane, 1);
+    QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
+}
+
+// A printout that cannot become the newest history is told; the print counts as done.
+void TestDrukowania::historiaBezZapisu()
+{
+    Stanowisko s(Kroj(2, 3, {elNazwa}));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 1));
+    WynikDrukowania w;
+    {
+        const MalyDysk dysk(500); // the log fits, the history of two 416-byte records does not
+        w = s.Drukuj();
+    }
+    QCOMPARE(w.wydrukowane, 1);
+    // After the printer's confirmation, which the print asked first.
+    QCOMPARE(s.t.komunikaty.pokazane.size(), 2);
+    QCOMPARE(s.t.komunikaty.Teksty().last(),
+             QStringLiteral("Podczas zapisu do pliku:\r\n%1\r\nwystąpił następujący błąd:\r\n39-Dysk jest "
+                            "pełny\r\nWydruk nie został zapisany w historii wydruków.")
+                 .arg(QDir::toNativeSeparators(s.t.Sciezka(Historia::NazwaPliku(1)))));
+    QCOMPARE(s.t.komunikaty.pokazane.last().ikona, Ikona::Blad);
     QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
 }
 

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void zglosSchemat_data();
     void zglosSchemat();
     void zakonczenieZapisujeRejestr();
+    void nieudanyZapisRejestruZgloszony_data();
+    void nieudanyZapisRejestruZgloszony();
     void nieudanyZapisRejestruNaKoniec();
 };
 
@@ -207,6 +209,38 @@ void TestStart::nieudanyZapisRejestruNaKoniec()
     QCOMPARE(t.Dziennik(), QStringList({QStringLiteral("ProgramEND"), QStringLiteral("ZapiszRejestrPlu-")}));
     QVERIFY(QFileInfo(t.Sciezka(QStringLiteral("Rejestr.plu"))).isDir());
     QVERIFY(t.komunikaty.pokazane.isEmpty());
+}
+
+void TestStart::nieudanyZapisRejestruZgloszony_data()
+{
+    QTest::addColumn<bool>("zOperatorem");
+    QTest::newRow("po oknie głównym: okno komunikatu") << true;
+    QTest::newRow("bez operatora: dziennik") << false;
+}
+
+// The register that could not be written at the end is told: in a box to the operator who had
+// the main window, else in the log (and on standard error), where no box would be answered.
+void TestStart::nieudanyZapisRejestruZgloszony()
+{
+    QFETCH(bool, zOperatorem);
+    ProgramTestowy t;
+    QVERIFY(QDir(t.katalog.path()).mkpath(QStringLiteral("Rejestr.plu")));
+    const WynikZapisu zapis = ZakonczProgram(*t.program);
+    QVERIFY(!zapis);
+    ZglosNiezapisanyRejestr(*t.program, zapis, zOperatorem);
+    const QString tekst = QStringLiteral("Podczas zapisu do pliku:\r\n%1\r\nwystąpił następujący błąd:\r\n5-Zabroniony "
+                                         "dostęp do pliku\r\nRejestr wydruków nie został zapisany: ceny wydrukowane w "
+                                         "tym uruchomieniu programu nie zostały zapamiętane.")
+                              .arg(QDir::toNativeSeparators(t.Sciezka(QStringLiteral("Rejestr.plu"))));
+    if (zOperatorem) {
+        QCOMPARE(t.komunikaty.Teksty(), QStringList{tekst});
+        QCOMPARE(t.komunikaty.pokazane[0].ikona, Ikona::Blad);
+        QCOMPARE(t.Dziennik(), QStringList({QStringLiteral("ProgramEND"), QStringLiteral("ZapiszRejestrPlu-")}));
+    } else {
+        QVERIFY(t.komunikaty.pokazane.isEmpty());
+        QCOMPARE(t.Dziennik(),
+                 QStringList({QStringLiteral("ProgramEND"), QStringLiteral("ZapiszRejestrPlu-") + tekst.simplified()}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStart)

@@ -1,8 +1,10 @@
 // Scheme files: the record at its offsets both ways, short and missing files, the names a scheme
 // may have, markolin-cli dump, and the desktop launcher started for real through gio.
+#include "MalyDysk.h"
 #include "Narzedzie.h"
 #include "PolecenieCli.h"
 #include "ProgramTestowy.h"
+#include "core/Zaznaczone.h"
 #include "schemes/PlikiSchematow.h"
 #include "schemes/SkrotSchematu.h"
 #include "schemes/TSchemat.h"
@@ -12,6 +14,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <optional>
+
 class TestPlikowSchematow : public QObject {
     Q_OBJECT
 private slots:
@@ -19,6 +23,8 @@ private slots:
     void odczytRecznegoPliku();
     void plikiKrotkieIBrakujace_data();
     void plikiKrotkieIBrakujace();
+    void nieudanyZapisJakZaznaczonych_data();
+    void nieudanyZapisJakZaznaczonych();
     void nazwy_data();
     void nazwy();
     void zrzutCli();
@@ -114,6 +120,48 @@ void TestPlikowSchematow::plikiKrotkieIBrakujace()
         QCOMPARE(t.komunikaty.pokazane[0].ikona, Ikona::Blad);
         QVERIFY(!t.komunikaty.pokazane[0].wlasciciel);
     }
+}
+
+void TestPlikowSchematow::nieudanyZapisJakZaznaczonych_data()
+{
+    QTest::addColumn<QString>("folder"); // where the files go, in the program directory
+    QTest::addColumn<bool>("pelnyDysk");
+    QTest::addColumn<int>("kod");
+    QTest::newRow("pełny dysk") << "" << true << 39;
+    QTest::newRow("brak folderu") << "brak/" << false << 3;
+    QTest::newRow("folder w miejscu pliku") << "folder/" << false << 5;
+}
+
+// The same failure gives the scheme and the selection file the same code, the system's: a full
+// disk is not "access denied" for one and "write error" for the other.
+void TestPlikowSchematow::nieudanyZapisJakZaznaczonych()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, pelnyDysk);
+    QFETCH(int, kod);
+    ProgramTestowy t;
+    // "folder/Dzienny.shm" and "folder/a.zaz" are folders themselves.
+    QVERIFY(QDir(t.katalog.path()).mkpath(QStringLiteral("folder/Dzienny.shm/x")));
+    QVERIFY(QDir(t.katalog.path()).mkpath(QStringLiteral("folder/a.zaz/x")));
+    TSchemat s;
+    s.UstawNowy();
+    TBazaPLU& tabela = t.program->BazaPLU;
+    for (int i = 0; i < 3; ++i) {
+        tPLU p;
+        p.Kod = QString::number(i);
+        p.IloscDoDruku = 1;
+        tabela.Dodaj(p);
+    }
+    int kodSchematu = 0;
+    {
+        std::optional<MalyDysk> dysk;
+        if (pelnyDysk)
+            dysk.emplace(100);
+        kodSchematu = ZapiszSchemat(t.srodowisko(), t.Sciezka(folder + QStringLiteral("Dzienny.shm")), s);
+        QVERIFY(!ZapiszZaznaczone(t.srodowisko(), t.Sciezka(folder + QStringLiteral("a.zaz")), tabela, RodzajKlucza::Kod));
+    }
+    QCOMPARE(kodSchematu, kod);
+    QCOMPARE(t.komunikaty.Teksty(), QStringList{QStringLiteral("Podczas zapisu wystąpił błąd: \"%1\".").arg(kod)});
 }
 
 void TestPlikowSchematow::nazwy_data()

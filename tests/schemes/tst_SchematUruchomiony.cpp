@@ -4,6 +4,7 @@
 // exactly that product. And as a timer starts it on a shop's server: a bare environment, no
 // session bus and so no secret store, the password in dir_baza.cfg, the shop on the private
 // PostgreSQL server; markolin-cli print the same way.
+#include "MalyDysk.h"
 #include "NarzedziaZewnetrzne.h"
 #include "OdczytPdf.h"
 #include "SklepTestowy.h"
@@ -151,6 +152,8 @@ private slots:
     void trzyPrzebiegi();
     void bezMagazynuHasel_data();
     void bezMagazynuHasel();
+    void rejestrNiezapisanyNaKoniec_data();
+    void rejestrNiezapisanyNaKoniec();
 
 private:
     PostgresTestowy pg_;
@@ -233,6 +236,47 @@ void TestSchematuUruchomionego::bezMagazynuHasel()
     const auto brakSejfuWLinii = [&](const QString& linia) { return linia.startsWith(brakSejfu); };
     QVERIFY2(std::any_of(p.dziennik.begin(), p.dziennik.end(), brakSejfuWLinii), qPrintable(opis));
     QCOMPARE(s.sklep.t.Czytaj(QStringLiteral("dir_baza.cfg")), dirBaza);
+}
+
+void TestSchematuUruchomionego::rejestrNiezapisanyNaKoniec_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<int>("kod");
+    QTest::newRow("markolin RUN=") << QStringLiteral(MARKOLIN_PROGRAM) << QStringList{"RUN=Dzienny sklep"} << 0;
+    QTest::newRow("markolin-cli print --changed")
+        << QStringLiteral(MARKOLIN_CLI) << QStringList{"print", "--changed", "--auto"} << 1;
+}
+
+// A run that prints and then cannot write the register (a disk that takes 1 MB of any file, the
+// register being 2.6 MB) ends by itself and says so in the log and on standard error, since no
+// operator would answer a box; markolin-cli ends with 1. The old register stays whole.
+void TestSchematuUruchomionego::rejestrNiezapisanyNaKoniec()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, argumenty);
+    QFETCH(int, kod);
+    SklepZeSchematem s;
+    QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
+    const QByteArray rejestr = s.sklep.t.Czytaj(QStringLiteral("Rejestr.plu"));
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    Przebieg p;
+    {
+        const MalyDysk dysk(1'000'000); // the run inherits the limit
+        p = s.Uruchom(program, argumenty, srodowisko);
+    }
+    const QString opis = p.dziennik.join(u'\n') + QStringLiteral("\nstderr:\n") + p.bledy;
+    QVERIFY2(p.zakonczony, qPrintable(opis));
+    QCOMPARE(p.kod, kod);
+    QCOMPARE(p.pdf.size(), 1);
+    const QString tekst = QStringLiteral("Podczas zapisu do pliku: %1 wystąpił następujący błąd: 39-Dysk jest pełny "
+                                         "Rejestr wydruków nie został zapisany: ceny wydrukowane w tym uruchomieniu "
+                                         "programu nie zostały zapamiętane.")
+                              .arg(QDir::toNativeSeparators(s.sklep.t.Sciezka(QStringLiteral("Rejestr.plu"))));
+    QVERIFY2(p.bledy.contains(tekst), qPrintable(opis));
+    QVERIFY2(p.dziennik.contains(QStringLiteral("ZapiszRejestrPlu-") + tekst), qPrintable(opis));
+    QCOMPARE(s.sklep.t.Czytaj(QStringLiteral("Rejestr.plu")), rejestr);
 }
 
 QTEST_GUILESS_MAIN(TestSchematuUruchomionego)

@@ -3,6 +3,8 @@
 // rate asked once a day, and a scheme that cannot be read.
 #include "SchematTestowy.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using Slowa = QSet<QString>;
@@ -13,6 +15,7 @@ private slots:
     void kroki_data();
     void kroki();
     void kursEuroRazDziennie();
+    void kursEuroBezZapisuOpcji();
     void nieczytelnySchemat();
 };
 
@@ -163,6 +166,34 @@ void TestWykonaniaSchematu::kursEuroRazDziennie()
     // Without the euro price the rate is never asked.
     s.program().Opcje.Cena3WEuro = false;
     QVERIFY(!PotrzebnyKursEuro(s.program().Opcje, dzis.addDays(5)));
+}
+
+// A rate that cannot be written to Opcje.cfg is told; the run goes on with it.
+void TestWykonaniaSchematu::kursEuroBezZapisuOpcji()
+{
+    SklepSchematu s;
+    QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
+    const QDate dzis(2024, 11, 20);
+    s.program().Opcje.Cena3WEuro = true;
+    s.program().Opcje.KursEuro = 4.3;
+    s.program().Opcje.DataKursuEuro = DzienOpcji(dzis.addDays(-1));
+    TSchemat schemat;
+    schemat.Krok1 = TKrok1::NiePobieraj;
+    schemat.Krok2 = TKrok2::OknoStandardowe;
+    s.ZapiszSchemat(QStringLiteral("Euro"), schemat);
+    const QString opcje = s.t().Sciezka(QStringLiteral("Opcje.cfg"));
+    QFile::remove(opcje);
+    QVERIFY(QDir().mkpath(opcje + QStringLiteral("/w")));
+    OknaSchematuTestowe okna;
+    okna.kurs = 4.35;
+    s.Wykonaj(QStringLiteral("Euro"), okna, dzis);
+    QCOMPARE(s.program().Opcje.KursEuro, 4.35);
+    QCOMPARE(s.t().komunikaty.Teksty(),
+             QStringList{QStringLiteral("Podczas zapisu do pliku:\r\n%1\r\nwystąpił następujący błąd:\r\n5-Zabroniony "
+                                        "dostęp do pliku\r\nOpcje obowiązują do końca pracy programu, ale nie zostały "
+                                        "zapisane.")
+                             .arg(QDir::toNativeSeparators(opcje))});
+    QVERIFY(s.t().Dziennik().contains(QStringLiteral("ZapiszOpcje-Krok-2...OknoStandard")));
 }
 
 // An unreadable scheme does nothing: the table stays, the program goes on normally.

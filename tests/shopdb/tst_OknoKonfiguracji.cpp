@@ -48,6 +48,7 @@ class TestOknaKonfiguracji : public QObject {
 private slots:
     void initTestCase();
     void okSprawdzaIZapisuje();
+    void okBezZapisuOpcji();
     void domyslne();
     void wzorce();
     void generujCiag();
@@ -125,6 +126,30 @@ void TestOknaKonfiguracji::okSprawdzaIZapisuje()
         Znajdz<QPushButton>(okno, "bAnuluj")->click();
     });
     QVERIFY(t.program->Opcje.Cena3WEuro);
+}
+
+// Options that cannot be written are told (the closing log line stays unfinished); the window
+// closes and they hold until the end of the run.
+void TestOknaKonfiguracji::okBezZapisuOpcji()
+{
+    ProgramTestowy t;
+    UstawOpcjeDomyslne(t.program->Opcje);
+    QVERIFY(QDir(t.katalog.path()).mkpath(QStringLiteral("Opcje.cfg/w")));
+    TformKonfig okno(t.srodowisko(), t.program->Opcje, t.program->CiagPolaczenia, t.program->HasloPolaczenia);
+    const bool ok = Konfiguruj(okno, [&] {
+        Znajdz<QCheckBox>(okno, "chbCena3WEuro")->setChecked(true);
+        Znajdz<QPushButton>(okno, "bOk")->click();
+    });
+    QVERIFY(ok);
+    QVERIFY(t.program->Opcje.Cena3WEuro);
+    QCOMPARE(t.komunikaty.Teksty(),
+             QStringList{QStringLiteral("Podczas zapisu do pliku:\r\n%1\r\nwystąpił następujący błąd:\r\n5-Zabroniony "
+                                        "dostęp do pliku\r\nOpcje obowiązują do końca pracy programu, ale nie zostały "
+                                        "zapisane.")
+                             .arg(QDir::toNativeSeparators(t.Sciezka(QStringLiteral("Opcje.cfg"))))});
+    QCOMPARE(t.komunikaty.pokazane[0].ikona, Ikona::Blad);
+    QCOMPARE(t.komunikaty.pokazane[0].wlasciciel.data(), &okno);
+    QCOMPARE(t.Dziennik().last(), QStringLiteral("ZapiszOpcje-"));
 }
 
 void TestOknaKonfiguracji::domyslne()

@@ -62,8 +62,8 @@ void PoleceniaGlowne::ZapamietajZaznaczone()
 {
     if (m_.biezacyPlikZaz.isEmpty())
         return;
-    [[maybe_unused]] const bool zapisane =
-        ZapiszZaznaczone(m_.srodowisko, m_.biezacyPlikZaz, m_.produkty, RodzajKluczaZOpcji(m_.opcje));
+    // A failure shows its own box.
+    ZapiszZaznaczone(m_.srodowisko, m_.biezacyPlikZaz, m_.produkty, RodzajKluczaZOpcji(m_.opcje));
 }
 
 void PoleceniaGlowne::WczytajZaznaczone()

@@ -116,6 +116,8 @@ WynikWydruku DokumentPdf::NieRozpoczeto() const
     return WynikWydruku::BladPliku(sciezka_, plik_->errorString());
 }
 
+// The PDF engine writes its file page by page as the job goes (a long job runs to many
+// megabytes), so this file does not go through ZapiszPlikAtomowo; it keeps the same rule here.
 WynikWydruku DokumentPdf::PoZakonczeniu(bool zakonczyl)
 {
     // Flushed here and checked: QSaveFile::commit does not notice a failure of the write that its

@@ -262,7 +262,8 @@ void TformKonfig::bOkClick()
         return;
     }
     UstawOpcjeKonfiguracji(k, opcje_);
-    [[maybe_unused]] const bool zapisane = ZapiszOpcje(srodowisko_, opcje_);
+    if (const WynikZapisu zapis = ZapiszOpcje(srodowisko_, opcje_); !zapis)
+        srodowisko_.komunikaty.Blad(TekstNiezapisanychOpcji(zapis), this);
     accept();
 }
 

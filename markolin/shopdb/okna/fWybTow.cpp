@@ -122,7 +122,7 @@ void TformWybTow::OtworzListe()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MagazynyImportu m = import_;
     const WynikZapytania wynik =
-        OtworzListeTowarowCicho(m, WartoscSzukanaListy(import_.zapytanie.TekstSzukany), Sortowanie::Nazwa, nullptr);
+        OtworzListeTowarow(m, WartoscSzukanaListy(import_.zapytanie.TekstSzukany), Sortowanie::Nazwa, nullptr);
     QApplication::restoreOverrideCursor();
     if (podpowiedz_)
         podpowiedz_->hide();
