@@ -2,11 +2,13 @@
 // measured in the same run on the same data (the best of several rounds of each):
 //   sorting 30000 products by name and by code  vs  std::sort of the same keys alone;
 //   30000 SprawdzZmiane on a full register       vs  as many std::lower_bound on the sorted keys;
-//   reading and writing every store              vs  copying the same bytes with QFile.
+//   reading and writing every store              vs  copying the same bytes with QFile;
+//   the records alone, to and from their bytes   vs  copying the same bytes in memory.
 #include "Pomiar.h"
 #include "core/Historia.h"
 #include "core/Komunikaty.h"
 #include "core/PlikiMagazynow.h"
+#include "core/RekordBajtow.h"
 #include "core/Srodowisko.h"
 #include "core/TBazaGrup.h"
 #include "core/TBazaPLU.h"
@@ -116,7 +118,7 @@ void SprawdzanieZmian(std::mt19937& los)
     int zmienione = 0;
     const double ms = NajlepszyCzasMs(7, [&] { zmienione = 0; }, [&] {
         for (const QString& kod : pytania)
-            zmienione += rejestr->SprawdzZmiane(1, kod, QString(), false, 1.0);
+            zmienione += rejestr->SprawdzZmiane(RodzajKlucza::Kod, kod, QString(), false, 1.0);
     });
     int znalezione = 0;
     const double bazaMs = NajlepszyCzasMs(7, [&] { znalezione = 0; }, [&] {
@@ -199,6 +201,47 @@ void OdczytIZapis(const TBazaPLU& produkty)
            NajlepszyCzasMs(7, [] {}, kopiaAtomowa(plikHistorii)));
 }
 
+// The records' own work without the files: options, the layout store (600 elements) and a
+// history of 30000 products, each turned into bytes and back.
+void Rekordy(const TBazaPLU& produkty)
+{
+    TOpcje opcje;
+    UstawOpcjeDomyslne(opcje);
+    const QByteArray bajtyOpcji = opcje.Bajty();
+    auto kroje = std::make_unique<TBazaKrojow>();
+    UstawKrojeDomyslne(*kroje);
+    const QByteArray bajtyKrojow = kroje->Bajty();
+    QByteArray historia(Historia::RozmiarRekordu * produkty.LiczbaPLU, '\0');
+    auto wczytane = std::make_unique<TBazaPLU>();
+    QByteArray kopia;
+    const auto kopiuj = [&kopia](const QByteArray& bajty, int razy) {
+        return [&kopia, &bajty, razy] {
+            for (int i = 0; i < razy; ++i) {
+                kopia = QByteArray(bajty.constData(), bajty.size());
+                kopia = QByteArray(kopia.constData(), kopia.size());
+            }
+        };
+    };
+    constexpr int RazyOpcji = 2000;
+    const double opcjeMs = NajlepszyCzasMs(7, [] {}, [&] {
+        for (int i = 0; i < RazyOpcji; ++i)
+            opcje = TOpcje::ZBajtow(opcje.Bajty());
+    });
+    Wypisz("options to bytes and back, 2000 times", opcjeMs, NajlepszyCzasMs(7, [] {}, kopiuj(bajtyOpcji, RazyOpcji)));
+    const double krojeMs = NajlepszyCzasMs(7, [] {}, [&] { *kroje = TBazaKrojow::ZBajtow(kroje->Bajty()); });
+    Wypisz("layout store to bytes and back", krojeMs, NajlepszyCzasMs(7, [] {}, kopiuj(bajtyKrojow, 1)));
+    const double historiaMs = NajlepszyCzasMs(7, [] {}, [&] {
+        ZapisRekordu zapis(historia);
+        for (int i = 1; i <= produkty.LiczbaPLU; ++i)
+            Historia::ZapiszProdukt(zapis.Czesc((i - 1) * Historia::RozmiarRekordu, Historia::RozmiarRekordu), produkty[i]);
+        const OdczytRekordu odczyt(historia);
+        for (int i = 1; i <= produkty.LiczbaPLU; ++i)
+            (*wczytane)[i] = Historia::ProduktZRekordu(
+                odczyt.Czesc((i - 1) * Historia::RozmiarRekordu, Historia::RozmiarRekordu));
+    });
+    Wypisz("30000 history records to bytes and back", historiaMs, NajlepszyCzasMs(7, [] {}, kopiuj(historia, 1)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -210,5 +253,6 @@ int main(int argc, char* argv[])
     Sortowanie(*produkty);
     SprawdzanieZmian(los);
     OdczytIZapis(*produkty);
+    Rekordy(*produkty);
     return 0;
 }

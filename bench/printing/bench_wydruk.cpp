@@ -130,9 +130,7 @@ void DrukujWprost(const TBazaPLU& produkty, const TKrojCenowki& kroj)
         tekst(elJedn, x0, y0, p.Jednostka);
         tekst(elDataCzas, x0, y0, data);
         const TElementKroju& e = kroj.Element(elKodPas);
-        int x = px(x0 + e.x);
-        int szerokosc = px(e.dlugosc);
-        RysujKodEAN13(p.KodPaskowy, malarz, x, 0, px(e.wysokoscKodu), szerokosc, px(y0 + e.y), {});
+        RysujKodEAN13(p.KodPaskowy, malarz, px(x0 + e.x), 0, px(e.wysokoscKodu), px(e.dlugosc), px(y0 + e.y), {});
     }
 }
 

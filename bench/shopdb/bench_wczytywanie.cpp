@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
     std::printf("    %d products changed or new\n", dodane);
     const double wszystkie = NajlepszyCzasMs(Rundy, oproznij, [&] {
         (void)OtworzListeTowarow(m, QStringLiteral("%"), Sortowanie::Nazwa);
-        dodane = WczytajWynik(m, false, false, nullptr).dodane;
+        dodane = WczytajWynik(m, KtoreTowary::Wszystkie, LiczbaCenowek::Jedna, nullptr).dodane;
     });
     Wypisz("load the whole shop", wszystkie, golo);
     std::printf("    %d products\n", dodane);

@@ -87,7 +87,7 @@ std::optional<RodzajPliku> Rodzaj(const QString& sciezka)
     const QString nazwa = QFileInfo(sciezka).fileName().toLower();
     const QString rozszerzenie = QFileInfo(sciezka).suffix().toLower();
     if (nazwa == u"opcje.cfg")
-        return RodzajPliku{TOpcje::Rozmiar, [](const QByteArray& b) { return OpcjeNaJson(TOpcje::ZBajtow(b)); }};
+        return RodzajPliku{TOpcje::Rozmiar, [](const QByteArray& b) { return TOpcje::ZBajtow(b).NaJson(); }};
     if (nazwa == u"grupy.cfg")
         return RodzajPliku{TBazaGrup::Rozmiar, [](const QByteArray& b) { return GrupyNaJson(TBazaGrup::ZBajtow(b)); }};
     if (nazwa == u"rejestr.plu")

@@ -1,12 +1,43 @@
 #include "core/Historia.h"
 
-#include "core/RekordBajtow.h"
+#include "core/PolaRekordu.h"
 #include "core/Srodowisko.h"
 #include "core/TBazaPLU.h"
 
 #include <QFile>
 
 namespace Historia {
+
+namespace {
+
+// One product's 416-byte record (the header record has the same layout); the bytes at 51..55,
+// 209 and 414..415 are padding.
+constexpr auto PolaProduktu = std::tuple{
+    Pole{"Nazwa", 0, &tPLU::Nazwa, 50},
+    Pole{"Cena1", 56, &tPLU::Cena1},
+    Pole{"Cena2", 64, &tPLU::Cena2},
+    Pole{"Cena3", 72, &tPLU::Cena3},
+    Pole{"Cena4", 80, &tPLU::Cena4},
+    Pole{"Kod", 88, &tPLU::Kod, 20},
+    Pole{"KodPaskowy", 109, &tPLU::KodPaskowy, 20},
+    Pole{"Jednostka", 130, &tPLU::Jednostka, 5},
+    Pole{"JednostkaCala", 136, &tPLU::JednostkaCala, 5},
+    Pole{"Grupa", 142, &tPLU::Grupa, 15},
+    Pole{"RezerwaA", 158, &tPLU::RezerwaA},
+    Pole{"Kroj", 159, &tPLU::Kroj},
+    Pole{"StanMag", 160, &tPLU::StanMag},
+    Pole{"Gramatura", 168, &tPLU::Gramatura},
+    Pole{"IloscDoDruku", 176, &tPLU::IloscDoDruku},
+    Pole{"Napis4", 178, &tPLU::Napis4, 25},
+    Pole{"RezerwaB", 204, &tPLU::RezerwaB},
+    Pole{"RezerwaC", 208, &tPLU::RezerwaC},
+    Pole{"NumerDodatkowy", 210, &tPLU::NumerDodatkowy},
+    Pole{"Opis1", 212, &tPLU::Opis1, 100},
+    Pole{"Opis2", 313, &tPLU::Opis2, 100},
+};
+static_assert(PolaWRekordzie(PolaProduktu, RozmiarRekordu));
+
+} // namespace
 
 QString NazwaPliku(int numer)
 {
@@ -22,54 +53,19 @@ QByteArray RekordProduktu(const tPLU& p)
 
 void ZapiszProdukt(ZapisRekordu r, const tPLU& p)
 {
-    r.UstawTekst(0, 50, p.Nazwa);
-    r.UstawRzeczywista(56, p.Cena1);
-    r.UstawRzeczywista(64, p.Cena2);
-    r.UstawRzeczywista(72, p.Cena3);
-    r.UstawRzeczywista(80, p.Cena4);
-    r.UstawTekst(88, 20, p.Kod);
-    r.UstawTekst(109, 20, p.KodPaskowy);
-    r.UstawTekst(130, 5, p.Jednostka);
-    r.UstawTekst(136, 5, p.JednostkaCala);
-    r.UstawTekst(142, 15, p.Grupa);
-    r.UstawBajt(158, p.RezerwaA);
-    r.UstawBajtZeZnakiem(159, p.Kroj);
-    r.UstawRzeczywista(160, p.StanMag);
-    r.UstawRzeczywista(168, p.Gramatura);
-    r.UstawUint16(176, p.IloscDoDruku);
-    r.UstawTekst(178, 25, p.Napis4);
-    r.UstawInt32(204, p.RezerwaB);
-    r.UstawBajt(208, p.RezerwaC);
-    r.UstawUint16(210, p.NumerDodatkowy);
-    r.UstawTekst(212, 100, p.Opis1);
-    r.UstawTekst(313, 100, p.Opis2);
+    ZapiszPola(PolaProduktu, r, p);
 }
 
 tPLU ProduktZRekordu(const OdczytRekordu& r)
 {
     tPLU p;
-    p.Nazwa = r.Tekst(0, 50);
-    p.Cena1 = r.Rzeczywista(56);
-    p.Cena2 = r.Rzeczywista(64);
-    p.Cena3 = r.Rzeczywista(72);
-    p.Cena4 = r.Rzeczywista(80);
-    p.Kod = r.Tekst(88, 20);
-    p.KodPaskowy = r.Tekst(109, 20);
-    p.Jednostka = r.Tekst(130, 5);
-    p.JednostkaCala = r.Tekst(136, 5);
-    p.Grupa = r.Tekst(142, 15);
-    p.RezerwaA = r.Bajt(158);
-    p.Kroj = r.BajtZeZnakiem(159);
-    p.StanMag = r.Rzeczywista(160);
-    p.Gramatura = r.Rzeczywista(168);
-    p.IloscDoDruku = r.Uint16(176);
-    p.Napis4 = r.Tekst(178, 25);
-    p.RezerwaB = r.Int32(204);
-    p.RezerwaC = r.Bajt(208);
-    p.NumerDodatkowy = r.Uint16(210);
-    p.Opis1 = r.Tekst(212, 100);
-    p.Opis2 = r.Tekst(313, 100);
+    CzytajPola(PolaProduktu, r, p);
     return p;
+}
+
+QJsonObject ProduktNaJson(const tPLU& p)
+{
+    return PolaNaJson(PolaProduktu, p);
 }
 
 QByteArray Naglowek(bool daneZKompresji)

@@ -7,6 +7,7 @@
 
 class OdczytRekordu;
 class QIODevice;
+class QJsonObject;
 class Srodowisko;
 class ZapisRekordu;
 class TBazaPLU;
@@ -23,6 +24,8 @@ inline constexpr qsizetype OffsetDanychZKompresji = 158;
 [[nodiscard]] QByteArray RekordProduktu(const tPLU& plu);
 void ZapiszProdukt(ZapisRekordu rekord, const tPLU& plu);
 [[nodiscard]] tPLU ProduktZRekordu(const OdczytRekordu& rekord);
+// The fields of a product record under their names, for markolin-cli dump.
+[[nodiscard]] QJsonObject ProduktNaJson(const tPLU& plu);
 [[nodiscard]] QByteArray Naglowek(bool daneZKompresji);
 } // namespace Historia
 

@@ -63,10 +63,10 @@ bool TBazaRejestru::DodajDoRejestru(const QString& klucz, double cena)
     return true;
 }
 
-bool TBazaRejestru::SprawdzZmiane(int idZaznaczenia, const QString& kod, const QString& kodPaskowy, bool zapisz,
+bool TBazaRejestru::SprawdzZmiane(RodzajKlucza rodzaj, const QString& kod, const QString& kodPaskowy, bool zapisz,
                                   double cena)
 {
-    const QString& klucz = idZaznaczenia == 2 ? kodPaskowy : kod;
+    const QString& klucz = KluczWedlug(rodzaj, kod, kodPaskowy);
     const int i = SzukajWRejestrze(klucz);
     if (i < 1) {
         if (zapisz)
@@ -169,7 +169,7 @@ void ZapamWydrEx(Srodowisko& s, TBazaRejestru& rejestr, const TBazaPLU& produkty
             return;
         }
         if (const double* cena = WybranaCena(p, opcje.IdCenyWer))
-            rejestr.SprawdzZmiane(opcje.IdZaznaczenia, p.Kod, p.KodPaskowy, true, *cena);
+            rejestr.SprawdzZmiane(RodzajKluczaZOpcji(opcje), p.Kod, p.KodPaskowy, true, *cena);
     }
     s.dziennik.DopiszLog(QStringLiteral("OK"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KluczRejestru.h"
+#include "core/RodzajKlucza.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,9 +39,9 @@ public:
     [[nodiscard]] int SzukajWRejestrze(const QString& klucz) const;
     // Sorted insert after equal keys; false only when the register is full.
     bool DodajDoRejestru(const QString& klucz, double cena);
-    // True when the product is new or its price differs from the remembered one (exactly);
-    // with `zapisz` the price is remembered. `idZaznaczenia` 2 keys by barcode, else by code.
-    bool SprawdzZmiane(int idZaznaczenia, const QString& kod, const QString& kodPaskowy, bool zapisz, double cena);
+    // True when the product, keyed by `rodzaj`, is new or its price differs from the remembered
+    // one (exactly); with `zapisz` the price is remembered.
+    bool SprawdzZmiane(RodzajKlucza rodzaj, const QString& kod, const QString& kodPaskowy, bool zapisz, double cena);
     void WyczyscUzyte();
 
     [[nodiscard]] static KluczRejestru Klucz(const QString& klucz);

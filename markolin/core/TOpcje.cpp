@@ -1,6 +1,6 @@
 #include "core/TOpcje.h"
 
-#include "core/RekordBajtow.h"
+#include "core/PolaRekordu.h"
 #include "core/Srodowisko.h"
 
 namespace {
@@ -28,54 +28,48 @@ constexpr std::array<DomyslnaKolumna, LiczbaKolumn> DomyslneKolumny{{
     {true, 550, 40, "Stan mag.", 70},
 }};
 
-TKolumnaListy CzytajKolumne(const OdczytRekordu& r)
-{
-    return {.Widoczna = r.Logiczna(0),
-            .Pozycja = r.Int32(4),
-            .MaxZnakow = r.Int32(8),
-            .Tytul = r.Tekst(12, 15),
-            .Szerokosc = r.Int32(28)};
-}
+constexpr auto PolaKolumny = std::tuple{
+    Pole{"Widoczna", 0, &TKolumnaListy::Widoczna},
+    Pole{"Pozycja", 4, &TKolumnaListy::Pozycja},
+    Pole{"MaxZnakow", 8, &TKolumnaListy::MaxZnakow},
+    Pole{"Tytul", 12, &TKolumnaListy::Tytul, 15},
+    Pole{"Szerokosc", 28, &TKolumnaListy::Szerokosc},
+};
 
-void ZapiszKolumne(ZapisRekordu r, const TKolumnaListy& k)
-{
-    r.UstawLogiczna(0, k.Widoczna);
-    r.UstawInt32(4, k.Pozycja);
-    r.UstawInt32(8, k.MaxZnakow);
-    r.UstawTekst(12, 15, k.Tytul);
-    r.UstawInt32(28, k.Szerokosc);
-}
+// The fields of Opcje.cfg at their offsets; bytes between them are reserved.
+constexpr auto PolaOpcji = std::tuple{
+    Tablica{"Kolumny", 0, RozmiarKolumny, &TOpcje::Kolumny, PolaKolumny},
+    Pole{"IdZaznaczenia", 448, &TOpcje::IdZaznaczenia},
+    Pole{"IdCenyWer", 452, &TOpcje::IdCenyWer},
+    Pole{"RezerwaTekst", 456, &TOpcje::RezerwaTekst, 150},
+    Pole{"TrybPorownania", 607, &TOpcje::TrybPorownania},
+    Pole{"PrefKoduZakl", 608, &TOpcje::PrefKoduZakl, 11},
+    Pole{"PodgladEtykiety", 961, &TOpcje::PodgladEtykiety},
+    Pole{"WycinajPLU", 962, &TOpcje::WycinajPLU},
+    Pole{"WycinajOd", 968, &TOpcje::WycinajOd},
+    Pole{"WycinajIlosc", 972, &TOpcje::WycinajIlosc},
+    Pole{"BrakJednosNormatywnej", 987, &TOpcje::BrakJednosNormatywnej},
+    Pole{"SpisownikIloscRowna1", 988, &TOpcje::SpisownikIloscRowna1},
+    Pole{"SpisownikAwaryjny", 989, &TOpcje::SpisownikAwaryjny},
+    Pole{"Drukarka", 996, &TOpcje::Drukarka},
+    Pole{"SpisownikModel", 1000, &TOpcje::SpisownikModel},
+    Pole{"SpisownikPort", 1004, &TOpcje::SpisownikPort},
+    Pole{"SpisownikSzybkosc", 1008, &TOpcje::SpisownikSzybkosc},
+    Pole{"SpisownikCzasZakoncz", 1012, &TOpcje::SpisownikCzasZakoncz},
+    Pole{"Cena3WEuro", 1423, &TOpcje::Cena3WEuro},
+    Pole{"KursEuro", 1424, &TOpcje::KursEuro},
+    Pole{"DataKursuEuro", 1432, &TOpcje::DataKursuEuro},
+};
+static_assert(PolaWRekordzie(PolaOpcji, TOpcje::Rozmiar));
 
 } // namespace
 
 TOpcje TOpcje::ZBajtow(const QByteArray& bajty)
 {
     Q_ASSERT(bajty.size() >= Rozmiar);
-    const OdczytRekordu r(bajty.constData(), Rozmiar);
     TOpcje o;
     o.surowe = bajty.left(Rozmiar);
-    for (int i = 0; i < LiczbaKolumn; ++i)
-        o.Kolumny[size_t(i)] = CzytajKolumne(r.Czesc(i * RozmiarKolumny, RozmiarKolumny));
-    o.IdZaznaczenia = r.Int32(448);
-    o.IdCenyWer = r.Int32(452);
-    o.RezerwaTekst = r.Tekst(456, 150);
-    o.TrybPorownania = r.Logiczna(607);
-    o.PrefKoduZakl = r.Tekst(608, 11);
-    o.PodgladEtykiety = r.Logiczna(961);
-    o.WycinajPLU = r.Logiczna(962);
-    o.WycinajOd = r.Int32(968);
-    o.WycinajIlosc = r.Int32(972);
-    o.BrakJednosNormatywnej = r.Logiczna(987);
-    o.SpisownikIloscRowna1 = r.Logiczna(988);
-    o.SpisownikAwaryjny = r.Logiczna(989);
-    o.Drukarka = r.Int32(996);
-    o.SpisownikModel = r.Int32(1000);
-    o.SpisownikPort = r.Int32(1004);
-    o.SpisownikSzybkosc = r.Int32(1008);
-    o.SpisownikCzasZakoncz = r.Int32(1012);
-    o.Cena3WEuro = r.Logiczna(1423);
-    o.KursEuro = r.Rzeczywista(1424);
-    o.DataKursuEuro = r.Rzeczywista(1432);
+    CzytajPola(PolaOpcji, OdczytRekordu(o.surowe), o);
     return o;
 }
 
@@ -83,30 +77,13 @@ QByteArray TOpcje::Bajty() const
 {
     QByteArray bajty = surowe;
     bajty.resize(Rozmiar, '\0');
-    ZapisRekordu r(bajty);
-    for (int i = 0; i < LiczbaKolumn; ++i)
-        ZapiszKolumne(r.Czesc(i * RozmiarKolumny, RozmiarKolumny), Kolumny[size_t(i)]);
-    r.UstawInt32(448, IdZaznaczenia);
-    r.UstawInt32(452, IdCenyWer);
-    r.UstawTekst(456, 150, RezerwaTekst);
-    r.UstawLogiczna(607, TrybPorownania);
-    r.UstawTekst(608, 11, PrefKoduZakl);
-    r.UstawLogiczna(961, PodgladEtykiety);
-    r.UstawLogiczna(962, WycinajPLU);
-    r.UstawInt32(968, WycinajOd);
-    r.UstawInt32(972, WycinajIlosc);
-    r.UstawLogiczna(987, BrakJednosNormatywnej);
-    r.UstawLogiczna(988, SpisownikIloscRowna1);
-    r.UstawLogiczna(989, SpisownikAwaryjny);
-    r.UstawInt32(996, Drukarka);
-    r.UstawInt32(1000, SpisownikModel);
-    r.UstawInt32(1004, SpisownikPort);
-    r.UstawInt32(1008, SpisownikSzybkosc);
-    r.UstawInt32(1012, SpisownikCzasZakoncz);
-    r.UstawLogiczna(1423, Cena3WEuro);
-    r.UstawRzeczywista(1424, KursEuro);
-    r.UstawRzeczywista(1432, DataKursuEuro);
+    ZapiszPola(PolaOpcji, ZapisRekordu(bajty), *this);
     return bajty;
+}
+
+QJsonObject TOpcje::NaJson() const
+{
+    return PolaNaJson(PolaOpcji, *this);
 }
 
 void UstawOpcjeDomyslne(TOpcje& o)

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+class QJsonObject;
 class Srodowisko;
 
 // One column of the main product list.
@@ -52,6 +53,8 @@ struct TOpcje {
 
     [[nodiscard]] static TOpcje ZBajtow(const QByteArray& bajty);
     [[nodiscard]] QByteArray Bajty() const;
+    // Every field under its name, for markolin-cli dump; reserved bytes are left out.
+    [[nodiscard]] QJsonObject NaJson() const;
     [[nodiscard]] const TKolumnaListy& Kolumna(TKolumna k) const { return Kolumny[size_t(k)]; }
 };
 

@@ -12,14 +12,14 @@ namespace {
 
 const QString TekstBledu = QStringLiteral("Podczas zapisu wystąpił błąd: \"%1\".");
 
-const QString& KluczProduktu(const tPLU& p, int idZaznaczenia)
+const QString& KluczProduktu(const tPLU& p, RodzajKlucza rodzaj)
 {
-    return idZaznaczenia == 2 ? p.KodPaskowy : p.Kod;
+    return KluczWedlug(rodzaj, p.Kod, p.KodPaskowy);
 }
 
 } // namespace
 
-bool ZapiszZaznaczone(Srodowisko& s, const QString& sciezka, const TBazaPLU& produkty, int idZaznaczenia)
+bool ZapiszZaznaczone(Srodowisko& s, const QString& sciezka, const TBazaPLU& produkty, RodzajKlucza rodzaj)
 {
     using namespace Zaznaczone;
     s.dziennik.DopiszLog(QStringLiteral("Zap.zaz: ") + sciezka);
@@ -30,7 +30,7 @@ bool ZapiszZaznaczone(Srodowisko& s, const QString& sciezka, const TBazaPLU& pro
             continue;
         QByteArray rekord(RozmiarRekordu, '\0');
         ZapisRekordu r(rekord);
-        r.UstawTekst(0, DlugoscKlucza, KluczProduktu(p, idZaznaczenia));
+        r.UstawTekst(0, DlugoscKlucza, KluczProduktu(p, rodzaj));
         r.UstawInt32(52, p.IloscDoDruku);
         dane += rekord;
     }
@@ -42,10 +42,10 @@ bool ZapiszZaznaczone(Srodowisko& s, const QString& sciezka, const TBazaPLU& pro
     return true;
 }
 
-bool WczytajZaznaczone(Srodowisko& s, const QString& sciezka, TBazaPLU& produkty, int idZaznaczenia)
+bool WczytajZaznaczone(Srodowisko& s, const QString& sciezka, TBazaPLU& produkty, RodzajKlucza rodzaj)
 {
     s.dziennik.DopiszLog(QStringLiteral("Zap.zaz: ") + sciezka);
-    if (idZaznaczenia != 2)
+    if (rodzaj == RodzajKlucza::Kod)
         produkty.SortujKod();
     else
         produkty.SortujKodPaskowy();
@@ -54,10 +54,10 @@ bool WczytajZaznaczone(Srodowisko& s, const QString& sciezka, TBazaPLU& produkty
         s.komunikaty.Blad(TekstBledu.arg(KodBleduOtwarcia(sciezka)));
         return false;
     }
-    return WczytajZaznaczone(s, plik, produkty, idZaznaczenia);
+    return WczytajZaznaczone(s, plik, produkty, rodzaj);
 }
 
-bool WczytajZaznaczone(Srodowisko& s, QIODevice& plik, TBazaPLU& produkty, int idZaznaczenia)
+bool WczytajZaznaczone(Srodowisko& s, QIODevice& plik, TBazaPLU& produkty, RodzajKlucza rodzaj)
 {
     using namespace Zaznaczone;
     // The counts are given only once the whole file has been read: a read that fails half-way
@@ -73,7 +73,7 @@ bool WczytajZaznaczone(Srodowisko& s, QIODevice& plik, TBazaPLU& produkty, int i
             break;
         const OdczytRekordu r(*rekord);
         const QString klucz = r.Tekst(0, DlugoscKlucza);
-        const int i = idZaznaczenia != 2 ? produkty.SzukajKod(klucz) : produkty.SzukajKodPaskowy(klucz);
+        const int i = rodzaj == RodzajKlucza::Kod ? produkty.SzukajKod(klucz) : produkty.SzukajKodPaskowy(klucz);
         if (i >= 1)
             ilosci.append({i, std::uint16_t(r.Int32(52) & 0xFFFF)});
     }

@@ -63,7 +63,7 @@ std::optional<QString> DodawanieOdczytu::operator()(const QString& kod, int ilos
     if (wynik.wiersze < 1)
         return std::nullopt;
     const WierszTowaru& wiersz = m_.zapytanie.Wiersze().front();
-    if (DodajTowar(m_, wiersz, false, false)) {
+    if (DodajTowar(m_, wiersz, KtoreTowary::Wszystkie, LiczbaCenowek::Jedna)) {
         ++dodane_;
         if (!iloscRowna1_)
             m_.produkty[m_.produkty.LiczbaPLU].IloscDoDruku = std::uint16_t(ilosc);

@@ -160,13 +160,15 @@ void RysujCyfry(const Symbol& symbol, const QString& kod, QPainter& malarz, int 
     }
 }
 
-void RysujSymbol(const Symbol& symbol, const QString& kod, QPainter& malarz, int x, double m, int h, int W, int y,
+void RysujSymbol(const Symbol& symbol, const QString& kod, QPainter& malarz, double m, const QRect& obszar,
                  const KoloryKodu& kolory)
 {
+    const int x = obszar.x();
+    const int y = obszar.y();
     const int s = R(6 * m * 1.8);
-    const int b = y + h;
+    const int b = y + obszar.height();
     malarz.save();
-    malarz.fillRect(QRect(x, y, W, h), kolory.tlo);
+    malarz.fillRect(obszar, kolory.tlo);
     RysujCyfry(symbol, kod, malarz, x, m, s, b, kolory);
     for (int j = 0; j < symbol.moduly; ++j)
         if (symbol.ciemne[std::size_t(j)])
@@ -177,13 +179,13 @@ void RysujSymbol(const Symbol& symbol, const QString& kod, QPainter& malarz, int
     malarz.restore();
 }
 
-// The geometry shared by both symbologies; returns the module width and the final height.
+// The geometry shared by both symbologies: the module width and the symbol's rectangle.
 struct Wymiary {
     double m;
-    int h;
+    QRect obszar;
 };
 
-Wymiary UstalWymiary(int moduly, int& x, int a, int h, int& W)
+Wymiary UstalWymiary(int moduly, int x, int a, int h, int W, int y)
 {
     double m = 0;
     if (a != 0) {
@@ -197,7 +199,7 @@ Wymiary UstalWymiary(int moduly, int& x, int a, int h, int& W)
         h = R(3 * m + s);
     if (x < 0)
         x = -x - W / 2;
-    return {m, h};
+    return {m, QRect(x, y, W, h)};
 }
 
 } // namespace
@@ -212,7 +214,7 @@ int CyfraKontrolnaEAN8(const QString& kod)
     return CyfraKontrolna(kod, 7, true);
 }
 
-int RodzajKoduEAN(const QString& kod)
+RodzajEAN RodzajKoduEAN(const QString& kod)
 {
     if (!SameCyfry(kod, int(kod.size())))
         return RodzajEAN::Zaden;
@@ -233,20 +235,20 @@ int ModulNaUrzadzeniu(int skalaKodu, double dpi)
     return std::isfinite(modul) ? int(std::clamp(modul, 1.0, najwiekszy)) : 1;
 }
 
-void RysujKodEAN13(const QString& kod, QPainter& malarz, int& x, int a, int h, int& W, int y,
-                   const KoloryKodu& kolory)
+QRect RysujKodEAN13(const QString& kod, QPainter& malarz, int x, int a, int h, int W, int y, const KoloryKodu& kolory)
 {
-    const Wymiary wymiary = UstalWymiary(ModulyEAN13, x, a, h, W);
+    const Wymiary wymiary = UstalWymiary(ModulyEAN13, x, a, h, W, y);
     if (wymiary.m > 0 && SameCyfry(kod, 13))
-        RysujSymbol(SymbolEAN13(kod), kod, malarz, x, wymiary.m, wymiary.h, W, y, kolory);
+        RysujSymbol(SymbolEAN13(kod), kod, malarz, wymiary.m, wymiary.obszar, kolory);
+    return wymiary.obszar;
 }
 
-void RysujKodEAN8(const QString& kod, QPainter& malarz, int& x, int a, int h, int& W, int y,
-                  const KoloryKodu& kolory)
+QRect RysujKodEAN8(const QString& kod, QPainter& malarz, int x, int a, int h, int W, int y, const KoloryKodu& kolory)
 {
-    const Wymiary wymiary = UstalWymiary(ModulyEAN8, x, a, h, W);
+    const Wymiary wymiary = UstalWymiary(ModulyEAN8, x, a, h, W, y);
     if (wymiary.m > 0 && SameCyfry(kod, 8))
-        RysujSymbol(SymbolEAN8(kod), kod, malarz, x, wymiary.m, wymiary.h, W, y, kolory);
+        RysujSymbol(SymbolEAN8(kod), kod, malarz, wymiary.m, wymiary.obszar, kolory);
+    return wymiary.obszar;
 }
 
 QFont CzcionkaOWysokosciKomorki(QFont czcionka, int wysokosc, const QPaintDevice* urzadzenie)

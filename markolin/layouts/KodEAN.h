@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QPainter;
@@ -10,14 +11,15 @@ class QPaintDevice;
 // EAN-13 and EAN-8 symbols drawn as bars, without a barcode library: check digits, the
 // classification that decides whether a code is printed as bars, and the two drawers.
 
-// What RodzajKoduEAN reports; the numbers are the ones the rest of the program compares with.
-namespace RodzajEAN {
-inline constexpr int Zaden = 0;            // anything else, the empty text too
-inline constexpr int Ean13 = 11;           // 13 digits with a correct check digit
-inline constexpr int Ean13ZlaKontrolna = 1; // 13 digits, wrong check digit
-inline constexpr int Ean8 = 22;            // 8 digits with a correct check digit
-inline constexpr int Ean8ZlaKontrolna = 2; // 8 digits, wrong check digit
-} // namespace RodzajEAN
+// What RodzajKoduEAN reports. Only Ean13 and Ean8 are printed as bars; the values are the
+// codes the classification has always had (11, 1, 22, 2, 0).
+enum class RodzajEAN {
+    Zaden = 0,             // anything else, the empty text too
+    Ean13 = 11,            // 13 digits with a correct check digit
+    Ean13ZlaKontrolna = 1, // 13 digits, wrong check digit
+    Ean8 = 22,             // 8 digits with a correct check digit
+    Ean8ZlaKontrolna = 2,  // 8 digits, wrong check digit
+};
 
 // Both callers paint bars and digits in the element's colour on white.
 struct KoloryKodu {
@@ -31,8 +33,8 @@ struct KoloryKodu {
 [[nodiscard]] int CyfraKontrolnaEAN13(const QString& kod);
 // The check digit 0..9 from characters 1..7, or -1 as above.
 [[nodiscard]] int CyfraKontrolnaEAN8(const QString& kod);
-// One of the RodzajEAN values. Only a text made of digits alone counts (no blanks).
-[[nodiscard]] int RodzajKoduEAN(const QString& kod);
+// Only a text made of digits alone counts (no blanks).
+[[nodiscard]] RodzajEAN RodzajKoduEAN(const QString& kod);
 
 // A layout's "skala graficznego kodu" is the module in dots of a 300 dpi printer, the printer
 // the built-in layouts were drawn for. On a device of `dpi` dots per inch the module is
@@ -46,17 +48,16 @@ inline constexpr double DpiSkaliKodu = 300.0;
 // are drawn; extra characters are ignored, and the check digit is not verified (the designer
 // draws a sample with a wrong one).
 //
-// a > 0: a pixels per module, and W becomes 117 a (EAN-13) or 81 a (EAN-8); a = 0: the module
-// is W / 117 (W / 81) pixels, possibly fractional. The symbol, quiet zones included, covers
-// W x h pixels from (x, y) on a background-coloured rectangle; h grows to fit the digits and
-// three modules of bars. A negative x gives the symbol's centre: x becomes -x - W / 2.
-// x and W are written back. A code shorter than the symbol or with a non-digit where a digit
-// is read, and a module that is not positive, draw nothing. The painter is left as it was.
-void RysujKodEAN13(const QString& kod, QPainter& malarz, int& x, int a, int h, int& W, int y,
-                   const KoloryKodu& kolory);
+// a > 0: a pixels per module, and the width is 117 a (EAN-13) or 81 a (EAN-8) whatever W says;
+// a = 0: the module is W / 117 (W / 81) pixels, possibly fractional. The symbol, quiet zones
+// included, is drawn on a background-coloured rectangle from (x, y); its height grows from h to
+// fit the digits and three modules of bars. A negative x gives the symbol's centre: the left
+// edge is then -x - W / 2. Returns that rectangle, the symbol's place and size. A code shorter
+// than the symbol or with a non-digit where a digit is read, and a module that is not positive,
+// draw nothing; the rectangle is then where the symbol would be. The painter is left as it was.
+QRect RysujKodEAN13(const QString& kod, QPainter& malarz, int x, int a, int h, int W, int y, const KoloryKodu& kolory);
 // As RysujKodEAN13; the digits keep the style (bold, italic ...) of the painter's font.
-void RysujKodEAN8(const QString& kod, QPainter& malarz, int& x, int a, int h, int& W, int y,
-                  const KoloryKodu& kolory);
+QRect RysujKodEAN8(const QString& kod, QPainter& malarz, int x, int a, int h, int W, int y, const KoloryKodu& kolory);
 
 // `czcionka` at the largest pixel size whose cell (ascent + descent, internal leading
 // included) is at most `wysokosc` pixels on `urzadzenie`: the digits' font of a symbol is

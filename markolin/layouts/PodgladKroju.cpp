@@ -120,11 +120,9 @@ void RysujObrazPodgladu(QPainter& malarz, const TKrojCenowki& kroj, double s, Pa
 // label has, at the preview's resolution (s pixels per 0.1 mm is s x 254 dpi), at least a pixel.
 void RysujKodPodgladu(QPainter& malarz, const TElementKroju& e, double s)
 {
-    int x = R(e.x * s);
-    int szerokosc = R(e.dlugosc * s);
     const QColor kolor = KolorZKroju(e.kolor);
-    RysujKodEAN13(PrzykladowyKodPaskowy, malarz, x, ModulNaUrzadzeniu(e.skalaKodu, s * 254.0), R(e.wysokoscKodu * s),
-                  szerokosc, R(e.y * s), {.kreski = kolor, .cyfry = kolor, .tlo = Qt::white});
+    RysujKodEAN13(PrzykladowyKodPaskowy, malarz, R(e.x * s), ModulNaUrzadzeniu(e.skalaKodu, s * 254.0),
+                  R(e.wysokoscKodu * s), R(e.dlugosc * s), R(e.y * s), {.kreski = kolor, .cyfry = kolor, .tlo = Qt::white});
 }
 
 } // namespace

@@ -1,71 +1,47 @@
 #include "layouts/TElementKroju.h"
 
-#include "core/RekordBajtow.h"
+#include "core/PolaRekordu.h"
 
 namespace {
 
-// Offsets inside the element.
-namespace Pole {
-constexpr qsizetype widoczny = 0;
-constexpr qsizetype x = 4;
-constexpr qsizetype y = 8;
-constexpr qsizetype wysokosc = 12;
-constexpr qsizetype dlugosc = 16;
-constexpr qsizetype kolor = 20;
-constexpr qsizetype pogrubiona = 24;
-constexpr qsizetype kursywa = 25;
-constexpr qsizetype podkreslona = 26;
-constexpr qsizetype przekreslona = 27;
-constexpr qsizetype czcionka = 28;
-constexpr qsizetype tekst = 129;
-constexpr qsizetype nrFormatu = 232;
-constexpr qsizetype maxDlugoscTekstu = 236;
-constexpr qsizetype wyrownanie = 240;
-constexpr qsizetype zastrzezony = 244;
-constexpr qsizetype zawijaj = 245;
-constexpr qsizetype graficznie = 246;
-constexpr qsizetype pytajPrzedWydrukiem = 247;
-constexpr qsizetype skalaKodu = 248;
-constexpr qsizetype wysokoscKodu = 252;
-constexpr qsizetype skala1do1 = 256;
-constexpr qsizetype jednoNaStronie = 257;
-constexpr qsizetype przyklad = 411;
-} // namespace Pole
+// The element's fields at their offsets inside its 520 bytes; the byte at 244 and the gaps
+// between the fields have no field.
+constexpr auto PolaElementu = std::tuple{
+    Pole{"widoczny", 0, &TElementKroju::widoczny},
+    Pole{"x", 4, &TElementKroju::x},
+    Pole{"y", 8, &TElementKroju::y},
+    Pole{"wysokosc", 12, &TElementKroju::wysokosc},
+    Pole{"dlugosc", 16, &TElementKroju::dlugosc},
+    Pole{"kolor", 20, &TElementKroju::kolor},
+    Pole{"pogrubiona", 24, &TElementKroju::pogrubiona},
+    Pole{"kursywa", 25, &TElementKroju::kursywa},
+    Pole{"podkreslona", 26, &TElementKroju::podkreslona},
+    Pole{"przekreslona", 27, &TElementKroju::przekreslona},
+    Pole{"czcionka", 28, &TElementKroju::czcionka, 100},
+    Pole{"tekst", 129, &TElementKroju::tekst, 100},
+    Pole{"nrFormatu", 232, &TElementKroju::nrFormatu},
+    Pole{"maxDlugoscTekstu", 236, &TElementKroju::maxDlugoscTekstu},
+    Pole{"wyrownanie", 240, &TElementKroju::wyrownanie},
+    Pole{"zawijaj", 245, &TElementKroju::zawijaj},
+    Pole{"graficznie", 246, &TElementKroju::graficznie},
+    Pole{"pytajPrzedWydrukiem", 247, &TElementKroju::pytajPrzedWydrukiem},
+    Pole{"skalaKodu", 248, &TElementKroju::skalaKodu},
+    Pole{"wysokoscKodu", 252, &TElementKroju::wysokoscKodu},
+    Pole{"skala1do1", 256, &TElementKroju::skala1do1},
+    Pole{"jednoNaStronie", 257, &TElementKroju::jednoNaStronie},
+    Pole{"przyklad", 411, &TElementKroju::przyklad, 50},
+};
+static_assert(PolaWRekordzie(PolaElementu, TElementKroju::Rozmiar));
 
-constexpr int DlugoscCzcionki = 100;
-constexpr int DlugoscTekstu = 100;
-constexpr int DlugoscPrzykladu = 50;
+constexpr qsizetype OffsetZastrzezonego = 244;
 
 } // namespace
 
 TElementKroju TElementKroju::ZBajtow(const QByteArray& bajty)
 {
     Q_ASSERT(bajty.size() == Rozmiar);
-    const OdczytRekordu r(bajty);
     TElementKroju e;
-    e.widoczny = r.Logiczna(Pole::widoczny);
-    e.x = r.Int32(Pole::x);
-    e.y = r.Int32(Pole::y);
-    e.wysokosc = r.Int32(Pole::wysokosc);
-    e.dlugosc = r.Int32(Pole::dlugosc);
-    e.kolor = std::uint32_t(r.Int32(Pole::kolor));
-    e.pogrubiona = r.Logiczna(Pole::pogrubiona);
-    e.kursywa = r.Logiczna(Pole::kursywa);
-    e.podkreslona = r.Logiczna(Pole::podkreslona);
-    e.przekreslona = r.Logiczna(Pole::przekreslona);
-    e.czcionka = r.Tekst(Pole::czcionka, DlugoscCzcionki);
-    e.tekst = r.Tekst(Pole::tekst, DlugoscTekstu);
-    e.nrFormatu = r.Int32(Pole::nrFormatu);
-    e.maxDlugoscTekstu = r.Int32(Pole::maxDlugoscTekstu);
-    e.wyrownanie = r.Int32(Pole::wyrownanie);
-    e.zawijaj = r.Logiczna(Pole::zawijaj);
-    e.graficznie = r.Logiczna(Pole::graficznie);
-    e.pytajPrzedWydrukiem = r.Logiczna(Pole::pytajPrzedWydrukiem);
-    e.skalaKodu = r.Int32(Pole::skalaKodu);
-    e.wysokoscKodu = r.Int32(Pole::wysokoscKodu);
-    e.skala1do1 = r.Logiczna(Pole::skala1do1);
-    e.jednoNaStronie = r.Logiczna(Pole::jednoNaStronie);
-    e.przyklad = r.Tekst(Pole::przyklad, DlugoscPrzykladu);
+    CzytajPola(PolaElementu, OdczytRekordu(bajty), e);
     e.surowe = bajty;
     return e;
 }
@@ -74,35 +50,17 @@ QByteArray TElementKroju::Bajty() const
 {
     QByteArray bajty = surowe;
     bajty.resize(Rozmiar, '\0');
-    ZapisRekordu z(bajty);
-    z.UstawLogiczna(Pole::widoczny, widoczny);
-    z.UstawInt32(Pole::x, x);
-    z.UstawInt32(Pole::y, y);
-    z.UstawInt32(Pole::wysokosc, wysokosc);
-    z.UstawInt32(Pole::dlugosc, dlugosc);
-    z.UstawInt32(Pole::kolor, std::int32_t(kolor));
-    z.UstawLogiczna(Pole::pogrubiona, pogrubiona);
-    z.UstawLogiczna(Pole::kursywa, kursywa);
-    z.UstawLogiczna(Pole::podkreslona, podkreslona);
-    z.UstawLogiczna(Pole::przekreslona, przekreslona);
-    z.UstawTekst(Pole::czcionka, DlugoscCzcionki, czcionka);
-    z.UstawTekst(Pole::tekst, DlugoscTekstu, tekst);
-    z.UstawInt32(Pole::nrFormatu, nrFormatu);
-    z.UstawInt32(Pole::maxDlugoscTekstu, maxDlugoscTekstu);
-    z.UstawInt32(Pole::wyrownanie, wyrownanie);
-    z.UstawLogiczna(Pole::zawijaj, zawijaj);
-    z.UstawLogiczna(Pole::graficznie, graficznie);
-    z.UstawLogiczna(Pole::pytajPrzedWydrukiem, pytajPrzedWydrukiem);
-    z.UstawInt32(Pole::skalaKodu, skalaKodu);
-    z.UstawInt32(Pole::wysokoscKodu, wysokoscKodu);
-    z.UstawLogiczna(Pole::skala1do1, skala1do1);
-    z.UstawLogiczna(Pole::jednoNaStronie, jednoNaStronie);
-    z.UstawTekst(Pole::przyklad, DlugoscPrzykladu, przyklad);
+    ZapiszPola(PolaElementu, ZapisRekordu(bajty), *this);
     return bajty;
+}
+
+QJsonObject TElementKroju::NaJson() const
+{
+    return PolaNaJson(PolaElementu, *this);
 }
 
 void TElementKroju::ZerujBajtZastrzezony()
 {
     surowe.resize(Rozmiar, '\0');
-    ZapisRekordu(surowe).UstawBajt(Pole::zastrzezony, 0);
+    ZapisRekordu(surowe).UstawBajt(OffsetZastrzezonego, 0);
 }

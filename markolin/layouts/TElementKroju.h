@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QJsonObject;
+
 // One element of a label layout, 520 bytes in the record. Positions and sizes are in 0.1 mm,
 // relative to the label's top-left corner.
 struct TElementKroju {
@@ -41,6 +43,8 @@ struct TElementKroju {
     // `bajty` must hold exactly Rozmiar bytes.
     [[nodiscard]] static TElementKroju ZBajtow(const QByteArray& bajty);
     [[nodiscard]] QByteArray Bajty() const;
+    // Every field under its own name, for markolin-cli dump; gaps and reserved bytes are left out.
+    [[nodiscard]] QJsonObject NaJson() const;
 
     // The byte at 244 has no field and is always 0; only a reset to defaults writes it.
     void ZerujBajtZastrzezony();

@@ -119,7 +119,7 @@ void EtykietyWydruku::ZapiszKodPaskowy(const tPLU& p, int strona, int x0, int y0
     if (e.graficznie) {
         const auto cyfr = std::count_if(kod.begin(), kod.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         const QString cyfry = kod.left(cyfr);
-        const int rodzaj = RodzajKoduEAN(cyfry);
+        const RodzajEAN rodzaj = RodzajKoduEAN(cyfry);
         if (rodzaj == RodzajEAN::Ean13 || rodzaj == RodzajEAN::Ean8) {
             zapis_.DodajKodPaskowy(strona, x0 + e.x, y0 + e.y, e.wysokoscKodu, e.dlugosc, e.skalaKodu, e.kolor, cyfry);
             return;
@@ -139,6 +139,20 @@ void EtykietyWydruku::ZapiszTekst(TRodzajElementu rodzaj, int strona, int x0, in
                                   bool zawijaj)
 {
     const TElementKroju& e = kroj_.Element(rodzaj);
-    zapis_.DodajTekst(strona, x0 + e.x, y0 + e.y, e.wysokosc, e.dlugosc, e.kolor, e.pogrubiona, e.kursywa,
-                      e.podkreslona, e.przekreslona, true, false, zawijaj, e.wyrownanie, e.czcionka, tekst);
+    zapis_.DodajTekst({.strona = strona,
+                       .x = x0 + e.x,
+                       .y = y0 + e.y,
+                       .wysokosc = e.wysokosc,
+                       .szerokosc = e.dlugosc,
+                       .kolor = e.kolor,
+                       .pogrubiona = e.pogrubiona,
+                       .kursywa = e.kursywa,
+                       .podkreslona = e.podkreslona,
+                       .przekreslona = e.przekreslona,
+                       .obetnij = true,
+                       .wielokropek = false,
+                       .zawijaj = zawijaj,
+                       .wyrownanie = e.wyrownanie,
+                       .czcionka = e.czcionka,
+                       .tekst = tekst});
 }

@@ -134,13 +134,13 @@ void RysujProstokat(QPainter& malarz, const TKomendaProstokata& k, const TSkalaS
 
 void RysujKod(QPainter& malarz, const TKomendaKodu& k, const TSkalaStrony& skala)
 {
-    const int rodzaj = RodzajKoduEAN(k.kod);
+    const RodzajEAN rodzaj = RodzajKoduEAN(k.kod);
     if (rodzaj != RodzajEAN::Ean13 && rodzaj != RodzajEAN::Ean8)
         return;
     const QColor kolor = KolorZKroju(k.kolor);
     const KoloryKodu kolory{.kreski = kolor, .cyfry = kolor, .tlo = Qt::white};
-    int x = skala.NaPikseleX(k.x);
-    int szerokosc = skala.NaPikseleX(k.szerokosc);
+    const int x = skala.NaPikseleX(k.x);
+    const int szerokosc = skala.NaPikseleX(k.szerokosc);
     const int y = skala.NaPikseleY(k.y);
     const int wysokosc = skala.NaPikseleY(k.wysokosc);
     // The drawers read a fixed number of characters; the padding keeps them inside the text.

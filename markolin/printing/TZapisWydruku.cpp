@@ -25,28 +25,9 @@ void TZapisWydruku::Wyczysc()
     *this = TZapisWydruku();
 }
 
-void TZapisWydruku::DodajTekst(int strona, int x, int y, int wysokosc, int szerokosc, std::uint32_t kolor,
-                               bool pogrubiona, bool kursywa, bool podkreslona, bool przekreslona, bool obetnij,
-                               bool wielokropek, bool zawijaj, int wyrownanie, const QString& czcionka,
-                               const QString& tekst)
+void TZapisWydruku::DodajTekst(const TKomendaTekstu& komenda)
 {
-    const TKomendaTekstu komenda{.strona = strona,
-                                 .x = x,
-                                 .y = y,
-                                 .wysokosc = wysokosc,
-                                 .szerokosc = szerokosc,
-                                 .kolor = kolor,
-                                 .pogrubiona = pogrubiona,
-                                 .kursywa = kursywa,
-                                 .podkreslona = podkreslona,
-                                 .przekreslona = przekreslona,
-                                 .obetnij = obetnij,
-                                 .wielokropek = wielokropek,
-                                 .zawijaj = zawijaj,
-                                 .wyrownanie = wyrownanie,
-                                 .czcionka = czcionka,
-                                 .tekst = tekst};
-    Dodaj(TRodzajKomendy::Tekst, strona, ZapiszKomende(komenda));
+    Dodaj(TRodzajKomendy::Tekst, komenda.strona, ZapiszKomende(komenda));
 }
 
 void TZapisWydruku::DodajProstokat(int strona, int x1, int y1, int x2, int y2, std::uint32_t kolorPiora,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/LinieWydruku.h"
 #include "printing/StylWydruku.h"
 
 #include <QDateTime>
@@ -37,11 +38,8 @@ public:
     // A new job: no commands, no picture, one page.
     void Wyczysc();
 
-    // `wyrownanie`: 1 left, 2 centre, 3 right. `obetnij` cuts the text to the box width,
-    // `wielokropek` ends a cut text with "...", `zawijaj` continues it on a second line.
-    void DodajTekst(int strona, int x, int y, int wysokosc, int szerokosc, std::uint32_t kolor, bool pogrubiona,
-                    bool kursywa, bool podkreslona, bool przekreslona, bool obetnij, bool wielokropek, bool zawijaj,
-                    int wyrownanie, const QString& czcionka, const QString& tekst);
+    // One text box on page `komenda.strona` (the fields are told in LinieWydruku.h).
+    void DodajTekst(const TKomendaTekstu& komenda);
     // The pen width is in device pixels and is not scaled.
     void DodajProstokat(int strona, int x1, int y1, int x2, int y2, std::uint32_t kolorPiora, int szerokoscPiora,
                         TTrybPiora trybPiora, TStylPiora stylPiora, std::uint32_t kolorPedzla, TStylPedzla stylPedzla);

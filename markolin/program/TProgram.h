@@ -9,6 +9,7 @@
 #include "printing/Drukowanie.h"
 #include "printing/TRaport.h"
 #include "schemes/TSchemat.h"
+#include "shopdb/CiagPolaczenia.h"
 #include "shopdb/HasloBazy.h"
 #include "shopdb/ImportTowarow.h"
 #include "shopdb/ZapytanieTowarow.h"
@@ -32,7 +33,7 @@ public:
     TBazaGrup BazaGrup;
     TBazaRejestru BazaRejestru;
     TBazaPLU BazaPLU;
-    QString CiagPolaczenia;          // the shop database's connection string from dir_baza.cfg, no password
+    TCiagPolaczenia CiagPolaczenia;  // the shop database's connection string from dir_baza.cfg, no password
     HasloBazy HasloPolaczenia{srodowisko.komunikaty}; // its password: the secret store, or this run only
     ZapytanieTowarow Towary;         // the product browser's query, shared by every product load
     bool KoniecPoSchemacie = false;  // a scheme run asked the program to end

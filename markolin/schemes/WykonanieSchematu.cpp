@@ -22,7 +22,7 @@ void WczytajZDokumentow(MagazynySchematu& m, ObslugaSchematu& okna)
         return;
     }
     if (OtworzTowaryDokumentow(m.import, wybor->klucze).ok)
-        WczytajWynik(m.import, wybor->tylkoZmienione, wybor->zDokumentu, nullptr);
+        WczytajWynik(m.import, wybor->Ktore(), wybor->Cenowki(), nullptr);
 }
 
 void WykonajKrok1(MagazynySchematu& m, ObslugaSchematu& okna)

@@ -1,5 +1,17 @@
 #include "shopdb/CiagPolaczenia.h"
 
+#include <QByteArray>
+
+namespace {
+
+const QString KluczDostawcy = QStringLiteral("Provider=");
+const QString KluczUzytkownika = QStringLiteral("User ID=");
+const QString KluczHasla = QStringLiteral("Password=");
+const QString KluczBazy = QStringLiteral("Initial Catalog=");
+const QString KluczZrodla = QStringLiteral("Data Source=");
+const QString KluczSterownika = QStringLiteral("Driver=");
+const QString KluczTrybu = QStringLiteral("Mode=");
+
 QString WartoscKlucza(const QString& ciag, const QString& klucz)
 {
     const qsizetype poczatek = ciag.indexOf(klucz, 0, Qt::CaseSensitive);
@@ -10,12 +22,66 @@ QString WartoscKlucza(const QString& ciag, const QString& klucz)
     return ciag.mid(wartosc, koniec < 0 ? -1 : koniec - wartosc);
 }
 
-PolaPolaczenia CzytajPola(const QString& ciag)
+std::optional<RodzajBazy> RodzajDostawcy(const QString& dostawca)
 {
-    return {.uzytkownik = WartoscKlucza(ciag, KluczUzytkownika),
-            .haslo = WartoscKlucza(ciag, KluczHasla),
-            .baza = WartoscKlucza(ciag, KluczBazy),
-            .serwer = WartoscKlucza(ciag, KluczSerwera)};
+    // "SQLOLEDB.1" and "SQLOLEDB" are one provider; the version suffix does not matter.
+    const QString nazwa = dostawca.section(u'.', 0, 0).trimmed().toUpper();
+    if (nazwa == u"SQLOLEDB" || nazwa.startsWith(u"SQLNCLI") || nazwa.startsWith(u"MSOLEDBSQL"))
+        return RodzajBazy::SqlServer;
+    if (nazwa == u"MSDASQL")
+        return RodzajBazy::Odbc;
+    if (nazwa == u"SQLITE")
+        return RodzajBazy::SQLite;
+    return std::nullopt;
+}
+
+QString BezNawiasow(QString sterownik)
+{
+    sterownik = sterownik.trimmed();
+    if (sterownik.startsWith(u'{') && sterownik.endsWith(u'}'))
+        sterownik = sterownik.mid(1, sterownik.size() - 2);
+    return sterownik;
+}
+
+} // namespace
+
+TCiagPolaczenia::TCiagPolaczenia(const QString& ciag)
+    : tekst_(BezHasla(ciag)), haslo_(WartoscKlucza(ciag, KluczHasla))
+{
+    dostawca_ = WartoscKlucza(tekst_, KluczDostawcy);
+    rodzaj_ = RodzajDostawcy(dostawca_);
+    zrodloDanych_ = WartoscKlucza(tekst_, KluczZrodla);
+    if (rodzaj_) {
+        switch (*rodzaj_) {
+        case RodzajBazy::SqlServer: serwer_ = zrodloDanych_; break;
+        case RodzajBazy::Odbc: zrodloOdbc_ = zrodloDanych_; break;
+        case RodzajBazy::SQLite: plikBazy_ = zrodloDanych_.trimmed(); break;
+        }
+    }
+    baza_ = WartoscKlucza(tekst_, KluczBazy);
+    uzytkownik_ = WartoscKlucza(tekst_, KluczUzytkownika);
+    sterownik_ = BezNawiasow(WartoscKlucza(tekst_, KluczSterownika));
+    tylkoDoOdczytu_ = WartoscKlucza(tekst_, KluczTrybu).trimmed().compare(u"Read", Qt::CaseInsensitive) == 0;
+}
+
+TCiagPolaczenia TCiagPolaczenia::BezHaslaZCiagu() const
+{
+    TCiagPolaczenia wynik = *this;
+    wynik.haslo_.clear();
+    return wynik;
+}
+
+char* toString(const TCiagPolaczenia& ciag)
+{
+    return qstrdup(ciag.Tekst().toUtf8().constData());
+}
+
+PolaPolaczenia CzytajPola(const TCiagPolaczenia& ciag)
+{
+    return {.uzytkownik = ciag.Uzytkownik(),
+            .haslo = ciag.HasloZCiagu(),
+            .baza = ciag.Baza(),
+            .serwer = ciag.ZrodloDanych()};
 }
 
 QString GenerujCiagInicjujacy(const PolaPolaczenia& pola)
@@ -58,10 +124,10 @@ QString ZHaslem(const QString& ciag, const QString& haslo)
     return wynik + KluczHasla + haslo;
 }
 
-QString NazwaHasla(const QString& katalogProgramu, const QString& ciag)
+QString NazwaHasla(const QString& katalogProgramu, const TCiagPolaczenia& ciag)
 {
     // Readable in the store's own viewer: "dir_baza|/opt/markolin|SQLOLEDB.1|serwer|sa".
     const QChar sep(u'|');
-    return QStringLiteral("dir_baza") + sep + katalogProgramu + sep + WartoscKlucza(ciag, KluczDostawcy).toUpper() + sep
-           + WartoscKlucza(ciag, KluczSerwera) + sep + WartoscKlucza(ciag, KluczUzytkownika);
+    return QStringLiteral("dir_baza") + sep + katalogProgramu + sep + ciag.Dostawca().toUpper() + sep
+           + ciag.ZrodloDanych() + sep + ciag.Uzytkownik();
 }

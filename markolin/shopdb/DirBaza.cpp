@@ -20,7 +20,7 @@ QString TekstBrakuDirBaza(const KatalogProgramu& katalog)
     return QStringLiteral("Brak pliku :") + QDir::toNativeSeparators(SciezkaDirBaza(katalog));
 }
 
-bool CzytajDirBaza(Srodowisko& s, HasloBazy& hasla, QString& ciag)
+bool CzytajDirBaza(Srodowisko& s, HasloBazy& hasla, TCiagPolaczenia& ciag)
 {
     const QString sciezka = SciezkaDirBaza(s.katalog);
     QFile plik(sciezka);
@@ -35,12 +35,12 @@ bool CzytajDirBaza(Srodowisko& s, HasloBazy& hasla, QString& ciag)
     plik.close();
     while (linia.endsWith('\n') || linia.endsWith('\r'))
         linia.chop(1);
-    const QString zapisany = Tekst::Z1250(linia);
-    ciag = BezHasla(zapisany);
-    const QString haslo = WartoscKlucza(zapisany, KluczHasla);
+    const TCiagPolaczenia zapisany(Tekst::Z1250(linia));
+    ciag = zapisany.BezHaslaZCiagu();
+    const QString& haslo = zapisany.HasloZCiagu();
     if (haslo.isEmpty())
         return true;
-    if (hasla.Zapamietaj(NazwaHasla(s.katalog.Sciezka(), zapisany), haslo)) {
+    if (hasla.Zapamietaj(NazwaHasla(s.katalog.Sciezka(), ciag), haslo)) {
         const bool przepisany = ZapiszDirBaza(s.katalog, ciag);
         s.dziennik.DopiszLog(przepisany ? QStringLiteral("dir_baza.cfg: hasło przeniesione do magazynu haseł")
                                         : QStringLiteral("dir_baza.cfg: nie można usunąć hasła z pliku"));
@@ -48,11 +48,11 @@ bool CzytajDirBaza(Srodowisko& s, HasloBazy& hasla, QString& ciag)
     return true;
 }
 
-bool ZapiszDirBaza(const KatalogProgramu& katalog, const QString& ciag, const QString& haslo)
+bool ZapiszDirBaza(const KatalogProgramu& katalog, const TCiagPolaczenia& ciag, const QString& haslo)
 {
     if (!HasloMiesciSieWCiagu(haslo))
         return false;
-    QString linia = haslo.isEmpty() ? BezHasla(ciag) : ZHaslem(ciag, haslo);
+    QString linia = haslo.isEmpty() ? ciag.Tekst() : ZHaslem(ciag.Tekst(), haslo);
     linia.remove(u'\r');
     linia.remove(u'\n');
     return ZapiszPlikAtomowo(SciezkaDirBaza(katalog), Tekst::Do1250(linia) + "\r\n");

@@ -4,7 +4,6 @@
 #include "core/Srodowisko.h"
 #include "shopdb/CiagPolaczenia.h"
 #include "shopdb/HasloBazy.h"
-#include "shopdb/KonfiguracjaPolaczenia.h"
 #include "shopdb/PolaczenieSklepu.h"
 #include "shopdb/ZapytanieDokumentow.h"
 #include "shopdb/ZapytanieTowarow.h"
@@ -72,9 +71,9 @@ QString JednaLinia(QString sql)
 
 bool OtworzPolaczenie(const MagazynyImportu& m, PolaczenieSklepu& polaczenie)
 {
-    QString haslo = WartoscKlucza(m.ciagPolaczenia, KluczHasla);
+    QString haslo = m.ciagPolaczenia.HasloZCiagu();
     // A SQLite file has no logins: the store is not asked (nor missed where there is none).
-    if (haslo.isEmpty() && !m.ciagPolaczenia.isEmpty() && CiagWymagaHasla(m.ciagPolaczenia, m.srodowisko.katalog))
+    if (haslo.isEmpty() && !m.ciagPolaczenia.isEmpty() && m.ciagPolaczenia.WymagaHasla())
         haslo = m.hasla.Haslo(NazwaHasla(m.srodowisko.katalog.Sciezka(), m.ciagPolaczenia));
     return polaczenie.Otworz(m.ciagPolaczenia, haslo, m.srodowisko.katalog);
 }

@@ -14,6 +14,7 @@ class TBazaGrup;
 class TBazaKrojow;
 class TBazaPLU;
 class TBazaRejestru;
+class TCiagPolaczenia;
 class ZapytanieDokumentow;
 class ZapytanieTowarow;
 struct TOpcje;
@@ -26,7 +27,7 @@ struct MagazynyImportu {
     TBazaGrup& grupy;
     const TBazaKrojow& kroje;
     const TOpcje& opcje;
-    const QString& ciagPolaczenia; // CiagPolaczenia, without the password
+    const TCiagPolaczenia& ciagPolaczenia; // CiagPolaczenia, without the password
     HasloBazy& hasla;
     ZapytanieTowarow& zapytanie;   // the product browser's query
 };

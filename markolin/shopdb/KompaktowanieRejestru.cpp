@@ -67,7 +67,7 @@ std::optional<TBazaRejestru> ZbudujRejestr(const std::vector<WierszTowaru>& wier
         const std::optional<double> cena = CenaWeryfikowana(w, opcje.IdCenyWer);
         if (!cena)
             return std::nullopt;
-        const QString& klucz = opcje.IdZaznaczenia == 2 ? KodPaskowyPoWycieciu(w.PASKOWY, opcje) : w.KOD;
+        const QString klucz = KluczWedlug(RodzajKluczaZOpcji(opcje), w.KOD, KodPaskowyPoWycieciu(w.PASKOWY, opcje));
         zapisy.push_back({TBazaRejestru::Klucz(klucz), *cena});
     }
     // Stable: among equal keys the rows keep their order, and the last one's price stays, as

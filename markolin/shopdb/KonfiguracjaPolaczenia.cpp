@@ -4,7 +4,6 @@
 #include "core/Tekst.h"
 #include "shopdb/DirBaza.h"
 #include "shopdb/HasloBazy.h"
-#include "shopdb/SterownikBazy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,20 +21,9 @@ std::optional<QString> PierwszaLinia(const QString& sciezka)
     return Tekst::Z1250(linia);
 }
 
-std::optional<RodzajBazy> RodzajCiagu(const QString& ciag, const KatalogProgramu& katalog)
-{
-    const PrzelozenieCiagu p = PrzelozCiag(ciag, katalog);
-    return p.ustawienia ? std::optional(p.ustawienia->rodzaj) : std::nullopt;
-}
-
 } // namespace
 
-bool CiagWymagaHasla(const QString& ciag, const KatalogProgramu& katalog)
-{
-    return RodzajCiagu(ciag, katalog) != RodzajBazy::SQLite;
-}
-
-PolaOknaPolaczenia CzytajPolaOknaPolaczenia(const KatalogProgramu& katalog, const QString& ciagPolaczenia,
+PolaOknaPolaczenia CzytajPolaOknaPolaczenia(const KatalogProgramu& katalog, const TCiagPolaczenia& ciagPolaczenia,
                                             HasloBazy& hasla)
 {
     const QString sciezka = SciezkaDirBaza(katalog);
@@ -46,16 +34,16 @@ PolaOknaPolaczenia CzytajPolaOknaPolaczenia(const KatalogProgramu& katalog, cons
     }
     const std::optional<QString> linia = PierwszaLinia(sciezka);
     wynik.brakPliku = !linia.has_value();
-    wynik.ciag = BezHasla(linia.value_or(ciagPolaczenia));
+    wynik.ciag = linia ? TCiagPolaczenia(*linia).BezHaslaZCiagu() : ciagPolaczenia.BezHaslaZCiagu();
     wynik.pola = CzytajPola(wynik.ciag);
-    if (CiagWymagaHasla(wynik.ciag, katalog))
+    if (wynik.ciag.WymagaHasla())
         wynik.pola.haslo = hasla.Haslo(NazwaHasla(katalog.Sciezka(), wynik.ciag));
     return wynik;
 }
 
-bool MoznaCzytacListeBaz(const QString& ciagOkna, const QString& serwer, const KatalogProgramu& katalog)
+bool MoznaCzytacListeBaz(const TCiagPolaczenia& ciagOkna, const QString& serwer)
 {
     if (serwer.trimmed().isEmpty())
         return false;
-    return ciagOkna.trimmed().isEmpty() || RodzajCiagu(ciagOkna, katalog) == RodzajBazy::SqlServer;
+    return ciagOkna.Tekst().trimmed().isEmpty() || ciagOkna.Rodzaj() == RodzajBazy::SqlServer;
 }

@@ -11,7 +11,7 @@ class KatalogProgramu;
 // when it opens, and when the database list may be asked for.
 
 struct PolaOknaPolaczenia {
-    QString ciag{};       // eConnectionString, never with a password
+    TCiagPolaczenia ciag{}; // eConnectionString, never with a password
     PolaPolaczenia pola{}; // cbBaza, eServer, ePassword, eUser
     bool brakPliku = false; // dir_baza.cfg exists but cannot be read: "Brak pliku :" is due
 };
@@ -20,13 +20,9 @@ struct PolaOknaPolaczenia {
 // come from the file's first line, the password from the secret store; otherwise they are empty
 // and the user is "sa". A file that cannot be read leaves the fields of CiagPolaczenia.
 [[nodiscard]] PolaOknaPolaczenia CzytajPolaOknaPolaczenia(const KatalogProgramu& katalog,
-                                                          const QString& ciagPolaczenia, HasloBazy& hasla);
-
-// The password a connection string needs from the store: none for a SQLite file, which has no
-// logins (so the store is not asked at all).
-[[nodiscard]] bool CiagWymagaHasla(const QString& ciag, const KatalogProgramu& katalog);
+                                                          const TCiagPolaczenia& ciagPolaczenia, HasloBazy& hasla);
 
 // The database list ("sp_databases") exists only on Microsoft SQL Server: it is asked for when
 // the window's string is for SQL Server, or empty (a connection being set up), and a server is
 // named. Other providers leave the list as it is.
-[[nodiscard]] bool MoznaCzytacListeBaz(const QString& ciagOkna, const QString& serwer, const KatalogProgramu& katalog);
+[[nodiscard]] bool MoznaCzytacListeBaz(const TCiagPolaczenia& ciagOkna, const QString& serwer);

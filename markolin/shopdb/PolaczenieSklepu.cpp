@@ -17,7 +17,7 @@ PolaczenieSklepu::~PolaczenieSklepu()
     QSqlDatabase::removeDatabase(nazwa_);
 }
 
-bool PolaczenieSklepu::Otworz(const QString& ciag, const QString& haslo, const KatalogProgramu& katalog)
+bool PolaczenieSklepu::Otworz(const TCiagPolaczenia& ciag, const QString& haslo, const KatalogProgramu& katalog)
 {
     const PrzelozenieCiagu przelozenie = PrzelozCiag(ciag, katalog);
     if (!przelozenie.ustawienia) {

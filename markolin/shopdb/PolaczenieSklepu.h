@@ -4,6 +4,7 @@
 #include <QString>
 
 class KatalogProgramu;
+class TCiagPolaczenia;
 
 // One open connection to the shop database, closed and removed from Qt Sql when it goes. Every
 // operation that reads the shop database opens its own and reads what it needs at once, so a
@@ -17,7 +18,7 @@ public:
 
     // Opens the database of `ciag` (CiagPolaczenia) with `haslo`, which travels only to the
     // client library. False with the database client's message in Blad().
-    [[nodiscard]] bool Otworz(const QString& ciag, const QString& haslo, const KatalogProgramu& katalog);
+    [[nodiscard]] bool Otworz(const TCiagPolaczenia& ciag, const QString& haslo, const KatalogProgramu& katalog);
 
     [[nodiscard]] QSqlDatabase Baza() const { return QSqlDatabase::database(nazwa_, false); }
     [[nodiscard]] const QString& Blad() const { return blad_; }

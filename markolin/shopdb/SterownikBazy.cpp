@@ -1,7 +1,6 @@
 #include "shopdb/SterownikBazy.h"
 
 #include "core/KatalogProgramu.h"
-#include "shopdb/CiagPolaczenia.h"
 
 namespace {
 
@@ -14,23 +13,10 @@ const QString SterownikSqlServer = QStringLiteral("SQL Server");
 const QString SterownikSqlServer = QStringLiteral("FreeTDS");
 #endif
 
-std::optional<RodzajBazy> Rodzaj(const QString& dostawca)
-{
-    // "SQLOLEDB.1" and "SQLOLEDB" are one provider; the version suffix does not matter.
-    const QString nazwa = dostawca.section(u'.', 0, 0).trimmed().toUpper();
-    if (nazwa == u"SQLOLEDB" || nazwa.startsWith(u"SQLNCLI") || nazwa.startsWith(u"MSOLEDBSQL"))
-        return RodzajBazy::SqlServer;
-    if (nazwa == u"MSDASQL")
-        return RodzajBazy::Odbc;
-    if (nazwa == u"SQLITE")
-        return RodzajBazy::SQLite;
-    return std::nullopt;
-}
-
-QString Opcje(const QString& ciag)
+QString Opcje(const TCiagPolaczenia& ciag)
 {
     QString opcje = OpcjeOdbc;
-    if (WartoscKlucza(ciag, KluczTrybu).trimmed().compare(u"Read", Qt::CaseInsensitive) == 0)
+    if (ciag.TylkoDoOdczytu())
         opcje += QStringLiteral(";SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY");
     return opcje;
 }
@@ -56,40 +42,35 @@ QString SerwerFreeTds(QString serwer)
     return wynik;
 }
 
-UstawieniaSterownika SqlServer(const QString& ciag)
+UstawieniaSterownika SqlServer(const TCiagPolaczenia& ciag)
 {
-    QString sterownik = WartoscKlucza(ciag, KluczSterownika).trimmed();
-    if (sterownik.startsWith(u'{') && sterownik.endsWith(u'}'))
-        sterownik = sterownik.mid(1, sterownik.size() - 2);
-    if (sterownik.isEmpty())
-        sterownik = SterownikSqlServer;
-    const QString serwer = WartoscKlucza(ciag, KluczSerwera);
+    const QString sterownik = ciag.Sterownik().isEmpty() ? SterownikSqlServer : ciag.Sterownik();
     // Driver names hold blanks ("SQL Server"): always in braces.
     QString nazwa = QStringLiteral("DRIVER={") + QString(sterownik).replace(u'}', QStringLiteral("}}"))
                     + QStringLiteral("};");
     nazwa += sterownik.contains(QStringLiteral("FreeTDS"), Qt::CaseInsensitive)
-                 ? SerwerFreeTds(serwer)
-                 : QStringLiteral("SERVER=") + WartoscOdbc(serwer);
-    if (const QString baza = WartoscKlucza(ciag, KluczBazy); !baza.isEmpty())
-        nazwa += QStringLiteral(";DATABASE=") + WartoscOdbc(baza);
+                 ? SerwerFreeTds(ciag.Serwer())
+                 : QStringLiteral("SERVER=") + WartoscOdbc(ciag.Serwer());
+    if (!ciag.Baza().isEmpty())
+        nazwa += QStringLiteral(";DATABASE=") + WartoscOdbc(ciag.Baza());
     return {.rodzaj = RodzajBazy::SqlServer,
             .sterownik = QStringLiteral("QODBC"),
             .nazwaBazy = nazwa,
-            .uzytkownik = WartoscOdbc(WartoscKlucza(ciag, KluczUzytkownika)),
+            .uzytkownik = WartoscOdbc(ciag.Uzytkownik()),
             .opcje = Opcje(ciag)};
 }
 
-UstawieniaSterownika Odbc(const QString& ciag)
+UstawieniaSterownika Odbc(const TCiagPolaczenia& ciag)
 {
     // Qt puts "DSN=" before a name that holds no "DRIVER=" or "SERVER=", and appends the user
     // and the password itself.
-    QString nazwa = WartoscOdbc(WartoscKlucza(ciag, KluczSerwera));
-    if (const QString baza = WartoscKlucza(ciag, KluczBazy); !baza.isEmpty())
-        nazwa += QStringLiteral(";DATABASE=") + WartoscOdbc(baza);
+    QString nazwa = WartoscOdbc(ciag.ZrodloOdbc());
+    if (!ciag.Baza().isEmpty())
+        nazwa += QStringLiteral(";DATABASE=") + WartoscOdbc(ciag.Baza());
     return {.rodzaj = RodzajBazy::Odbc,
             .sterownik = QStringLiteral("QODBC"),
             .nazwaBazy = nazwa,
-            .uzytkownik = WartoscOdbc(WartoscKlucza(ciag, KluczUzytkownika)),
+            .uzytkownik = WartoscOdbc(ciag.Uzytkownik()),
             .opcje = Opcje(ciag)};
 }
 
@@ -106,26 +87,23 @@ QString WartoscOdbc(const QString& wartosc)
     return u'{' + wynik + u'}';
 }
 
-PrzelozenieCiagu PrzelozCiag(const QString& ciag, const KatalogProgramu& katalog)
+PrzelozenieCiagu PrzelozCiag(const TCiagPolaczenia& ciag, const KatalogProgramu& katalog)
 {
-    if (ciag.trimmed().isEmpty())
+    if (ciag.Tekst().trimmed().isEmpty())
         return {std::nullopt, QStringLiteral("Nie skonfigurowano połączenia z bazą danych (plik dir_baza.cfg).")};
-    const QString dostawca = WartoscKlucza(ciag, KluczDostawcy);
-    const std::optional<RodzajBazy> rodzaj = Rodzaj(dostawca);
-    if (!rodzaj)
+    if (!ciag.Rodzaj())
         return {std::nullopt,
-                QStringLiteral("Nieobsługiwany dostawca bazy danych \"%1\" w ciągu połączenia.").arg(dostawca)};
-    switch (*rodzaj) {
+                QStringLiteral("Nieobsługiwany dostawca bazy danych \"%1\" w ciągu połączenia.").arg(ciag.Dostawca())};
+    switch (*ciag.Rodzaj()) {
     case RodzajBazy::SqlServer: return {SqlServer(ciag), {}};
     case RodzajBazy::Odbc: return {Odbc(ciag), {}};
     case RodzajBazy::SQLite: break;
     }
-    const QString plik = WartoscKlucza(ciag, KluczSerwera).trimmed();
-    if (plik.isEmpty())
+    if (ciag.PlikBazy().isEmpty())
         return {std::nullopt, QStringLiteral("Ciąg połączenia SQLite nie podaje pliku bazy (Data Source=).")};
     return {UstawieniaSterownika{.rodzaj = RodzajBazy::SQLite,
                                  .sterownik = QStringLiteral("QSQLITE"),
-                                 .nazwaBazy = katalog.Plik(plik),
+                                 .nazwaBazy = katalog.Plik(ciag.PlikBazy()),
                                  .uzytkownik = {},
                                  .opcje = QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000")},
             {}};

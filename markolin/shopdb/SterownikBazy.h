@@ -1,20 +1,12 @@
 #pragma once
 
+#include "shopdb/CiagPolaczenia.h"
+
 #include <QString>
 
 #include <optional>
 
 class KatalogProgramu;
-
-// How a stored connection string reaches a database client on this platform (Qt Sql):
-//   "SQLOLEDB.1" (and the other SQL Server providers): SQL Server through ODBC, with the driver
-//       named by a "Driver=" key, else FreeTDS (Linux) or "SQL Server" (Windows);
-//   "MSDASQL.1": the ODBC data source named by "Data Source=", with "User ID" and the password;
-//   "SQLite": the SQLite file named by "Data Source=", relative to the program directory,
-//       opened read-only (the program never writes to the shop database, and a wrong name must
-//       not leave an empty new database behind).
-// "Mode=Read" opens an ODBC connection read-only.
-enum class RodzajBazy { SqlServer, Odbc, SQLite };
 
 struct UstawieniaSterownika {
     RodzajBazy rodzaj = RodzajBazy::SqlServer;
@@ -29,7 +21,15 @@ struct PrzelozenieCiagu {
     QString blad{};
 };
 
-[[nodiscard]] PrzelozenieCiagu PrzelozCiag(const QString& ciag, const KatalogProgramu& katalog);
+// How a stored connection string reaches a database client on this platform (Qt Sql):
+//   "SQLOLEDB.1" (and the other SQL Server providers): SQL Server through ODBC, with the driver
+//       named by a "Driver=" key, else FreeTDS (Linux) or "SQL Server" (Windows);
+//   "MSDASQL.1": the ODBC data source named by "Data Source=", with "User ID" and the password;
+//   "SQLite": the SQLite file named by "Data Source=", relative to the program directory,
+//       opened read-only (the program never writes to the shop database, and a wrong name must
+//       not leave an empty new database behind).
+// "Mode=Read" opens an ODBC connection read-only.
+[[nodiscard]] PrzelozenieCiagu PrzelozCiag(const TCiagPolaczenia& ciag, const KatalogProgramu& katalog);
 
 // An ODBC attribute value: in braces (a "}" doubled) when it holds a ";", a brace or an outer
 // blank, so that no value can end its pair early; otherwise as it is.

@@ -71,8 +71,8 @@ const std::array<KrokTestuPolaczenia, 6>& KrokiTestuPolaczenia()
     return kroki;
 }
 
-WynikTestuPolaczenia SprawdzPolaczenie(const KatalogProgramu& katalog, const QString& ciag, const QString& haslo,
-                                       PostepOperacji* postep)
+WynikTestuPolaczenia SprawdzPolaczenie(const KatalogProgramu& katalog, const TCiagPolaczenia& ciag,
+                                       const QString& haslo, PostepOperacji* postep)
 {
     const auto& kroki = KrokiTestuPolaczenia();
     if (postep)
@@ -127,8 +127,8 @@ namespace {
 // On Yes: the password into the store, dir_baza.cfg written; without a store the password goes
 // into the file, or, unable to stand there, is known for this run only, and the operator hears
 // which.
-ZakonczenieTestu ZapiszPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciagPolaczenia, const QString& ciagOkna,
-                                  const QString& haslo, QObject* okno)
+ZakonczenieTestu ZapiszPolaczenie(Srodowisko& s, HasloBazy& hasla, TCiagPolaczenia& ciagPolaczenia,
+                                  const TCiagPolaczenia& ciagOkna, const QString& haslo, QObject* okno)
 {
     const WynikSejfu sejf = hasla.ZapamietajBezZgloszenia(NazwaHasla(s.katalog.Sciezka(), ciagOkna), haslo);
     const bool bezSejfu = sejf.stan == WynikSejfu::Stan::Niedostepny && !haslo.isEmpty();
@@ -140,7 +140,7 @@ ZakonczenieTestu ZapiszPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciag
                             .wlasciciel = okno});
         return ZakonczenieTestu::BladZapisu;
     }
-    ciagPolaczenia = BezHasla(ciagOkna);
+    ciagPolaczenia = ciagOkna.BezHaslaZCiagu();
     if (bezSejfu) {
         s.dziennik.DopiszLog(wPliku ? QStringLiteral("dir_baza.cfg: hasło w pliku, brak magazynu haseł")
                                     : QStringLiteral("dir_baza.cfg: hasło tylko do końca pracy, brak magazynu haseł"));
@@ -152,12 +152,11 @@ ZakonczenieTestu ZapiszPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciag
 
 } // namespace
 
-ZakonczenieTestu TestujPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciagPolaczenia, const QString& ciagOkna,
-                                  const QString& hasloOkna, PostepOperacji* postep, QObject* okno)
+ZakonczenieTestu TestujPolaczenie(Srodowisko& s, HasloBazy& hasla, TCiagPolaczenia& ciagPolaczenia,
+                                  const TCiagPolaczenia& ciagOkna, const QString& hasloOkna, PostepOperacji* postep,
+                                  QObject* okno)
 {
-    QString haslo = WartoscKlucza(ciagOkna, KluczHasla);
-    if (haslo.isEmpty())
-        haslo = hasloOkna;
+    const QString& haslo = ciagOkna.HasloZCiagu().isEmpty() ? hasloOkna : ciagOkna.HasloZCiagu();
     const WynikTestuPolaczenia wynik = SprawdzPolaczenie(s.katalog, ciagOkna, haslo, postep);
     if (!wynik.poprawny) {
         const QString gdzie = wynik.krok == 0 ? QStringLiteral("połączenie")
@@ -181,7 +180,7 @@ ZakonczenieTestu TestujPolaczenie(Srodowisko& s, HasloBazy& hasla, QString& ciag
 ListaBaz CzytajListeBaz(const KatalogProgramu& katalog, const PolaPolaczenia& pola)
 {
     PolaczenieSklepu polaczenie;
-    if (!polaczenie.Otworz(CiagListyBaz(pola), pola.haslo, katalog))
+    if (!polaczenie.Otworz(TCiagPolaczenia(CiagListyBaz(pola)), pola.haslo, katalog))
         return {.ok = false, .nazwy = {}, .blad = polaczenie.Blad()};
     QSqlQuery q(polaczenie.Baza());
     q.setForwardOnly(true);

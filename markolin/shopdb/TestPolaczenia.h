@@ -34,7 +34,7 @@ struct WynikTestuPolaczenia {
 // stored, the four product lists sorted by name (their search placeholder as stored, which
 // matches next to nothing), DOK_TOW.sql for document 1; each result must carry its columns.
 // Each step is shown on `postep` ("Test połączenia", steps 1..6), which is closed at the end.
-[[nodiscard]] WynikTestuPolaczenia SprawdzPolaczenie(const KatalogProgramu& katalog, const QString& ciag,
+[[nodiscard]] WynikTestuPolaczenia SprawdzPolaczenie(const KatalogProgramu& katalog, const TCiagPolaczenia& ciag,
                                                      const QString& haslo, PostepOperacji* postep);
 
 enum class ZakonczenieTestu {
@@ -50,8 +50,8 @@ enum class ZakonczenieTestu {
 // store the password stays in dir_baza.cfg (when it can stand there), so that the next start
 // still connects, and the operator is told. A failed test says which step, which template and
 // the database's own words, in the box and in the log.
-ZakonczenieTestu TestujPolaczenie(Srodowisko& srodowisko, HasloBazy& hasla, QString& ciagPolaczenia,
-                                  const QString& ciagOkna, const QString& hasloOkna, PostepOperacji* postep,
+ZakonczenieTestu TestujPolaczenie(Srodowisko& srodowisko, HasloBazy& hasla, TCiagPolaczenia& ciagPolaczenia,
+                                  const TCiagPolaczenia& ciagOkna, const QString& hasloOkna, PostepOperacji* postep,
                                   QObject* okno);
 
 // The box of a failed test: the design's line, then where it failed and why.

@@ -52,10 +52,10 @@ bool TowarZmieniony(TBazaRejestru& rejestr, const TOpcje& o, const WierszTowaru&
     const std::optional<double> cena = CenaWeryfikowana(w, o.IdCenyWer);
     if (!cena)
         return true;
-    return rejestr.SprawdzZmiane(o.IdZaznaczenia, w.KOD, KodPaskowyPoWycieciu(w.PASKOWY, o), false, *cena);
+    return rejestr.SprawdzZmiane(RodzajKluczaZOpcji(o), w.KOD, KodPaskowyPoWycieciu(w.PASKOWY, o), false, *cena);
 }
 
-void UstawTowar(tPLU& t, const WierszTowaru& w, const TOpcje& o, int kroj, bool zDokumentu)
+void UstawTowar(tPLU& t, const WierszTowaru& w, const TOpcje& o, int kroj, LiczbaCenowek cenowki)
 {
     t.Nazwa = w.NAZWA_TOW;
     t.Kod = w.KOD;
@@ -70,26 +70,26 @@ void UstawTowar(tPLU& t, const WierszTowaru& w, const TOpcje& o, int kroj, bool 
     t.Grupa = w.GRUPA;
     t.Kroj = std::int8_t(std::clamp(kroj, -1, 127));
     t.StanMag = w.ILOSC;
-    t.IloscDoDruku = zDokumentu ? IloscZDokumentu(w.ILOSC_NA_DOK) : 1;
+    t.IloscDoDruku = cenowki == LiczbaCenowek::JakNaDokumencie ? IloscZDokumentu(w.ILOSC_NA_DOK) : 1;
     t.Napis4.clear();
     t.NumerDodatkowy = 0;
     t.Opis1 = w.OPIS1;
     t.Opis2 = w.OPIS2;
 }
 
-bool DodajTowar(MagazynyImportu& m, const WierszTowaru& w, bool tylkoZmienione, bool zDokumentu)
+bool DodajTowar(MagazynyImportu& m, const WierszTowaru& w, KtoreTowary ktore, LiczbaCenowek cenowki)
 {
-    if (tylkoZmienione && !TowarZmieniony(m.rejestr, m.opcje, w))
+    if (ktore == KtoreTowary::TylkoZmienione && !TowarZmieniony(m.rejestr, m.opcje, w))
         return false;
     if (m.produkty.Pelna())
         return false;
     const int kroj = PrzydzielKroj(m.grupy, w.GRUPA, m.kroje, m.srodowisko.komunikaty, nullptr);
-    UstawTowar(m.produkty[m.produkty.LiczbaPLU + 1], w, m.opcje, kroj, zDokumentu);
+    UstawTowar(m.produkty[m.produkty.LiczbaPLU + 1], w, m.opcje, kroj, cenowki);
     ++m.produkty.LiczbaPLU;
     return true;
 }
 
-WynikWczytania WczytajWynik(MagazynyImportu& m, bool tylkoZmienione, bool zDokumentu, PostepOperacji* postep)
+WynikWczytania WczytajWynik(MagazynyImportu& m, KtoreTowary ktore, LiczbaCenowek cenowki, PostepOperacji* postep)
 {
     const std::vector<WierszTowaru>& wiersze = m.zapytanie.Wiersze();
     const int n = int(wiersze.size());
@@ -101,7 +101,7 @@ WynikWczytania WczytajWynik(MagazynyImportu& m, bool tylkoZmienione, bool zDokum
     const int krok = std::max(1, n / 100);
     WynikWczytania wynik;
     for (int r = 0; r < n && !m.produkty.Pelna(); ++r) {
-        wynik.dodane += DodajTowar(m, wiersze[size_t(r)], tylkoZmienione, zDokumentu);
+        wynik.dodane += DodajTowar(m, wiersze[size_t(r)], ktore, cenowki);
         if (postep && r > 100 && r % krok == 0)
             postep->Ustaw(r, QStringLiteral("%1/%2").arg(m.produkty.LiczbaPLU).arg(r));
     }
@@ -128,7 +128,7 @@ WynikImportu CzytajTowary(MagazynyImportu& m, PostepOperacji* postep)
     if (otwarcie.ok) {
         if (postep)
             postep->Tekst(QStringLiteral("Sprawdzanie i wczytywanie towarów."));
-        const WynikWczytania wczytanie = WczytajWynik(m, true, false, postep);
+        const WynikWczytania wczytanie = WczytajWynik(m, KtoreTowary::TylkoZmienione, LiczbaCenowek::Jedna, postep);
         wynik.dodane = wczytanie.dodane;
         wynik.pelnaTabela = wczytanie.pelnaTabela;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shopdb/ImportTowarow.h"
+#include "shopdb/SposobWczytania.h"
 
 #include <optional>
 
@@ -29,14 +30,15 @@ struct WierszTowaru;
 
 // Copies `wiersz` into entry LiczbaPLU + 1, field by field (the entry's other fields stay as
 // they were): prices rounded to the grosz halves to even, the unit price, the in-store cut, the
-// layout of the group (PrzydzielKroj, -1 when the group table is full), 1 label or with
-// `zDokumentu` the document quantity rounded halves to even (kept within 0..65535).
+// layout of the group (PrzydzielKroj, -1 when the group table is full), 1 label or the document
+// quantity rounded halves to even (kept within 0..65535).
 // `kroj` is the group's layout as PrzydzielKroj gave it.
-void UstawTowar(tPLU& towar, const WierszTowaru& wiersz, const TOpcje& opcje, int kroj, bool zDokumentu);
+void UstawTowar(tPLU& towar, const WierszTowaru& wiersz, const TOpcje& opcje, int kroj, LiczbaCenowek cenowki);
 
-// Adds the row as a new product unless `tylkoZmienione` finds it unchanged or the table is
-// full; true when it was added. A window that adds one product refreshes its list after it.
-bool DodajTowar(MagazynyImportu& m, const WierszTowaru& wiersz, bool tylkoZmienione, bool zDokumentu);
+// Adds the row as a new product unless `ktore` asks only for changed ones and it is unchanged, or
+// the table is full; true when it was added. A window that adds one product refreshes its list
+// after it.
+bool DodajTowar(MagazynyImportu& m, const WierszTowaru& wiersz, KtoreTowary ktore, LiczbaCenowek cenowki);
 
 struct WynikWczytania {
     int dodane = 0;
@@ -45,7 +47,7 @@ struct WynikWczytania {
 // Adds every row of the product query now open, while the table has room, reporting to
 // `postep` (the splash's bar and counter; none for document loads). A full table ends with the
 // limit message, after `postep` is closed.
-WynikWczytania WczytajWynik(MagazynyImportu& m, bool tylkoZmienione, bool zDokumentu, PostepOperacji* postep);
+WynikWczytania WczytajWynik(MagazynyImportu& m, KtoreTowary ktore, LiczbaCenowek cenowki, PostepOperacji* postep);
 
 struct WynikImportu {
     bool ok = false;     // false: the database's message was shown, the table has what it had

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopdb/SposobWczytania.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -18,11 +20,20 @@ struct TDokument {
 };
 
 // What the operator chose of the documents: the ticked ones and the two choices of how their
-// products are loaded.
+// products are loaded, as the window's controls hold them and as the load takes them.
 struct WyborDokumentow {
     QList<qint64> klucze{};     // ID_DOK of the ticked documents, in data-set order
     bool tylkoZmienione = true; // "zmienione i nowe"
     bool zDokumentu = false;    // "Ilość cenówek jak na dokumencie"
+
+    [[nodiscard]] KtoreTowary Ktore() const
+    {
+        return tylkoZmienione ? KtoreTowary::TylkoZmienione : KtoreTowary::Wszystkie;
+    }
+    [[nodiscard]] LiczbaCenowek Cenowki() const
+    {
+        return zDokumentu ? LiczbaCenowek::JakNaDokumencie : LiczbaCenowek::Jedna;
+    }
 };
 
 // The document list's query, read whole when it opens. ID_DOK and DOSTAWCA are required; a

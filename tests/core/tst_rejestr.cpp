@@ -233,6 +233,7 @@ void TestRejestr::sprawdzZmiane_data()
     QTest::newRow("codes stored, barcodes asked") << kod << 2 << kod << pasek << false << 4.1 << true << 1 << -1.0;
     QTest::newRow("other case is another key") << QStringLiteral("abc") << 1 << QStringLiteral("ABC") << pasek << false
                                                << 4.1 << true << 1 << -1.0;
+    QTest::newRow("damaged option keys by code") << kod << 7 << kod << pasek << false << 4.1 << false << 1 << 4.1;
     QTest::newRow("long key found by its first 20") << QStringLiteral("ABCDEFGHIJKLMNOPQRST") << 1
                                                     << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW") << pasek << false
                                                     << 4.1 << false << 1 << 4.1;
@@ -252,8 +253,11 @@ void TestRejestr::sprawdzZmiane()
     auto r = std::make_unique<TBazaRejestru>();
     if (!zapamietany.isEmpty())
         r->DodajDoRejestru(zapamietany, 4.1);
+    TOpcje opcje;
+    opcje.IdZaznaczenia = idZaznaczenia;
+    const RodzajKlucza rodzaj = RodzajKluczaZOpcji(opcje);
 
-    QCOMPARE(r->SprawdzZmiane(idZaznaczenia, kod, kodPaskowy, zapisz, cena), zmieniony);
+    QCOMPARE(r->SprawdzZmiane(rodzaj, kod, kodPaskowy, zapisz, cena), zmieniony);
     QCOMPARE(r->LiczbaPozycji, liczba);
     const int i = r->SzukajWRejestrze(idZaznaczenia == 2 ? kodPaskowy : kod);
     if (cenaPotem < 0) {
@@ -270,8 +274,8 @@ void TestRejestr::kluczCietyDo20()
 {
     ProgramTestowy t;
     TBazaRejestru& r = t.program->BazaRejestru;
-    QVERIFY(r.SprawdzZmiane(1, QStringLiteral("PRODUKT-O-DLUGIM-KODZIE-1"), QString(), true, 2.5));
-    QVERIFY(!r.SprawdzZmiane(1, QStringLiteral("PRODUKT-O-DLUGIM-KODZIE-2"), QString(), true, 2.5));
+    QVERIFY(r.SprawdzZmiane(RodzajKlucza::Kod, QStringLiteral("PRODUKT-O-DLUGIM-KODZIE-1"), QString(), true, 2.5));
+    QVERIFY(!r.SprawdzZmiane(RodzajKlucza::Kod, QStringLiteral("PRODUKT-O-DLUGIM-KODZIE-2"), QString(), true, 2.5));
     QCOMPARE(r.LiczbaPozycji, 1);
     QVERIFY(ZapiszRejestrPlu(t.srodowisko(), r));
     const QByteArray b = t.Czytaj(QStringLiteral("Rejestr.plu"));
@@ -283,11 +287,11 @@ void TestRejestr::pelnyRejestrNieRosnie()
 {
     auto r = Wypelniony(TBazaRejestru::Pojemnosc);
     QVERIFY(r->Pelny());
-    QVERIFY(r->SprawdzZmiane(1, QStringLiteral("A-NOWY"), QString(), true, 1.0));
+    QVERIFY(r->SprawdzZmiane(RodzajKlucza::Kod, QStringLiteral("A-NOWY"), QString(), true, 1.0));
     QCOMPARE(r->LiczbaPozycji, 65000);
     QCOMPARE(r->SzukajWRejestrze(QStringLiteral("A-NOWY")), -1);
     QCOMPARE((*r)[65000].Klucz.Bajty(), QByteArray("K65000"));
-    QVERIFY(!r->SprawdzZmiane(1, Klucz(65000), QString(), true, 1.0)); // known keys still answer
+    QVERIFY(!r->SprawdzZmiane(RodzajKlucza::Kod, Klucz(65000), QString(), true, 1.0)); // known keys still answer
 }
 
 void TestRejestr::zapamWydrEx_data()

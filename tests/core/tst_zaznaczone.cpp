@@ -65,7 +65,7 @@ void TestZaznaczone::zapisaneRekordyWOffsetach()
     tabela.Dodaj(Produkt(QStringLiteral("C"), QStringLiteral("5900004"), 65535));
     const QString sciezka = t.Sciezka(QStringLiteral("dzial.zaz"));
 
-    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, 1));
+    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, RodzajKlucza::Kod));
     QCOMPARE(t.Dziennik(), QStringList{QStringLiteral("Zap.zaz: ") + sciezka});
     const QByteArray b = t.Czytaj(QStringLiteral("dzial.zaz"));
     QCOMPARE(b.size(), 3 * Rekord);
@@ -76,7 +76,7 @@ void TestZaznaczone::zapisaneRekordyWOffsetach()
     QCOMPARE(Int32W(b, Rekord + 52), 300);
     QCOMPARE(Int32W(b, 2 * Rekord + 52), 65535);
 
-    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, 2));
+    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, RodzajKlucza::KodPaskowy));
     const QByteArray p = t.Czytaj(QStringLiteral("dzial.zaz"));
     QCOMPARE(p.size(), 3 * Rekord);
     QCOMPARE(TekstW(p, 2 * Rekord), QByteArray("5900004"));
@@ -91,12 +91,12 @@ void TestZaznaczone::odtworzenieIlosci()
     tabela[2].IloscDoDruku = 300; // A
     tabela[4].IloscDoDruku = 1;   // B
     const QString sciezka = t.Sciezka(QStringLiteral("x.zaz"));
-    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, 1));
+    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, RodzajKlucza::Kod));
 
     for (int i = 1; i <= tabela.LiczbaPLU; ++i)
         tabela[i].IloscDoDruku = 0;
     tabela[5].IloscDoDruku = 7; // E: not in the file, keeps its count
-    QVERIFY(WczytajZaznaczone(t.srodowisko(), sciezka, tabela, 1));
+    QVERIFY(WczytajZaznaczone(t.srodowisko(), sciezka, tabela, RodzajKlucza::Kod));
     QCOMPARE(Ilosc(tabela, QStringLiteral("A")), 300);
     QCOMPARE(Ilosc(tabela, QStringLiteral("B")), 1);
     QCOMPARE(Ilosc(tabela, QStringLiteral("C")), 0);
@@ -109,27 +109,28 @@ void TestZaznaczone::odtworzenieIlosci()
 void TestZaznaczone::plikReczny_data()
 {
     QTest::addColumn<QByteArray>("plik");
-    QTest::addColumn<int>("idZaznaczenia");
+    QTest::addColumn<RodzajKlucza>("rodzaj");
     QTest::addColumn<QList<int>>("ilosci"); // counts of codes A, B, C afterwards (each starts at 5)
+    using enum RodzajKlucza;
     const QByteArray dwa = RekordZaz("A", 2) + RekordZaz("C", 40);
-    QTest::newRow("by code") << dwa << 1 << QList<int>{2, 5, 40};
-    QTest::newRow("by barcode") << RekordZaz("590-B", 9) << 2 << QList<int>{5, 9, 5};
-    QTest::newRow("count kept to its low 16 bits") << RekordZaz("B", 65536 + 3) << 1 << QList<int>{5, 3, 5};
-    QTest::newRow("unknown key skipped") << RekordZaz("X", 8) + RekordZaz("A", 1) << 1 << QList<int>{1, 5, 5};
-    QTest::newRow("later record wins") << RekordZaz("A", 1) + RekordZaz("A", 6) << 1 << QList<int>{6, 5, 5};
+    QTest::newRow("by code") << dwa << Kod << QList<int>{2, 5, 40};
+    QTest::newRow("by barcode") << RekordZaz("590-B", 9) << KodPaskowy << QList<int>{5, 9, 5};
+    QTest::newRow("count kept to its low 16 bits") << RekordZaz("B", 65536 + 3) << Kod << QList<int>{5, 3, 5};
+    QTest::newRow("unknown key skipped") << RekordZaz("X", 8) + RekordZaz("A", 1) << Kod << QList<int>{1, 5, 5};
+    QTest::newRow("later record wins") << RekordZaz("A", 1) + RekordZaz("A", 6) << Kod << QList<int>{6, 5, 5};
     QTest::newRow("junk after the key ignored")
-        << QByteArray("\x01" "Cxxxxxxxxx").leftJustified(52, 'y') + QByteArray::fromHex("0b000000") << 1
+        << QByteArray("\x01" "Cxxxxxxxxx").leftJustified(52, 'y') + QByteArray::fromHex("0b000000") << Kod
         << QList<int>{5, 5, 11};
     QTest::newRow("length byte past the field")
-        << QByteArray(1, char(60)) + QByteArray(50, 'A') + QByteArray(1, '\0') + QByteArray::fromHex("01000000") << 1
+        << QByteArray(1, char(60)) + QByteArray(50, 'A') + QByteArray(1, '\0') + QByteArray::fromHex("01000000") << Kod
         << QList<int>{5, 5, 5};
-    QTest::newRow("cut-off last record ignored") << dwa.left(Rekord + 30) << 1 << QList<int>{2, 5, 5};
+    QTest::newRow("cut-off last record ignored") << dwa.left(Rekord + 30) << Kod << QList<int>{2, 5, 5};
 }
 
 void TestZaznaczone::plikReczny()
 {
     QFETCH(QByteArray, plik);
-    QFETCH(int, idZaznaczenia);
+    QFETCH(RodzajKlucza, rodzaj);
     QFETCH(QList<int>, ilosci);
     ProgramTestowy t;
     t.Zapisz(QStringLiteral("r.zaz"), plik);
@@ -137,7 +138,7 @@ void TestZaznaczone::plikReczny()
     tabela.Dodaj(Produkt(QStringLiteral("C"), QStringLiteral("590-C"), 5));
     tabela.Dodaj(Produkt(QStringLiteral("A"), QStringLiteral("590-A"), 5));
     tabela.Dodaj(Produkt(QStringLiteral("B"), QStringLiteral("590-B"), 5));
-    QVERIFY(WczytajZaznaczone(t.srodowisko(), t.Sciezka(QStringLiteral("r.zaz")), tabela, idZaznaczenia));
+    QVERIFY(WczytajZaznaczone(t.srodowisko(), t.Sciezka(QStringLiteral("r.zaz")), tabela, rodzaj));
     QCOMPARE(QList<int>({Ilosc(tabela, QStringLiteral("A")), Ilosc(tabela, QStringLiteral("B")),
                          Ilosc(tabela, QStringLiteral("C"))}),
              ilosci);
@@ -150,11 +151,11 @@ void TestZaznaczone::bezZaznaczonychPustyPlik()
     tabela.Dodaj(Produkt(QStringLiteral("A"), QString(), 0));
     const QString sciezka = t.Sciezka(QStringLiteral("pusty.zaz"));
     t.Zapisz(QStringLiteral("pusty.zaz"), RekordZaz("A", 3)); // an older selection is overwritten
-    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, 1));
+    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, RodzajKlucza::Kod));
     QVERIFY(QFile::exists(sciezka));
     QCOMPARE(t.Czytaj(QStringLiteral("pusty.zaz")), QByteArray());
     tabela[1].IloscDoDruku = 4;
-    QVERIFY(WczytajZaznaczone(t.srodowisko(), sciezka, tabela, 1));
+    QVERIFY(WczytajZaznaczone(t.srodowisko(), sciezka, tabela, RodzajKlucza::Kod));
     QCOMPARE(int(tabela[1].IloscDoDruku), 4);
 }
 
@@ -165,9 +166,9 @@ void TestZaznaczone::innyRodzajKluczaNicNieZnajduje()
     tabela.Dodaj(Produkt(QStringLiteral("100"), QStringLiteral("5900100"), 2));
     tabela.Dodaj(Produkt(QStringLiteral("200"), QStringLiteral("5900200"), 3));
     const QString sciezka = t.Sciezka(QStringLiteral("kody.zaz"));
-    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, 1));
+    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, RodzajKlucza::Kod));
     tabela[1].IloscDoDruku = tabela[2].IloscDoDruku = 0;
-    QVERIFY(WczytajZaznaczone(t.srodowisko(), sciezka, tabela, 2));
+    QVERIFY(WczytajZaznaczone(t.srodowisko(), sciezka, tabela, RodzajKlucza::KodPaskowy));
     QCOMPARE(int(tabela[1].IloscDoDruku), 0);
     QCOMPARE(int(tabela[2].IloscDoDruku), 0);
 }
@@ -179,10 +180,10 @@ void TestZaznaczone::kluczDluzszyNiz50()
     const QString dlugi = QString(50, u'K') + QStringLiteral("-reszta");
     tabela.Dodaj(Produkt(dlugi, QString(), 6));
     const QString sciezka = t.Sciezka(QStringLiteral("dlugi.zaz"));
-    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, 1));
+    QVERIFY(ZapiszZaznaczone(t.srodowisko(), sciezka, tabela, RodzajKlucza::Kod));
     QCOMPARE(TekstW(t.Czytaj(QStringLiteral("dlugi.zaz")), 0), QByteArray(50, 'K'));
     tabela[1].IloscDoDruku = 0;
-    QVERIFY(WczytajZaznaczone(t.srodowisko(), sciezka, tabela, 1));
+    QVERIFY(WczytajZaznaczone(t.srodowisko(), sciezka, tabela, RodzajKlucza::Kod));
     QCOMPARE(int(tabela[1].IloscDoDruku), 0);
 }
 
@@ -213,8 +214,8 @@ void TestZaznaczone::bledy()
     tabela.Dodaj(Produkt(QStringLiteral("B"), QString(), 1));
     tabela.Dodaj(Produkt(QStringLiteral("A"), QString(), 2));
 
-    QVERIFY(!ZapiszZaznaczone(t.srodowisko(), t.Sciezka(QStringLiteral("brak/x.zaz")), tabela, 1));
-    QVERIFY(!WczytajZaznaczone(t.srodowisko(), t.Sciezka(QStringLiteral("nie-ma.zaz")), tabela, 1));
+    QVERIFY(!ZapiszZaznaczone(t.srodowisko(), t.Sciezka(QStringLiteral("brak/x.zaz")), tabela, RodzajKlucza::Kod));
+    QVERIFY(!WczytajZaznaczone(t.srodowisko(), t.Sciezka(QStringLiteral("nie-ma.zaz")), tabela, RodzajKlucza::Kod));
     QCOMPARE(t.komunikaty.Teksty(), QStringList({QStringLiteral("Podczas zapisu wystąpił błąd: \"3\"."),
                                                  QStringLiteral("Podczas zapisu wystąpił błąd: \"2\".")}));
     QCOMPARE(t.komunikaty.pokazane[0].ikona, Ikona::Blad);
@@ -234,7 +235,7 @@ void TestZaznaczone::bladOdczytuNicNieZmienia()
     tabela.Dodaj(Produkt(QStringLiteral("B"), QString(), 0));
     const QByteArray plik = RekordZaz("A", 7) + RekordZaz("B", 5);
     UszkodzonyPlik uszkodzony(plik, Rekord + 20);
-    QVERIFY(!WczytajZaznaczone(t.srodowisko(), uszkodzony, tabela, 1));
+    QVERIFY(!WczytajZaznaczone(t.srodowisko(), uszkodzony, tabela, RodzajKlucza::Kod));
     QCOMPARE(t.komunikaty.Teksty(), QStringList{QStringLiteral("Podczas zapisu wystąpił błąd: \"30\".")});
     QCOMPARE(Ilosc(tabela, QStringLiteral("A")), 2);
     QCOMPARE(Ilosc(tabela, QStringLiteral("B")), 0);

@@ -75,12 +75,14 @@ QImage PustePlotno()
     return obraz;
 }
 
-void Rysuj(int ean, const QString& kod, QPainter& malarz, int& x, int a, int h, int& W, int y)
+// The symbol's rectangle; x and W become its left edge and width.
+QRect Rysuj(int ean, const QString& kod, QPainter& malarz, int& x, int a, int h, int& W, int y)
 {
-    if (ean == 13)
-        RysujKodEAN13(kod, malarz, x, a, h, W, y, KoloryKodu{});
-    else
-        RysujKodEAN8(kod, malarz, x, a, h, W, y, KoloryKodu{});
+    const QRect obszar = ean == 13 ? RysujKodEAN13(kod, malarz, x, a, h, W, y, KoloryKodu{})
+                                   : RysujKodEAN8(kod, malarz, x, a, h, W, y, KoloryKodu{});
+    x = obszar.x();
+    W = obszar.width();
+    return obszar;
 }
 
 } // namespace
@@ -136,7 +138,7 @@ void TestKodEAN::cyfraKontrolna()
 void TestKodEAN::rodzajKodu_data()
 {
     QTest::addColumn<QString>("tekst");
-    QTest::addColumn<int>("rodzaj");
+    QTest::addColumn<RodzajEAN>("rodzaj");
 
     QTest::newRow("EAN-13 poprawny") << "4008118060110" << RodzajEAN::Ean13;
     QTest::newRow("EAN-13 poprawny z zerem na początku") << "0012345678905" << RodzajEAN::Ean13;
@@ -156,7 +158,7 @@ void TestKodEAN::rodzajKodu_data()
 void TestKodEAN::rodzajKodu()
 {
     QFETCH(QString, tekst);
-    QFETCH(int, rodzaj);
+    QFETCH(RodzajEAN, rodzaj);
     QCOMPARE(RodzajKoduEAN(tekst), rodzaj);
 }
 
@@ -214,7 +216,7 @@ void TestKodEAN::geometria()
     const QFont czcionka(QStringLiteral("Arial"), 9);
     malarz.setFont(czcionka);
     malarz.setPen(Qt::red);
-    Rysuj(ean, kod, malarz, x, a, h, W, y);
+    const QRect obszar = Rysuj(ean, kod, malarz, x, a, h, W, y);
     QCOMPARE(malarz.font(), czcionka);
     QCOMPARE(malarz.pen().color(), QColor(Qt::red));
     malarz.end();
@@ -223,6 +225,7 @@ void TestKodEAN::geometria()
     QCOMPARE(W, WPo);
     // The white background is the whole symbol; nothing is drawn outside it.
     QCOMPARE(ObszarRysunku(obraz), QRect(xPo, y, WPo, hPo));
+    QCOMPARE(obszar, QRect(xPo, y, WPo, hPo)); // the drawers say where they drew
     const int b = y + hPo;
     const double m = a != 0 ? a : double(WPo) / (ean == 13 ? 117 : 81);
 

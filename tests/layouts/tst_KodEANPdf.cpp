@@ -93,14 +93,12 @@ QList<Komorka> Komorki()
 // The symbol's total width.
 int RysujKomorke(QPainter& malarz, const Komorka& k)
 {
-    int x = k.obszar.left() + 150;
-    int W = k.W;
+    const int x = k.obszar.left() + 150;
+    const int y = k.obszar.top() + 150;
     const KoloryKodu kolory{.kreski = k.kolor, .cyfry = k.kolor, .tlo = Qt::white};
     if (k.kod.size() == 13)
-        RysujKodEAN13(k.kod, malarz, x, k.a, WysokoscKresek, W, k.obszar.top() + 150, kolory);
-    else
-        RysujKodEAN8(k.kod, malarz, x, k.a, WysokoscKresek, W, k.obszar.top() + 150, kolory);
-    return W;
+        return RysujKodEAN13(k.kod, malarz, x, k.a, WysokoscKresek, k.W, y, kolory).width();
+    return RysujKodEAN8(k.kod, malarz, x, k.a, WysokoscKresek, k.W, y, kolory).width();
 }
 
 // Renders page `strona` with pdftoppm at `dpi`, grey levels only.

@@ -101,8 +101,18 @@ void TestRysujStrone::tekstWyrownany()
 
     const QString tekst = QStringLiteral("Żółw, 3,2% HOLE");
     TZapisWydruku zapis;
-    zapis.DodajTekst(1, 101, 50, 40, 401, CzerwonyKroju, styl, styl, styl, false, false, false, false, wyrownanie,
-                     czcionka, tekst);
+    zapis.DodajTekst({.strona = 1,
+                      .x = 101,
+                      .y = 50,
+                      .wysokosc = 40,
+                      .szerokosc = 401,
+                      .kolor = CzerwonyKroju,
+                      .pogrubiona = styl,
+                      .kursywa = styl,
+                      .podkreslona = styl,
+                      .wyrownanie = wyrownanie,
+                      .czcionka = czcionka,
+                      .tekst = tekst});
     QImage strona = Plotno();
     {
         QPainter malarz(&strona);
@@ -170,8 +180,18 @@ void TestRysujStrone::tekstObcietyIZawiniety()
     QCOMPARE(QFontMetrics(czcionka, &probka).horizontalAdvance(QStringLiteral("Mleko U")), 7 * 12);
 
     TZapisWydruku zapis;
-    zapis.DodajTekst(1, 100, 50, 20, 86, CzerwonyKroju, false, false, false, false, obetnij, wielokropek, zawijaj,
-                     wyrownanie, QStringLiteral("Courier New"), tekst);
+    zapis.DodajTekst({.strona = 1,
+                      .x = 100,
+                      .y = 50,
+                      .wysokosc = 20,
+                      .szerokosc = 86,
+                      .kolor = CzerwonyKroju,
+                      .obetnij = obetnij,
+                      .wielokropek = wielokropek,
+                      .zawijaj = zawijaj,
+                      .wyrownanie = wyrownanie,
+                      .czcionka = QStringLiteral("Courier New"),
+                      .tekst = tekst});
     QCOMPARE(Rysuj(zapis, 1), Wzor(czcionka, linie, miejsca));
 }
 
@@ -180,8 +200,13 @@ void TestRysujStrone::tylkoWybranaStrona()
     auto dodajStrone = [](TZapisWydruku& zapis, int strona) {
         DodajCzerwonyProstokat(zapis, strona, QRect(100 * strona, 10, 50, 50));
         zapis.DodajKodPaskowy(strona, 100 * strona, 100, 65, 300, 0, 0, "5901234123457");
-        zapis.DodajTekst(strona, 100 * strona, 400, 40, 100, 0, false, false, false, false, false, false, false, 1,
-                         "Arial", "X");
+        zapis.DodajTekst({.strona = strona,
+                          .x = 100 * strona,
+                          .y = 400,
+                          .wysokosc = 40,
+                          .szerokosc = 100,
+                          .czcionka = "Arial",
+                          .tekst = "X"});
         zapis.DodajObraz(strona, 100 * strona, 500, 20, 20, false);
     };
     TZapisWydruku wszystkie;
@@ -255,7 +280,8 @@ void TestRysujStrone::obrazNaWierzchu()
     zapis.DodajObraz(1, 700, 300, 20, 40, true);
     DodajCzerwonyProstokat(zapis, 1, QRect(500, 300, 100, 100));
     zapis.DodajKodPaskowy(1, 690, 290, 65, 300, 0, 0, "5901234123457");
-    zapis.DodajTekst(1, 500, 300, 40, 300, 0, false, false, false, false, false, false, false, 1, "Arial", "WWW");
+    zapis.DodajTekst(
+        {.strona = 1, .x = 500, .y = 300, .wysokosc = 40, .szerokosc = 300, .czcionka = "Arial", .tekst = "WWW"});
     const QImage strona = Rysuj(zapis, 1, kroj);
 
     // Stretched into 40 x 20 ...

@@ -78,12 +78,33 @@ private slots:
 void TestStronaPdf::zadanieWPdf()
 {
     TZapisWydruku zapis;
-    zapis.DodajTekst(1, 100, 100, 40, 1800, 0, false, false, false, false, true, false, false, 1, "Arial",
-                     "Masło EXTRA, 3,2% `tłuste`");
-    zapis.DodajTekst(1, 100, 200, 60, 1000, 0x00800000, true, false, false, false, true, false, false, 3, "Arial",
-                     "Cena / szt");
-    zapis.DodajTekst(2, 100, 100, 40, 1800, 0, false, false, false, false, true, false, false, 1, "Courier New",
-                     "Strona druga: żółć");
+    zapis.DodajTekst({.strona = 1,
+                      .x = 100,
+                      .y = 100,
+                      .wysokosc = 40,
+                      .szerokosc = 1800,
+                      .obetnij = true,
+                      .czcionka = "Arial",
+                      .tekst = "Masło EXTRA, 3,2% `tłuste`"});
+    zapis.DodajTekst({.strona = 1,
+                      .x = 100,
+                      .y = 200,
+                      .wysokosc = 60,
+                      .szerokosc = 1000,
+                      .kolor = 0x00800000,
+                      .pogrubiona = true,
+                      .obetnij = true,
+                      .wyrownanie = 3,
+                      .czcionka = "Arial",
+                      .tekst = "Cena / szt"});
+    zapis.DodajTekst({.strona = 2,
+                      .x = 100,
+                      .y = 100,
+                      .wysokosc = 40,
+                      .szerokosc = 1800,
+                      .obetnij = true,
+                      .czcionka = "Courier New",
+                      .tekst = "Strona druga: żółć"});
     for (const Kod& k : Kody)
         zapis.DodajKodPaskowy(k.strona, k.x, k.y, Wysokosc, Szerokosc, k.modul, 0, k.kod);
     zapis.UstawLiczbeStron(2);

@@ -20,8 +20,7 @@ TKomendaTekstu KomendaTekstu(const QString& tekst, const QString& czcionka = QSt
 
 void DodajTekst(TZapisWydruku& zapis, const TKomendaTekstu& k)
 {
-    zapis.DodajTekst(k.strona, k.x, k.y, k.wysokosc, k.szerokosc, k.kolor, k.pogrubiona, k.kursywa, k.podkreslona,
-                     k.przekreslona, k.obetnij, k.wielokropek, k.zawijaj, k.wyrownanie, k.czcionka, k.tekst);
+    zapis.DodajTekst(k);
 }
 
 void Zapisz(const QString& sciezka, const QByteArray& dane)
@@ -57,9 +56,20 @@ private slots:
 void TestZapisWydruku::linieWZapisie()
 {
     TZapisWydruku zapis;
-    zapis.DodajTekst(1, 100, 200, 40, 779, 0x00FF8000, true, false, false, false, true, false, true, 3, "Arial",
-                     "Mleko, 3,2%");
-    zapis.DodajTekst(2, -5, 0, 22, 200, 0, false, false, false, false, false, false, false, 1, "Courier New", "`");
+    zapis.DodajTekst({.strona = 1,
+                      .x = 100,
+                      .y = 200,
+                      .wysokosc = 40,
+                      .szerokosc = 779,
+                      .kolor = 0x00FF8000,
+                      .pogrubiona = true,
+                      .obetnij = true,
+                      .zawijaj = true,
+                      .wyrownanie = 3,
+                      .czcionka = "Arial",
+                      .tekst = "Mleko, 3,2%"});
+    zapis.DodajTekst(
+        {.strona = 2, .x = -5, .y = 0, .wysokosc = 22, .szerokosc = 200, .czcionka = "Courier New", .tekst = "`"});
     zapis.DodajProstokat(2, 10, 20, 811, 421, 0, 1, TTrybPiora::Copy, TStylPiora::Ciagly, 0x00FFFFFF, TStylPedzla::Brak);
     zapis.DodajKodPaskowy(1, 9, 330, 65, 300, 0, 0x000000FF, "5901234123457");
     zapis.DodajObraz(3, 0, 0, 200, 150, true);

@@ -1,12 +1,14 @@
 // The configuration window: the checks of OK and what it saves, the presets copying their
 // template sets, "Generuj ciąg inicjający", and "Testuj połączenie" from the window against a
-// SQLite shop and the private PostgreSQL server, with the password afterwards in no file.
+// SQLite shop and the private PostgreSQL server, with the password afterwards in no file; a
+// dir_baza.cfg line that the window did not change is saved as it was read.
 #include "NapisyWidoczne.h"
 #include "SerweryTestowe.h"
 #include "SklepOkien.h"
 
 #include "core/PlikiMagazynow.h"
 #include "core/Tekst.h"
+#include "program/Start.h"
 #include "shopdb/okna/fKonfImp.h"
 
 #include <QAction>
@@ -52,6 +54,8 @@ private slots:
     void listaBaz();
     void testPolaczenia_data();
     void testPolaczenia();
+    void liniaBezZmian_data();
+    void liniaBezZmian();
 
 private:
     PostgresTestowy pg_;
@@ -343,6 +347,45 @@ void TestOknaKonfiguracji::testPolaczenia()
         for (const QByteArray& postac : postaci)
             QVERIFY2(!i.value().contains(postac), qPrintable(i.key()));
     QVERIFY(s.sejf_->hasla.values().contains(haslo));
+}
+
+void TestOknaKonfiguracji::liniaBezZmian_data()
+{
+    QTest::addColumn<QByteArray>("linia");
+    QTest::addColumn<QByteArray>("zapisana");
+    // Blanks around keys and values, a key of nobody's, a trailing ";", Windows-1250 letters and
+    // bytes the code page leaves unnamed: nothing of it is the program's to tidy.
+    const QByteArray opis =
+        "Provider=sqlite; Persist Security Info=False; Data Source=Sklep.db ;Opis=Sklep \xa3\xf3\x64\x9f \x81\x98;";
+    QTest::newRow("no password") << opis + "Mode=Read;\r\n" << opis + "Mode=Read;\r\n";
+    QTest::newRow("a password, moved to the store at the start")
+        << opis + "Password=Tajne1;Mode=Read;\r\n" << opis + "Password=;Mode=Read;\r\n";
+}
+
+// The connection string read at the start, shown by the window and saved by a test the operator
+// did not edit: dir_baza.cfg holds the same bytes (only a password taken into the store is gone).
+void TestOknaKonfiguracji::liniaBezZmian()
+{
+    QFETCH(QByteArray, linia);
+    QFETCH(QByteArray, zapisana);
+    SklepTestowy s(RodzajSerwera::SQLite, &pg_);
+    QVERIFY2(s.Gotowy(), qPrintable(s.Blad()));
+    TProgram& p = s.program();
+    UstawOpcjeDomyslne(p.Opcje);
+    s.t.Zapisz(QStringLiteral("dir_baza.cfg"), linia);
+    QVERIFY(CzytajDirBaza(p));
+    TformKonfig okno(p);
+    s.t.komunikaty.odpowiedzi << Odpowiedz::Tak;
+    QString serwer;
+    Konfiguruj(okno, [&] {
+        Znajdz<QTabWidget>(okno, "PageControl1")->setCurrentIndex(1);
+        Zrzut(okno, QStringLiteral("konfiguracja-linia-%1").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+        serwer = Znajdz<QLineEdit>(okno, "eServer")->text();
+        Znajdz<QPushButton>(okno, "Button1")->click();
+    });
+    QCOMPARE(s.t.komunikaty.Teksty(), QStringList{TekstPoprawny});
+    QCOMPARE(serwer, QStringLiteral("Sklep.db "));
+    QCOMPARE(s.t.Czytaj(QStringLiteral("dir_baza.cfg")), zapisana);
 }
 
 QTEST_MAIN(TestOknaKonfiguracji)

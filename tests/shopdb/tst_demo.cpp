@@ -44,7 +44,7 @@ void TestDemo::towary()
     for (const TowarSklepu& t : dane.towary) {
         kody.insert(t.kod);
         paskowe.insert(t.ean);
-        const int rodzaj = RodzajKoduEAN(t.ean);
+        const RodzajEAN rodzaj = RodzajKoduEAN(t.ean);
         QVERIFY2(rodzaj == RodzajEAN::Ean13 || rodzaj == RodzajEAN::Ean8, qPrintable(t.ean));
         ean8 += rodzaj == RodzajEAN::Ean8;
         if (t.ean.startsWith(QStringLiteral("28"))) {
@@ -128,7 +128,7 @@ void TestDemo::katalogProgramu()
     QVERIFY(!dokumenty.Dokumenty().empty());
     QVERIFY(OtworzTowaryDokumentow(m, {dokumenty.Dokumenty().front().ID_DOK}).ok);
     p.BazaPLU.Wyczysc();
-    QVERIFY(WczytajWynik(m, false, true, nullptr).dodane > 0);
+    QVERIFY(WczytajWynik(m, KtoreTowary::Wszystkie, LiczbaCenowek::JakNaDokumencie, nullptr).dodane > 0);
     for (int i = 1; i <= p.BazaPLU.LiczbaPLU; ++i)
         QVERIFY(p.BazaPLU[i].IloscDoDruku >= 2);
 }

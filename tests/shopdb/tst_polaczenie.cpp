@@ -1,6 +1,7 @@
-// The connection string: fields read back, the generated strings, passwords kept out of the
-// string, how each provider reaches a database client, dir_baza.cfg with a password moved to the
-// secret store, the password holder without a store, and the cooperation presets' copies.
+// The connection string: the value it is parsed into, fields read back, the generated strings,
+// passwords kept out of the string, how each provider reaches a database client, dir_baza.cfg
+// with a password moved to the secret store, the password holder without a store, and the
+// cooperation presets' copies.
 #include "ProgramTestowy.h"
 #include "shopdb/CiagPolaczenia.h"
 #include "shopdb/DirBaza.h"
@@ -20,6 +21,8 @@ Q_DECLARE_METATYPE(Wzorzec)
 class TestPolaczenie : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void ciag_data();
+    void ciag();
     void pola_data();
     void pola();
     void generowaneCiagi();
@@ -29,12 +32,76 @@ private Q_SLOTS:
     void przelozenie();
     void dirBazaPrzenosiHaslo_data();
     void dirBazaPrzenosiHaslo();
+    void dirBazaHasloZKluczemWTresci();
     void hasloBezSejfu();
     void bezOperatoraDoDziennika();
     void wzorce_data();
     void wzorce();
     void listaBazBezSerwera();
 };
+
+void TestPolaczenie::ciag_data()
+{
+    QTest::addColumn<QString>("ciag");
+    QTest::addColumn<QString>("rodzaj");        // "" when the provider names no known database
+    QTest::addColumn<QStringList>("zrodlo");    // ZrodloDanych, Serwer, ZrodloOdbc, PlikBazy
+    QTest::addColumn<QStringList>("pola");      // Dostawca, Baza, Uzytkownik, Sterownik
+    QTest::addColumn<bool>("tylkoDoOdczytu");
+    QTest::addColumn<QString>("haslo");         // HasloZCiagu
+    QTest::newRow("SQL Server: Data Source is the server")
+        << "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=sa;Password=;Initial Catalog=Firma;Data "
+           "Source=KASA\\SQL,1433"
+        << "SqlServer" << QStringList{"KASA\\SQL,1433", "KASA\\SQL,1433", "", ""}
+        << QStringList{"SQLOLEDB.1", "Firma", "sa", ""} << false << "";
+    QTest::newRow("SQL Server through another driver, named in braces")
+        << "Provider=SQLNCLI11;Driver= {ODBC Driver 18 for SQL Server} ;Data Source=s" << "SqlServer"
+        << QStringList{"s", "s", "", ""} << QStringList{"SQLNCLI11", "", "", "ODBC Driver 18 for SQL Server"} << false
+        << "";
+    QTest::newRow("ODBC: Data Source is the data source, read-only")
+        << CiagPresetuOdbc << "Odbc" << QStringList{"Subiekt5", "", "Subiekt5", ""}
+        << QStringList{"MSDASQL.1", "", "", ""} << true << "";
+    QTest::newRow("Mode in another case, with blanks") << "Provider=MSDASQL.1;Data Source=Sklep;Mode= read " << "Odbc"
+                                                       << QStringList{"Sklep", "", "Sklep", ""}
+                                                       << QStringList{"MSDASQL.1", "", "", ""} << true << "";
+    QTest::newRow("SQLite: Data Source is the file") << "Provider=SQLite;Data Source= Sklep.db " << "SQLite"
+                                                     << QStringList{" Sklep.db ", "", "", "Sklep.db"}
+                                                     << QStringList{"SQLite", "", "", ""} << false << "";
+    QTest::newRow("a password in the string is kept apart")
+        << "Provider=SQLOLEDB.1;User ID=sa;Password=Tajne1;Data Source=s" << "SqlServer"
+        << QStringList{"s", "s", "", ""} << QStringList{"SQLOLEDB.1", "", "sa", ""} << false << "Tajne1";
+    QTest::newRow("a password holding other keys names nothing")
+        << "Provider=SQLOLEDB.1;Password=Data Source=zly User ID=x;User ID=sa;Data Source=dobry" << "SqlServer"
+        << QStringList{"dobry", "dobry", "", ""} << QStringList{"SQLOLEDB.1", "", "sa", ""} << false
+        << "Data Source=zly User ID=x";
+    QTest::newRow("invalid: unknown provider") << "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=a.mdb" << ""
+                                               << QStringList{"a.mdb", "", "", ""}
+                                               << QStringList{"Microsoft.Jet.OLEDB.4.0", "", "", ""} << false << "";
+    QTest::newRow("invalid: empty") << "" << "" << QStringList{"", "", "", ""} << QStringList{"", "", "", ""}
+                                    << false << "";
+}
+
+// Parsed once into one value: each meaning of "Data Source" under its own name, the text without
+// the password otherwise exactly as given.
+void TestPolaczenie::ciag()
+{
+    QFETCH(QString, ciag);
+    QFETCH(QString, rodzaj);
+    QFETCH(QStringList, zrodlo);
+    QFETCH(QStringList, pola);
+    QFETCH(bool, tylkoDoOdczytu);
+    QFETCH(QString, haslo);
+    const TCiagPolaczenia c(ciag);
+    const QHash<RodzajBazy, QString> nazwy{
+        {RodzajBazy::SqlServer, "SqlServer"}, {RodzajBazy::Odbc, "Odbc"}, {RodzajBazy::SQLite, "SQLite"}};
+    QCOMPARE(c.Rodzaj() ? nazwy.value(*c.Rodzaj()) : QString(), rodzaj);
+    QCOMPARE(QStringList({c.ZrodloDanych(), c.Serwer(), c.ZrodloOdbc(), c.PlikBazy()}), zrodlo);
+    QCOMPARE(QStringList({c.Dostawca(), c.Baza(), c.Uzytkownik(), c.Sterownik()}), pola);
+    QCOMPARE(c.TylkoDoOdczytu(), tylkoDoOdczytu);
+    QCOMPARE(c.HasloZCiagu(), haslo);
+    QCOMPARE(c.Tekst(), BezHasla(ciag));
+    QVERIFY(c.BezHaslaZCiagu().HasloZCiagu().isEmpty());
+    QCOMPARE(c.BezHaslaZCiagu().Tekst(), c.Tekst());
+}
 
 void TestPolaczenie::pola_data()
 {
@@ -49,6 +116,8 @@ void TestPolaczenie::pola_data()
         << "Provider=SQLOLEDB.1;user id=sa;Data Source=s" << QStringList{"", "", "", "s"};
     QTest::newRow("value at the end, no ;") << "Data Source=s;User ID=ja" << QStringList{"ja", "", "", "s"};
     QTest::newRow("first occurrence wins") << "User ID=a;User ID=b" << QStringList{"a", "", "", ""};
+    QTest::newRow("a password holding a key names no server")
+        << "User ID=a;Password=Data Source=zly;Data Source=s" << QStringList{"a", "Data Source=zly", "", "s"};
     QTest::newRow("empty string") << "" << QStringList{"", "", "", ""};
 }
 
@@ -122,6 +191,9 @@ void TestPolaczenie::przelozenie_data()
     QTest::newRow("SQLite with an absolute path") << "Provider=SQLite;Data Source=/srv/sklep.db" << "QSQLITE"
                                                   << "/srv/sklep.db" << ""
                                                   << "QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000";
+    QTest::newRow("a password typed into the string names no server")
+        << "Provider=SQLOLEDB.1;Password=Data Source=zly;Data Source=dobry;User ID=sa" << "QODBC"
+        << "DRIVER={FreeTDS};SERVER=dobry" << "sa" << czas;
     QTest::newRow("invalid: unknown provider") << "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=a.mdb" << "" << "" << "" << "";
     QTest::newRow("invalid: no provider") << "Data Source=s" << "" << "" << "" << "";
     QTest::newRow("invalid: empty") << "" << "" << "" << "" << "";
@@ -169,7 +241,7 @@ void TestPolaczenie::dirBazaPrzenosiHaslo()
     sejf->dostepny = sejfDostepny;
     SejfWPamieci& s = *sejf;
     HasloBazy hasla(t.komunikaty, std::move(sejf));
-    QString ciag;
+    TCiagPolaczenia ciag;
     QVERIFY(CzytajDirBaza(t.srodowisko(), hasla, ciag));
 
     const QString bezHasla = QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;User ID=kierownik;"
@@ -190,6 +262,24 @@ void TestPolaczenie::dirBazaPrzenosiHaslo()
         // The file keeps the only copy of the password there is.
         QCOMPARE(t.Czytaj(QStringLiteral("dir_baza.cfg")), stary);
     }
+}
+
+// A password that holds the text of another key ("Data Source=") is stored under the name the
+// connection later asks for: the name comes from the line without its password.
+void TestPolaczenie::dirBazaHasloZKluczemWTresci()
+{
+    ProgramTestowy t;
+    t.Zapisz(QStringLiteral("dir_baza.cfg"),
+             "Provider=SQLOLEDB.1;User ID=sa;Password=Data Source=zly;Initial Catalog=Sklep;Data Source=dobry\r\n");
+    auto sejf = std::make_unique<SejfWPamieci>();
+    SejfWPamieci& s = *sejf;
+    HasloBazy hasla(t.komunikaty, std::move(sejf));
+    TCiagPolaczenia ciag;
+    QVERIFY(CzytajDirBaza(t.srodowisko(), hasla, ciag));
+    QCOMPARE(ciag.Serwer(), QStringLiteral("dobry"));
+    const QString nazwa = NazwaHasla(t.katalog.path(), ciag);
+    QCOMPARE(s.hasla.keys(), QStringList{nazwa});
+    QCOMPARE(hasla.Haslo(nazwa), QStringLiteral("Data Source=zly"));
 }
 
 void TestPolaczenie::hasloBezSejfu()

@@ -84,7 +84,7 @@ void TestSklepTowary::poleTowaru()
     MagazynyImportu m = s.Import();
     s.program().Opcje.BrakJednosNormatywnej = false;
     QVERIFY(OtworzListeTowarow(m, QStringLiteral("%"), Sortowanie::Nazwa).ok);
-    QCOMPARE(WczytajWynik(m, false, false, nullptr).dodane, 6);
+    QCOMPARE(WczytajWynik(m, KtoreTowary::Wszystkie, LiczbaCenowek::Jedna, nullptr).dodane, 6);
     const TBazaPLU& p = s.program().BazaPLU;
     QCOMPARE(p.LiczbaPLU, 6);
     // Prices to the grosz, halves to the even grosz, as they arrive from either driver.
@@ -216,7 +216,7 @@ void TestSklepTowary::dokumenty()
     QCOMPARE(dokumenty.Dokumenty().size(), size_t(3));
 
     QVERIFY(OtworzTowaryDokumentow(m, {17, 5, 230}).ok);
-    QCOMPARE(WczytajWynik(m, false, true, nullptr).dodane, 6);
+    QCOMPARE(WczytajWynik(m, KtoreTowary::Wszystkie, LiczbaCenowek::JakNaDokumencie, nullptr).dodane, 6);
     const TBazaPLU& p = s.program().BazaPLU;
     QStringList etykiety;
     for (int i = 1; i <= p.LiczbaPLU; ++i)
@@ -282,7 +282,7 @@ void TestSklepTowary::znajdzKod()
     MagazynyImportu m = s.Import();
     QCOMPARE(ZnajdzKod(m, QStringLiteral("5907777777774")).wiersze, 1);
     QCOMPARE(s.program().Towary.BiezacyWiersz()->KOD, QStringLiteral("K2"));
-    QVERIFY(DodajTowar(m, *s.program().Towary.BiezacyWiersz(), false, false));
+    QVERIFY(DodajTowar(m, *s.program().Towary.BiezacyWiersz(), KtoreTowary::Wszystkie, LiczbaCenowek::Jedna));
     QCOMPARE(ZnajdzKod(m, QStringLiteral("K1")).wiersze, 1);
     QCOMPARE(ZnajdzKod(m, QStringLiteral("K")).wiersze, 0); // exactly, without "%"
     QCOMPARE(s.program().BazaPLU.LiczbaPLU, 1);
@@ -429,7 +429,7 @@ void TestSklepTowary::serwerZatrzymanyWTrakcieWczytywania()
     const int lista = p.Towary.LiczbaWierszy();
     QVERIFY(lista > 100);
     QVERIFY(OtworzListeTowarow(m, QStringLiteral("Towar 2%"), Sortowanie::Nazwa).ok);
-    QCOMPARE(WczytajWynik(m, false, false, nullptr).dodane, p.Towary.LiczbaWierszy());
+    QCOMPARE(WczytajWynik(m, KtoreTowary::Wszystkie, LiczbaCenowek::Jedna, nullptr).dodane, p.Towary.LiczbaWierszy());
     p.BazaPLU.LiczbaPLU = 3;
     p.BazaRejestru.DodajDoRejestru(QStringLiteral("K5"), 1.99);
     QVERIFY(OtworzListeTowarow(m, QStringLiteral("Towar 1%"), Sortowanie::Nazwa).ok);

@@ -83,9 +83,9 @@ void TestWczytywanie::iloscZDokumentu()
     WierszTowaru w;
     w.ILOSC_NA_DOK = ilosc;
     tPLU t;
-    UstawTowar(t, w, o, 1, true);
+    UstawTowar(t, w, o, 1, LiczbaCenowek::JakNaDokumencie);
     QCOMPARE(int(t.IloscDoDruku), etykiety);
-    UstawTowar(t, w, o, 1, false);
+    UstawTowar(t, w, o, 1, LiczbaCenowek::Jedna);
     QCOMPARE(int(t.IloscDoDruku), 1);
 }
 
@@ -118,7 +118,8 @@ void TestWczytywanie::rejestrJakZapamietywanie()
     }
     TBazaRejestru kolejno;
     for (const WierszTowaru& w : wiersze)
-        kolejno.SprawdzZmiane(o.IdZaznaczenia, w.KOD, KodPaskowyPoWycieciu(w.PASKOWY, o), true, *CenaWeryfikowana(w, 2));
+        kolejno.SprawdzZmiane(RodzajKluczaZOpcji(o), w.KOD, KodPaskowyPoWycieciu(w.PASKOWY, o), true,
+                              *CenaWeryfikowana(w, 2));
     const std::optional<TBazaRejestru> naraz = ZbudujRejestr(wiersze, o);
     QVERIFY(naraz);
     QCOMPARE(naraz->LiczbaPozycji, kolejno.LiczbaPozycji);

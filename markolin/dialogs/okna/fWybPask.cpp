@@ -80,7 +80,7 @@ void TformWybPaskowy::bZnajdzClick()
             podpowiedz_->PokazPodpowiedz(0, 0, CzasPodpowiedzi, QStringLiteral("Brak towaru o kodzie: ") + kod + u'.',
                                          true, RodzajPodpowiedzi::Informacja);
     } else if (wynik.ok) {
-        if (DodajTowar(m, *program_.Towary.BiezacyWiersz(), false, false))
+        if (DodajTowar(m, *program_.Towary.BiezacyWiersz(), KtoreTowary::Wszystkie, LiczbaCenowek::Jedna))
             emit DodanoTowar();
         else
             program_.srodowisko.komunikaty.Informacja(TekstPelnejTabeli(), this);

@@ -48,7 +48,7 @@ void PoleceniaGlowne::ZapamietajZaznaczoneJako()
     if (wybrana.isEmpty())
         return;
     const QString sciezka = NazwaPlikuZaz(wybrana);
-    if (!ZapiszZaznaczone(program_.srodowisko, sciezka, program_.BazaPLU, program_.Opcje.IdZaznaczenia))
+    if (!ZapiszZaznaczone(program_.srodowisko, sciezka, program_.BazaPLU, RodzajKluczaZOpcji(program_.Opcje)))
         return;
     program_.BiezacyPlikZaz = sciezka;
     okno_.Menu().miZapamietajZaz->setEnabled(true);
@@ -58,8 +58,8 @@ void PoleceniaGlowne::ZapamietajZaznaczone()
 {
     if (program_.BiezacyPlikZaz.isEmpty())
         return;
-    [[maybe_unused]] const bool zapisane =
-        ZapiszZaznaczone(program_.srodowisko, program_.BiezacyPlikZaz, program_.BazaPLU, program_.Opcje.IdZaznaczenia);
+    [[maybe_unused]] const bool zapisane = ZapiszZaznaczone(program_.srodowisko, program_.BiezacyPlikZaz,
+                                                            program_.BazaPLU, RodzajKluczaZOpcji(program_.Opcje));
 }
 
 void PoleceniaGlowne::WczytajZaznaczone()
@@ -72,7 +72,7 @@ void PoleceniaGlowne::WczytajZaznaczone()
     const QString sciezka = program_.srodowisko.komunikaty.WybierzPlikDoOdczytu(wybor);
     if (sciezka.isEmpty())
         return;
-    if (::WczytajZaznaczone(program_.srodowisko, sciezka, program_.BazaPLU, program_.Opcje.IdZaznaczenia)) {
+    if (::WczytajZaznaczone(program_.srodowisko, sciezka, program_.BazaPLU, RodzajKluczaZOpcji(program_.Opcje))) {
         program_.BiezacyPlikZaz = sciezka;
         okno_.Menu().miZapamietajZaz->setEnabled(true);
     }

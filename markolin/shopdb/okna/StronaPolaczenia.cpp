@@ -143,7 +143,7 @@ void StronaPolaczenia::Wypelnij()
                                               .ikona = Ikona::Blad,
                                               .tytul = QStringLiteral("formKonfig"),
                                               .wlasciciel = {}});
-    eConnectionString->setText(p.ciag);
+    eConnectionString->setText(p.ciag.Tekst());
     eConnectionString->setCursorPosition(0);
     cbBaza->setEditText(p.pola.baza);
     eServer->setText(p.pola.serwer);
@@ -168,15 +168,15 @@ void StronaPolaczenia::Button1Click()
 {
     OknoPostepu okno(okno_);
     PostepNaOknie postep(okno, TytulProgramu);
-    const QString ciag = eConnectionString->text();
+    const TCiagPolaczenia ciag(eConnectionString->text());
     const ZakonczenieTestu wynik = TestujPolaczenie(program_.srodowisko, program_.HasloPolaczenia,
                                                     program_.CiagPolaczenia, ciag, ePassword->text(), &postep, okno_);
     if (wynik != ZakonczenieTestu::Zapisany)
         return;
     // A password typed into the string now lives in the store: the field keeps it, masked.
-    if (const QString haslo = WartoscKlucza(ciag, KluczHasla); !haslo.isEmpty())
-        ePassword->setText(haslo);
-    eConnectionString->setText(BezHasla(ciag));
+    if (!ciag.HasloZCiagu().isEmpty())
+        ePassword->setText(ciag.HasloZCiagu());
+    eConnectionString->setText(ciag.Tekst());
 }
 
 void StronaPolaczenia::miSubiektGTClick(Wzorzec wzorzec)
@@ -215,7 +215,7 @@ bool StronaPolaczenia::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 void StronaPolaczenia::cbBazaEnter()
 {
     const KatalogProgramu& katalog = program_.srodowisko.katalog;
-    if (czytamListe_ || !MoznaCzytacListeBaz(eConnectionString->text(), eServer->text(), katalog))
+    if (czytamListe_ || !MoznaCzytacListeBaz(TCiagPolaczenia(eConnectionString->text()), eServer->text()))
         return;
     czytamListe_ = true;
     const ListaBaz lista = CzytajListeBaz(katalog, Pola());

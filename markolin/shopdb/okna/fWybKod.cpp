@@ -151,7 +151,7 @@ TformWybDok::Wczytanie TformWybDok::WczytajZDokumentow(PostepOperacji* status)
     emit OtwartoTowary();
     if (!towary.ok)
         return {};
-    const WynikWczytania wczytanie = WczytajWynik(m, wybor->tylkoZmienione, wybor->zDokumentu, nullptr);
+    const WynikWczytania wczytanie = WczytajWynik(m, wybor->Ktore(), wybor->Cenowki(), nullptr);
     return {.ok = true, .dodane = wczytanie.dodane};
 }
 

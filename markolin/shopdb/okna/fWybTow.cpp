@@ -220,7 +220,7 @@ void TformWybTow::bDodajDoDrukuClick()
         return;
     z.UstawBiezacy(wiersz);
     MagazynyImportu m = program_.DoImportu();
-    if (!DodajTowar(m, *z.BiezacyWiersz(), false, false)) {
+    if (!DodajTowar(m, *z.BiezacyWiersz(), KtoreTowary::Wszystkie, LiczbaCenowek::Jedna)) {
         program_.srodowisko.komunikaty.Informacja(TekstPelnejTabeli(), this);
         return;
     }
