@@ -68,7 +68,7 @@ Odczyt CzytajHistorieWzorca(const QByteArray& plik)
     QJsonArray json;
     QByteArray zapis = Historia::Naglowek(*zKompresji);
     for (int i = 1; i <= produkty->LiczbaPLU; ++i) {
-        json.append(ProduktNaJson((*produkty)[i]));
+        json.append(Historia::ProduktNaJson((*produkty)[i]));
         zapis += Historia::RekordProduktu((*produkty)[i]);
     }
     return {{{QStringLiteral("DaneZKompresji"), *zKompresji}, {QStringLiteral("Produkty"), json}}, zapis};
@@ -109,7 +109,7 @@ Odczyt Przeczytaj(Format format, const QByteArray& plik, const QJsonObject& ocze
     switch (format) {
     case Format::Opcje: {
         const TOpcje o = TOpcje::ZBajtow(plik);
-        return {OpcjeNaJson(o), o.Bajty()};
+        return {o.NaJson(), o.Bajty()};
     }
     case Format::Grupy: {
         const TBazaGrup g = TBazaGrup::ZBajtow(plik);
