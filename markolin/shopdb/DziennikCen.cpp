@@ -1,5 +1,6 @@
 #include "shopdb/DziennikCen.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -41,6 +42,17 @@ std::optional<qint64> CenaPrzed(QSqlDatabase& baza, const QString& klucz, const 
     if (q.exec() && q.next())
         return q.value(0).toLongLong();
     return std::nullopt;
+}
+
+std::vector<ZmianaCeny> CzytajZmiany(QSqlQuery& q, const QString& klucz)
+{
+    std::vector<ZmianaCeny> zmiany;
+    q.bindValue(0, klucz);
+    if (!q.exec())
+        return zmiany;
+    while (q.next())
+        zmiany.push_back({QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toLongLong()});
+    return zmiany;
 }
 
 } // namespace
@@ -130,28 +142,35 @@ std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDa
     return blad;
 }
 
-std::vector<ZmianaCeny> DziennikCen::Zmiany(const QString& klucz)
+std::optional<QSqlQuery> DziennikCen::ZapytanieZmian()
 {
-    std::vector<ZmianaCeny> zmiany;
-    if (Otworz())
-        return zmiany;
+    // Reading makes no file: a program that never loaded from a shop database has no log.
+    const bool otwarta = QSqlDatabase::contains(polaczenie_) && QSqlDatabase::database(polaczenie_, false).isOpen();
+    if (!otwarta && (!QFileInfo::exists(plik_) || Otworz()))
+        return std::nullopt;
     QSqlQuery q(QSqlDatabase::database(polaczenie_, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT dzien, grosze FROM zmiany WHERE klucz = ? ORDER BY dzien"));
-    q.addBindValue(klucz);
-    if (!q.exec())
-        return zmiany;
-    while (q.next())
-        zmiany.push_back({QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toLongLong()});
-    return zmiany;
+    if (!q.prepare(QStringLiteral("SELECT dzien, grosze FROM zmiany WHERE klucz = ? ORDER BY dzien")))
+        return std::nullopt;
+    return q;
+}
+
+std::vector<ZmianaCeny> DziennikCen::Zmiany(const QString& klucz)
+{
+    std::optional<QSqlQuery> q = ZapytanieZmian();
+    return q ? CzytajZmiany(*q, klucz) : std::vector<ZmianaCeny>{};
 }
 
 QHash<QString, Obnizka> DziennikCen::Obnizki(std::span<const QString> klucze)
 {
     QHash<QString, Obnizka> obnizki;
+    std::optional<QSqlQuery> q = ZapytanieZmian();
+    if (!q)
+        return obnizki;
+    // One prepared query for all the keys of a print job.
     for (const QString& klucz : klucze)
         if (!obnizki.contains(klucz))
-            if (const std::optional<Obnizka> o = ObliczObnizke(Zmiany(klucz)))
+            if (const std::optional<Obnizka> o = ObliczObnizke(CzytajZmiany(*q, klucz)))
                 obnizki.insert(klucz, *o);
     return obnizki;
 }

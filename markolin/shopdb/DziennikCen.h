@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSqlQuery>
 #include <QString>
 
 #include <optional>
@@ -40,7 +41,8 @@ public:
     // database's message is returned.
     [[nodiscard]] std::optional<QString> Zapisz(std::span<const CenaTowaru> ceny, QDate dzien);
 
-    // A key's changes, oldest first; nothing when it has none or the log cannot be read.
+    // A key's changes, oldest first; nothing when it has none or the log cannot be read. Reading
+    // never makes the file.
     [[nodiscard]] std::vector<ZmianaCeny> Zmiany(const QString& klucz);
 
     // The reductions the given keys are under (ObliczObnizke), for a print's labels; keys
@@ -49,6 +51,8 @@ public:
 
 private:
     [[nodiscard]] std::optional<QString> Otworz();
+    // The query of one key's changes, prepared; none when there is no log to read.
+    [[nodiscard]] std::optional<QSqlQuery> ZapytanieZmian();
 
     QString plik_;
     QString polaczenie_;
