@@ -82,7 +82,7 @@ void DrukujPrzezZapis(TBazaPLU& produkty, const TBazaKrojow& kroje)
     auto rejestr = std::make_unique<TBazaRejestru>();
     produkty.ZHistorii = true;
     RaportDrukarki raport(s);
-    const WynikDrukowania wynik = DrukujCenowki({s, produkty, kroje, opcje, *rejestr}, raport,
+    const WynikDrukowania wynik = DrukujCenowki({s, produkty, kroje, opcje, *rejestr, {}}, raport,
                                                 {.wgKrojow = false, .numerKroju = 1, .pytania = false});
     if (wynik.wydrukowane != 1)
         qFatal("the job was not printed");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -34,6 +36,10 @@ struct Obnizka {
 // the price or kept it, or when there is a single change (a product first seen on the day).
 // The answer stays the same for as long as the reduced price lasts.
 [[nodiscard]] std::optional<Obnizka> ObliczObnizke(std::span<const ZmianaCeny> zmiany);
+
+// The reductions of the given product keys, from the price log; keys without one are not in the
+// answer.
+using SzukajObnizek = std::function<QHash<QString, Obnizka>(std::span<const QString> klucze)>;
 
 // The reduction against the lowest price in whole percent, rounded half away from zero, as a
 // label writes it: "-33%" (a price above the lowest gives "+5%", the same price "0%").

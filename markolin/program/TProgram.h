@@ -45,7 +45,11 @@ public:
     // The program's page recorder, given by the window set once it is made (the preview is a window).
     TRaport* Raport = nullptr;
 
-    [[nodiscard]] MagazynyWydruku DoWydruku() { return {srodowisko, BazaPLU, BazaKrojow, Opcje, BazaRejestru}; }
+    [[nodiscard]] MagazynyWydruku DoWydruku()
+    {
+        return {srodowisko, BazaPLU, BazaKrojow, Opcje, BazaRejestru,
+                [this](std::span<const QString> klucze) { return Ceny.Dziennik().Obnizki(klucze); }};
+    }
     [[nodiscard]] MagazynyImportu DoImportu()
     {
         return {srodowisko, BazaPLU, BazaRejestru, BazaGrup, BazaKrojow, Opcje, CiagPolaczenia,
