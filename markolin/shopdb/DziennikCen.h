@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 
@@ -49,11 +50,27 @@ public:
     // without one are not in the answer.
     [[nodiscard]] QHash<QString, Obnizka> Obnizki(std::span<const QString> klucze);
 
+    // A key's last logged change, as remembered between loads.
+    struct Ostatnia {
+        QString dzien; // ISO
+        qint64 grosze = 0;
+    };
+
 private:
     [[nodiscard]] std::optional<QString> Otworz();
+    // Reads every key's last change again unless the file is as this log last saw it.
+    [[nodiscard]] std::optional<QString> CzytajOstatnieGdyZmienione(QSqlDatabase& baza);
+    [[nodiscard]] std::optional<QString> ZmienDzisiejsze(QSqlDatabase& baza, const std::vector<CenaTowaru>& inne,
+                                                         const QString& dzis);
     // The query of one key's changes, prepared; none when there is no log to read.
     [[nodiscard]] std::optional<QSqlQuery> ZapytanieZmian();
 
     QString plik_;
     QString polaczenie_;
+    // The last change of every key, valid while the file's data version is wersja_: a load
+    // compares its prices with them without reading the whole log again.
+    QHash<QString, Ostatnia> ostatnie_;
+    std::optional<qint64> wersja_;
+    QDate przycieto_; // the day old changes were last dropped
+
 };

@@ -45,6 +45,8 @@ class TestDziennikaCen : public QObject {
 private slots:
     void wczytania_data();
     void wczytania();
+    void dwaPolaczenia();
+    void wieleProduktow();
     void niedoZapisu();
     void obnizki();
 };
@@ -66,6 +68,11 @@ void TestDziennikaCen::wczytania_data()
         << Wczytania{{0, {"A=1000"}}, {3, {"A=800"}}, {3, {"A=1000"}}} << "A" << QStringList{"0:1000"};
     QTest::newRow("produkt dwa razy w jednym wczytaniu")
         << Wczytania{{0, {"A=1000"}}, {3, {"A=800", "A=750"}}} << "A" << QStringList{"0:1000", "3:750"};
+    QTest::newRow("produkt trzy razy w jednym wczytaniu")
+        << Wczytania{{0, {"A=1000"}}, {3, {"A=800", "A=1000", "A=800"}}} << "A" << QStringList{"0:1000", "3:800"};
+    QTest::newRow("zmiana, powrót i znowu zmiana tego samego dnia")
+        << Wczytania{{0, {"A=1000"}}, {3, {"A=800"}}, {3, {"A=1000"}}, {3, {"A=800"}}} << "A"
+        << QStringList{"0:1000", "3:800"};
     QTest::newRow("nowy produkt później") << Wczytania{{0, {"A=1000"}}, {12, {"A=1000", "B=300"}}} << "B"
                                           << QStringList{"12:300"};
     QTest::newRow("klucz bez wpisów") << Wczytania{{0, {"A=1000"}}} << "C" << QStringList{};
@@ -93,6 +100,42 @@ void TestDziennikaCen::wczytania()
     // What a later run reads from the file.
     DziennikCen pozniej(plik);
     QCOMPARE(Opis(pozniej.Zmiany(klucz)), zmiany);
+}
+
+// Two runs of the program on one file (the window program and markolin-cli): what one wrote is
+// what the other compares with next.
+void TestDziennikaCen::dwaPolaczenia()
+{
+    QTemporaryDir katalog;
+    DziennikCen okno(katalog.filePath(PlikDziennikaCen));
+    DziennikCen cli(katalog.filePath(PlikDziennikaCen));
+    QVERIFY(!okno.Zapisz(Ceny({"A=1000", "B=500"}), Dzien0));
+    QVERIFY(!cli.Zapisz(Ceny({"A=800", "B=500"}), Dzien0.addDays(3)));
+    QVERIFY(!okno.Zapisz(Ceny({"A=800", "B=600"}), Dzien0.addDays(5)));
+    QCOMPARE(Opis(okno.Zmiany(QStringLiteral("A"))), (QStringList{"0:1000", "3:800"}));
+    QCOMPARE(Opis(cli.Zmiany(QStringLiteral("B"))), (QStringList{"0:500", "5:600"}));
+}
+
+// A first load of many products, written many rows a statement, and a later one that changes a
+// few of them.
+void TestDziennikaCen::wieleProduktow()
+{
+    QTemporaryDir katalog;
+    DziennikCen dziennik(katalog.filePath(PlikDziennikaCen));
+    std::vector<CenaTowaru> ceny;
+    for (int i = 0; i < 1001; ++i)
+        ceny.push_back({QStringLiteral("K%1").arg(i), 100 + i});
+    QVERIFY(!dziennik.Zapisz(ceny, Dzien0));
+    for (int i = 0; i < 1001; i += 100)
+        ceny[size_t(i)].grosze = 5000;
+    QVERIFY(!dziennik.Zapisz(ceny, Dzien0.addDays(1)));
+    DziennikCen pozniej(katalog.filePath(PlikDziennikaCen));
+    for (const int i : {0, 1, 299, 300, 600, 999, 1000}) {
+        QStringList zmiany{QStringLiteral("0:%1").arg(100 + i)};
+        if (i % 100 == 0)
+            zmiany << QStringLiteral("1:5000");
+        QCOMPARE(Opis(pozniej.Zmiany(QStringLiteral("K%1").arg(i))), zmiany);
+    }
 }
 
 // A log in a folder that cannot be written: the load is told why, nothing is half written, and
