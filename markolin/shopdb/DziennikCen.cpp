@@ -149,10 +149,14 @@ std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDa
         const auto o = ostatnie_.constFind(c.key());
         if (o != ostatnie_.cend() && o->grosze == c.value())
             continue;
-        (o == ostatnie_.cend() || o->dzien < dzis ? nowe : inne).push_back({c.key(), c.value()});
+        if (o == ostatnie_.cend() || o->dzien < dzis)
+            nowe.push_back({c.key(), c.value()});
+        else if (o->dzien == dzis)
+            inne.push_back({c.key(), c.value()});
+        // A log ahead of the clock (the date set back) is not written into its past.
     }
-    // In key order a first load's rows go into the file's tree one after the other, which takes
-    // SQLite a third less time than the order of the shop's query.
+    // In key order a first load's rows go into the file's tree one after the other, which SQLite
+    // does faster than in the order of the shop's query.
     std::ranges::sort(nowe, {}, &CenaTowaru::klucz);
     const bool przycinanie = przycieto_ != dzien;
     if (nowe.empty() && inne.empty() && !przycinanie)

@@ -73,6 +73,11 @@ void TestDziennikaCen::wczytania_data()
     QTest::newRow("zmiana, powrót i znowu zmiana tego samego dnia")
         << Wczytania{{0, {"A=1000"}}, {3, {"A=800"}}, {3, {"A=1000"}}, {3, {"A=800"}}} << "A"
         << QStringList{"0:1000", "3:800"};
+    // A date set back leaves the log as it was, and the next day after the log's last compares
+    // with what the log holds.
+    QTest::newRow("zegar cofnięty")
+        << Wczytania{{0, {"A=1000"}}, {5, {"A=800"}}, {3, {"A=700"}}, {6, {"A=700"}}} << "A"
+        << QStringList{"0:1000", "5:800", "6:700"};
     QTest::newRow("nowy produkt później") << Wczytania{{0, {"A=1000"}}, {12, {"A=1000", "B=300"}}} << "B"
                                           << QStringList{"12:300"};
     QTest::newRow("klucz bez wpisów") << Wczytania{{0, {"A=1000"}}} << "C" << QStringList{};
