@@ -10,6 +10,7 @@
 #include "printing/TZapisWydruku.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 
 using enum TRodzajElementu;
@@ -83,11 +84,10 @@ void EtykietyWydruku::Zapisz(const tPLU& p, int strona, int x0, int y0)
         ZapiszTekst(elKod, strona, x0, y0, p.Kod);
     if (Widoczny(elKodPas))
         ZapiszKodPaskowy(p, strona, x0, y0);
-    const auto obnizka = obnizki_.constFind(KluczObnizki(p, opcje_));
+    const Obnizka* obnizka = ObnizkaEtykiety(p);
     for (const TRodzajElementu napis : {elNapis1, elNapis2, elNapis3, elNapis4})
         if (Widoczny(napis))
-            if (const std::optional<QString> tekst = TekstyElementow::Napis(
-                    kroj_.Element(napis).tekst, obnizka == obnizki_.cend() ? nullptr : &*obnizka, locale_))
+            if (const std::optional<QString> tekst = TekstyElementow::Napis(kroj_.Element(napis).tekst, obnizka, locale_))
                 ZapiszTekst(napis, strona, x0, y0, *tekst);
     if (Widoczny(elJedn))
         ZapiszTekst(elJedn, strona, x0, y0, p.Jednostka);
@@ -103,6 +103,16 @@ void EtykietyWydruku::Zapisz(const tPLU& p, int strona, int x0, int y0)
         ZapiszTekst(elOpis1, strona, x0, y0, p.Opis1);
     if (Widoczny(elOpis2))
         ZapiszTekst(elOpis2, strona, x0, y0, p.Opis2);
+}
+
+// Only beside the reduced price itself: a label with another price 1 (an old history printed
+// again, a price changed in the shop since the log last saw it) shows no reduction.
+const Obnizka* EtykietyWydruku::ObnizkaEtykiety(const tPLU& p) const
+{
+    const auto obnizka = obnizki_.constFind(KluczObnizki(p, opcje_));
+    if (obnizka == obnizki_.cend() || !std::isfinite(p.Cena1) || std::llround(p.Cena1 * 100.0) != obnizka->cena)
+        return nullptr;
+    return &*obnizka;
 }
 
 void EtykietyWydruku::ZapiszObrazStrony(int strona)

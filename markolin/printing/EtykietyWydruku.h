@@ -36,6 +36,7 @@ private:
     void ZapiszCeny(const tPLU& p, int strona, int x0, int y0);
     void ZapiszKodPaskowy(const tPLU& p, int strona, int x0, int y0);
     void ZapiszObraz(int strona, int x, int y);
+    [[nodiscard]] const Obnizka* ObnizkaEtykiety(const tPLU& p) const;
     [[nodiscard]] bool Widoczny(TRodzajElementu rodzaj) const { return kroj_.Element(rodzaj).widoczny; }
 
     TZapisWydruku& zapis_;

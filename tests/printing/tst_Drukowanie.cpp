@@ -630,15 +630,24 @@ void ZapiszObnizki(TProgram& p)
 void TestDrukowania::napisyObnizki_data()
 {
     QTest::addColumn<QString>("tekst");
-    QTest::addColumn<QStringList>("napisy"); // of the labels of A, B and C
+    QTest::addColumn<QStringList>("napisy"); // of the labels of ProduktyObnizek
+    // A's fourth label, at the price before its reduction (an old history), shows no reduction.
     QTest::newRow("lowest price") << "Najniższa cena z 30 dni: {NAJNIZSZA30}"
                                   << QStringList{"Najniższa cena z 30 dni: 12,99 zł",
                                                  "Najniższa cena z 30 dni: 1\u00A0234,50 zł"};
     QTest::newRow("reduction") << "{OBNIZKA%}" << QStringList{"-23%", "-19%"};
     QTest::newRow("both") << "{OBNIZKA%} (z {NAJNIZSZA30})"
                           << QStringList{"-23% (z 12,99 zł)", "-19% (z 1\u00A0234,50 zł)"};
-    QTest::newRow("no placeholder") << "Promocja" << QStringList{"Promocja", "Promocja", "Promocja"};
-    QTest::newRow("other braces") << "{NAJNIZSZA} {OBNIZKA}" << QStringList(3, "{NAJNIZSZA} {OBNIZKA}");
+    QTest::newRow("no placeholder") << "Promocja" << QStringList(4, "Promocja");
+    QTest::newRow("other braces") << "{NAJNIZSZA} {OBNIZKA}" << QStringList(4, "{NAJNIZSZA} {OBNIZKA}");
+}
+
+// The labels of A, B, C and of A at its price before the reduction.
+QList<tPLU> ProduktyObnizek()
+{
+    QList<tPLU> produkty{Produkt(QStringLiteral("A"), 1, 1, 9.99), Produkt(QStringLiteral("B"), 1, 1, 6.0),
+                         Produkt(QStringLiteral("C"), 1, 1, 999.0), Produkt(QStringLiteral("A"), 1, 1, 12.99)};
+    return produkty;
 }
 
 // A fixed text with a placeholder shows the product's reduction, and is left out on a product
@@ -647,12 +656,12 @@ void TestDrukowania::napisyObnizki()
 {
     QFETCH(QString, tekst);
     QFETCH(QStringList, napisy);
-    TKrojCenowki k = Kroj(1, 3, {elNapis2});
+    TKrojCenowki k = Kroj(1, 4, {elNapis2});
     k.Element(elNapis2).tekst = tekst;
     Stanowisko s(k);
     ZapiszObnizki(*s.t.program);
-    for (const char* nazwa : {"A", "B", "C"})
-        s.Produkty().Dodaj(Produkt(QString::fromLatin1(nazwa), 1));
+    for (const tPLU& p : ProduktyObnizek())
+        s.Produkty().Dodaj(p);
     (void)s.Drukuj();
     QCOMPARE(Teksty(s.raport.zadania.at(0), k, elNapis2), napisy);
 }
