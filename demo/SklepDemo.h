@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layouts/TKrojCenowki.h"
+
 #include <QDate>
 #include <QString>
 
@@ -7,7 +9,9 @@
 // with its template set in "sql", dir_baza.cfg pointing at it, the factory layouts with layout 1
 // as the default, the groups mapped to the built-in layouts, the default options with the
 // printer given, a register in which most products were printed at their current price (a few
-// at an older one, a few never), and the presets' template sets in "sql\wzorce".
+// at an older one, a few never), and the presets' template sets in "sql\wzorce". The price log
+// Ceny.db holds two months of prices with a few reductions of the last weeks, and layout 7,
+// "Promocja", prints them: the lowest price of the 30 days before and the reduction in percent.
 
 struct UstawieniaDemo {
     int produkty = 3000;
@@ -23,7 +27,12 @@ struct WynikDemo {
     int dokumenty = 0;
     int zmienione = 0; // products the register remembers at another price
     int nowe = 0;      // products the register does not know
+    int obnizki = 0;   // products whose price was reduced in the last weeks
 };
+
+// The demo's promotion layout: built-in 1 with the lowest price and the reduction.
+inline constexpr int NumerKrojuPromocji = 7;
+[[nodiscard]] TKrojCenowki KrojPromocji();
 
 [[nodiscard]] WynikDemo UtworzSklepDemo(const QString& katalog, const UstawieniaDemo& ustawienia);
 

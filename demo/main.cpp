@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::printf("Sklep demonstracyjny w %s: %d towarów, %d dokumentów przyjęć; do wydruku czeka %d zmienionych i "
-                "%d nowych.\n",
-                qPrintable(katalog), wynik.towary, wynik.dokumenty, wynik.zmienione, wynik.nowe);
+                "%d nowych; %d towarów w obniżonej cenie (krój \"Promocja\").\n",
+                qPrintable(katalog), wynik.towary, wynik.dokumenty, wynik.zmienione, wynik.nowe, wynik.obnizki);
     return 0;
 }

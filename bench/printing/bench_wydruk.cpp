@@ -2,6 +2,9 @@
 // composer records the labels, the page routine draws every page from the record) against a
 // baseline of the same run that draws the same frames, texts and bars straight onto the PDF
 // writer. Each figure is the best of several runs taken in turn; the ratios are what to quote.
+// Then the price log: a job of 1600 labels whose layout shows the lowest price of the 30 days
+// before a reduction, the reductions looked up in a Ceny.db holding those products, against the
+// same job given the same reductions without the look-up.
 #include "Pomiar.h"
 #include "core/Komunikaty.h"
 #include "core/Srodowisko.h"
@@ -18,6 +21,7 @@
 #include "printing/cele/CeleWydruku.h"
 #include "printing/cele/DokumentPdf.h"
 #include "printing/cele/RaportDrukarki.h"
+#include "shopdb/DziennikCen.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -25,6 +29,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -70,7 +75,7 @@ double CzasMs(const std::function<void()>& praca)
 // The program's way: the whole job through the composer, the recorder and the page routine.
 // The register compares no price (IdCenyWer 0) and the table counts as a loaded history, so the
 // job does only its printing.
-void DrukujPrzezZapis(TBazaPLU& produkty, const TBazaKrojow& kroje)
+void DrukujPrzezZapis(TBazaPLU& produkty, const TBazaKrojow& kroje, const SzukajObnizek& obnizki = {})
 {
     QTemporaryDir katalog;
     BezKomunikatow komunikaty;
@@ -82,7 +87,7 @@ void DrukujPrzezZapis(TBazaPLU& produkty, const TBazaKrojow& kroje)
     auto rejestr = std::make_unique<TBazaRejestru>();
     produkty.ZHistorii = true;
     RaportDrukarki raport(s);
-    const WynikDrukowania wynik = DrukujCenowki({s, produkty, kroje, opcje, *rejestr}, raport,
+    const WynikDrukowania wynik = DrukujCenowki({s, produkty, kroje, opcje, *rejestr, obnizki}, raport,
                                                 {.wgKrojow = false, .numerKroju = 1, .pytania = false});
     if (wynik.wydrukowane != 1)
         qFatal("the job was not printed");
@@ -149,6 +154,49 @@ void Porownaj(int etykiet, const TBazaKrojow& kroje, double& programMs)
                 (etykiet + 13) / 14, programMs, wprostMs, programMs / wprostMs);
 }
 
+// Layout 1 with the lowest price and the reduction; a log in which every other product of the
+// job was reduced.
+void PorownajObnizki(int etykiet)
+{
+    auto kroje = std::make_unique<TBazaKrojow>();
+    UstawKrojeDomyslne(*kroje);
+    TKrojCenowki& k = kroje->Kroj(1);
+    k.Element(elNapis2).widoczny = true;
+    k.Element(elNapis2).tekst = QStringLiteral("Najniższa cena z 30 dni: {NAJNIZSZA30}");
+    k.Element(elNapis3).widoczny = true;
+    k.Element(elNapis3).tekst = QStringLiteral("{OBNIZKA%}");
+    const std::unique_ptr<TBazaPLU> produkty = Produkty(etykiet);
+    QTemporaryDir katalog;
+    DziennikCen dziennik(katalog.filePath(PlikDziennikaCen));
+    std::vector<CenaTowaru> przed;
+    std::vector<CenaTowaru> po;
+    std::vector<QString> klucze;
+    for (int i = 1; i <= produkty->LiczbaPLU; ++i) {
+        const tPLU& p = (*produkty)[i];
+        const qint64 grosze = std::llround(p.Cena1 * 100);
+        przed.push_back({p.Kod, grosze + (i % 2 ? 100 : 0)});
+        po.push_back({p.Kod, grosze});
+        klucze.push_back(p.Kod);
+    }
+    const QDate dzis = QDate::currentDate();
+    if (dziennik.Zapisz(przed, dzis.addDays(-20)) || dziennik.Zapisz(po, dzis.addDays(-5)))
+        qFatal("the price log cannot be written");
+    const QHash<QString, Obnizka> gotowe = dziennik.Obnizki(klucze);
+    const SzukajObnizek zDziennika = [&](std::span<const QString> k) { return dziennik.Obnizki(k); };
+    const SzukajObnizek bezSzukania = [&](std::span<const QString>) { return gotowe; };
+    double zDziennikaMs = 1e300;
+    double bezSzukaniaMs = 1e300;
+    double szukanieMs = 1e300;
+    for (int i = 0; i < 9; ++i) {
+        zDziennikaMs = std::min(zDziennikaMs, CzasMs([&] { DrukujPrzezZapis(*produkty, *kroje, zDziennika); }));
+        bezSzukaniaMs = std::min(bezSzukaniaMs, CzasMs([&] { DrukujPrzezZapis(*produkty, *kroje, bezSzukania); }));
+        szukanieMs = std::min(szukanieMs, CzasMs([&] { (void)dziennik.Obnizki(klucze); }));
+    }
+    std::printf("%6d labels, %lld reduced: with the look-up %9.1f ms, the reductions given %9.1f ms, ratio %.3f "
+                "(target under 1.05); the look-up alone %.1f ms\n",
+                etykiet, qint64(gotowe.size()), zDziennikaMs, bezSzukaniaMs, zDziennikaMs / bezSzukaniaMs, szukanieMs);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -157,6 +205,11 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ZachowujPamiecWydrukow(); // as the programs that print do
     QGuiApplication aplikacja(argc, argv);
+    // "obnizki": only the price log's look-up.
+    if (aplikacja.arguments().contains(QStringLiteral("obnizki"))) {
+        PorownajObnizki(1600);
+        return 0;
+    }
     auto kroje = std::make_unique<TBazaKrojow>();
     UstawKrojeDomyslne(*kroje);
     std::printf("Print jobs of layout 1 to PDF, the program's record and page routine against drawing straight\n");
@@ -165,5 +218,6 @@ int main(int argc, char* argv[])
     Porownaj(1600, *kroje, maly);
     Porownaj(10000, *kroje, duzy);
     std::printf("growth from 1600 to 10000 labels: %.2f x (linear: 6.25; target at most 6.5)\n", duzy / maly);
+    PorownajObnizki(1600);
     return 0;
 }

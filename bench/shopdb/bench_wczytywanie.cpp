@@ -8,6 +8,9 @@
 //   the whole shop                OtworzListeTowarow + WczytajWynik without the change test;
 //   register compaction           KompaktujRejestr: the shop read again, the check, the new
 //                                 register built and Rejestr.plu written.
+// The price log: the whole shop loaded with the log (its first load, writing 30000 prices into a
+// new Ceny.db; the next day's, after 1200 prices changed) against the same load without it (the
+// same connection, query and rows added, the log left out).
 #include "Pomiar.h"
 #include "SklepDemo.h"
 #include "core/Komunikaty.h"
@@ -16,6 +19,9 @@
 #include "program/Start.h"
 #include "program/TProgram.h"
 #include "shopdb/KompaktowanieRejestru.h"
+#include "shopdb/PolaczenieSklepu.h"
+#include "shopdb/ZapisCen.h"
+#include "shopdb/ZapytanieTowarow.h"
 #include "shopdb/SejfHasel.h"
 #include "shopdb/SzablonySql.h"
 #include "shopdb/WczytywanieTowarow.h"
@@ -27,6 +33,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -64,6 +71,30 @@ void CzytajGolo(const QString& plikBazy, const QString& sql, qint64& suma)
             }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("golo"));
+}
+
+// The whole shop into the product table, as OtworzListeTowarow and WczytajWynik load it, but
+// without the price log.
+void WczytajBezDziennika(MagazynyImportu& m, const QString& sql)
+{
+    PolaczenieSklepu polaczenie;
+    if (!OtworzPolaczenie(m, polaczenie) || !m.zapytanie.Otworz(polaczenie, sql))
+        qFatal("the shop cannot be read");
+    (void)WczytajWynik(m, KtoreTowary::Wszystkie, LiczbaCenowek::Jedna, nullptr);
+}
+
+// `n` prices of the shop changed by a grosz more each time.
+void ZmienCeny(const QString& plikBazy, int n)
+{
+    {
+        QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zmiany"));
+        baza.setDatabaseName(plikBazy);
+        baza.open();
+        QSqlQuery q(baza);
+        q.exec(QStringLiteral("UPDATE towary SET cena_detal = cena_detal + 0.01 WHERE id % %1 = 0")
+                   .arg(30000 / n));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("zmiany"));
 }
 
 void Wypisz(const char* co, double ms, double bazowyMs)
@@ -126,5 +157,52 @@ int main(int argc, char* argv[])
     Wypisz("compaction 65000 -> shop of 30000", kompaktowanie, goloKod);
     std::printf("    %s, register now %d entries\n", wynik == WynikKompaktowania::Zakonczone ? "completed" : "FAILED",
                 program.BazaRejestru.LiczbaPozycji);
+
+    // The price log, each round in a new Ceny.db of its own.
+    int runda = 0;
+    std::unique_ptr<ZapisCen> ceny;
+    const auto nowyDziennik = [&] {
+        oproznij();
+        ceny.reset();
+        ceny = std::make_unique<ZapisCen>(katalog.filePath(QStringLiteral("Ceny%1.db").arg(++runda)), odpowiedzi,
+                                          program.srodowisko.dziennik);
+    };
+    const auto wczytajZDziennikiem = [&](QDate dzien) {
+        ceny->Dzisiaj = [dzien] { return dzien; };
+        MagazynyImportu mc{m.srodowisko, m.produkty, m.rejestr, m.grupy, m.kroje, m.opcje, m.ciagPolaczenia,
+                           m.hasla, m.zapytanie, *ceny};
+        (void)OtworzListeTowarow(mc, QStringLiteral("%"), Sortowanie::Nazwa);
+        (void)WczytajWynik(mc, KtoreTowary::Wszystkie, LiczbaCenowek::Jedna, nullptr);
+    };
+    // The loads in turn, the best of each: a busy machine slows single runs, never all alike.
+    const QDate dzien1(2026, 12, 1);
+    double bezDziennika = 1e300;
+    double pierwsze = 1e300;
+    double dzienZmian = 1e300;
+    double bezZmian = 1e300;
+    const auto najlepszy = [](double& najlepszy, const std::function<void()>& praca) {
+        QElapsedTimer zegar;
+        zegar.start();
+        praca();
+        najlepszy = std::min(najlepszy, zegar.nsecsElapsed() / 1e6);
+    };
+    for (int i = 0; i < Rundy; ++i) {
+        oproznij();
+        najlepszy(bezDziennika, [&] { WczytajBezDziennika(m, sql); });
+        nowyDziennik();
+        najlepszy(pierwsze, [&] { wczytajZDziennikiem(dzien1); });
+        oproznij();
+        ZmienCeny(plikBazy, 1200);
+        najlepszy(dzienZmian, [&] { wczytajZDziennikiem(dzien1.addDays(1)); });
+        oproznij();
+        najlepszy(bezZmian, [&] { wczytajZDziennikiem(dzien1.addDays(1)); });
+    }
+    Wypisz("whole shop, log's first load (30000)", pierwsze, bezDziennika);
+    Wypisz("whole shop, next day, 1200 changes", dzienZmian, bezDziennika);
+    Wypisz("whole shop, again, no change", bezZmian, bezDziennika);
+    int zmiany = 0;
+    for (const WierszTowaru& w : program.Towary.Wiersze())
+        zmiany += ceny->Dziennik().Zmiany(w.KOD).size() == 2;
+    std::printf("    the same load without the log: %.2f ms; %d prices changed on the next day\n", bezDziennika, zmiany);
     return suma == 42 ? 2 : 0; // keeps the baseline's reads from being optimised away
 }

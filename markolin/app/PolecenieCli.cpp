@@ -1,5 +1,6 @@
 #include "PolecenieCli.h"
 
+#include "CenyCli.h"
 #include "DrukCli.h"
 
 #include "core/Historia.h"
@@ -27,7 +28,18 @@
 namespace {
 
 const QString Uzycie = QStringLiteral("użycie: markolin-cli defaults KATALOG | init KATALOG | dump PLIK | print "
-                                      "(--history PLIK | --changed) (--auto | --layout N)");
+                                      "(--history PLIK | --changed) (--auto | --layout N) | ceny KOD | --help");
+
+// --help: what each command does, on standard output.
+const QString Pomoc = Uzycie + QStringLiteral(R"(
+  defaults KATALOG   fabryczne Schematy.cfg i Opcje.cfg
+  init KATALOG       gotowy katalog programu: pliki fabryczne, pusta tabela grup i rejestr, zestawy szablonów SQL
+  dump PLIK          plik magazynu jako JSON z nazwami pól
+  print (--history PLIK | --changed) (--auto | --layout N)
+                     wydruk historii albo towarów zmienionych i nowych z bazy sklepu na drukarce z opcji
+  ceny KOD           zapisane zmiany ceny towaru (kod lub kod paskowy, jak w rejestrze) i jego obniżka
+                     z najniższą ceną z 30 dni, jako wiersze JSON
+)");
 
 WynikCli Blad(const QString& tekst)
 {
@@ -134,6 +146,8 @@ WynikCli WykonajPolecenie(const QStringList& argumenty)
 {
     if (!argumenty.isEmpty() && argumenty[0] == u"print")
         return DrukujCenowkiCli(argumenty.mid(1));
+    if (argumenty == QStringList{QStringLiteral("--help")})
+        return {.kod = 0, .wyjscie = Pomoc, .blad = {}};
     if (argumenty.size() != 2)
         return Blad(Uzycie);
     const QString& polecenie = argumenty[0];
@@ -143,5 +157,7 @@ WynikCli WykonajPolecenie(const QStringList& argumenty)
         return UtworzPliki(argumenty[1], true);
     if (polecenie == u"dump")
         return Zrzut(argumenty[1]);
+    if (polecenie == u"ceny")
+        return PokazCenyCli(argumenty[1]);
     return Blad(Uzycie);
 }

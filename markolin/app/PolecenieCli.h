@@ -10,6 +10,8 @@
 //   dump FILE      any store file as JSON with its field names
 //   print (--history FILE | --changed) (--auto | --layout N)   a history, or the changed and new
 //                  products of the shop database, printed on the options' printer
+//   ceny KOD       a product's logged prices and its reduction, as JSON lines (CenyCli.h)
+//   --help         the commands, on standard output
 struct WynikCli {
     int kod = 0;      // exit code: 0 success
     QString wyjscie;  // standard output

@@ -70,7 +70,11 @@ std::optional<QString> TekstPodgladu(const TKrojCenowki& kroj, TRodzajElementu r
     case elDataCzas: return FormatujDate(e.tekst, teraz, locale);
     case elGramatura: return FormatujLiczbe(e.tekst, TekstNaLiczbeZero(e.przyklad), locale) + QStringLiteral("kg");
     case elLogo: return std::nullopt;
-    default: return e.tekst; // the fixed texts and the descriptions
+    case elNapis1:
+    case elNapis2:
+    case elNapis3:
+    case elNapis4: return TekstyElementow::Napis(e.tekst, &PrzykladowaObnizka, locale);
+    default: return e.tekst; // the descriptions
     }
 }
 

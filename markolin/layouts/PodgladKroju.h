@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NajnizszaCena.h"
 #include "layouts/TKrojCenowki.h"
 
 #include <QDateTime>
@@ -26,6 +27,8 @@ class QPainter;
 // The product code and the barcode the preview shows instead of a product's.
 inline const QString PrzykladowyKod = QStringLiteral("5945642585634");
 inline const QString PrzykladowyKodPaskowy = QStringLiteral("2800273000432");
+// The reduction a fixed text shows in the preview: 9,00 zł after a lowest price of 12,00 zł, -25%.
+inline const Obnizka PrzykladowaObnizka{.dzien = QDate(), .cena = 900, .najnizsza = 1200};
 
 // A large text as an element draws it: what its pixels depend on.
 struct KluczNapisu {

@@ -1,6 +1,7 @@
 #include "layouts/TekstyElementow.h"
 
 #include "core/FormatLiczby.h"
+#include "core/NajnizszaCena.h"
 #include "core/Pomocnicze.h"
 
 #include <QFontMetrics>
@@ -35,6 +36,24 @@ QString CenaZaJednostke(int nrFormatu, double cena, const QString& jednostka, co
     case 4: return QStringLiteral("Cena z 1") + jednostka + FormatujLiczbe(QStringLiteral(": #,##0.00 zł"), cena, locale);
     default: return {};
     }
+}
+
+bool MaZnacznikObnizki(const QString& tekst)
+{
+    return tekst.contains(ZnacznikNajnizszejCeny) || tekst.contains(ZnacznikObnizki);
+}
+
+std::optional<QString> Napis(const QString& tekst, const Obnizka* obnizka, const QLocale& locale)
+{
+    if (!MaZnacznikObnizki(tekst))
+        return tekst;
+    if (!obnizka)
+        return std::nullopt;
+    QString wynik = tekst;
+    wynik.replace(ZnacznikNajnizszejCeny,
+                  FormatujLiczbe(QStringLiteral("#,##0.00 zł"), double(obnizka->najnizsza) / 100.0, locale));
+    wynik.replace(ZnacznikObnizki, TekstObnizki(*obnizka));
+    return wynik;
 }
 
 QString Obetnij(const QString& tekst, int szerokosc, bool wielokropek, const QFontMetrics& metryka,

@@ -3,7 +3,10 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 class QFontMetrics;
+struct Obnizka;
 
 // The texts of price elements, the same on a printed label and in the layout preview.
 namespace TekstyElementow {
@@ -21,6 +24,16 @@ namespace TekstyElementow {
 // The unit price in form `nrFormatu` 0..4 ("12,50", "12,50 zł", "12,50 zł/kg", "12,50 zł za 1: kg",
 // "Cena z 1kg: 12,50 zł"); empty for any other form.
 [[nodiscard]] QString CenaZaJednostke(int nrFormatu, double cena, const QString& jednostka, const QLocale& locale);
+
+// The places a fixed text (Napis1 .. Napis4) may hold for a product's reduction.
+inline const QString ZnacznikNajnizszejCeny = QStringLiteral("{NAJNIZSZA30}");
+inline const QString ZnacznikObnizki = QStringLiteral("{OBNIZKA%}");
+[[nodiscard]] bool MaZnacznikObnizki(const QString& tekst);
+// A fixed text on a product's label: "{NAJNIZSZA30}" becomes the lowest price of the 30 days
+// before its reduction ("12,00 zł"), "{OBNIZKA%}" the reduction against it ("-25%"). A text
+// holding either is left out (nullopt) on a product without a reduction; any other text stays
+// as it is.
+[[nodiscard]] std::optional<QString> Napis(const QString& tekst, const Obnizka* obnizka, const QLocale& locale);
 
 // A text cut to a box of `szerokosc` pixels, as printing and the preview both cut: a text that
 // fits stays whole (printing counts a text exactly as wide as not fitting, the preview as

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -88,11 +89,25 @@ bool KrojWZakresie(const TKrojCenowki& k)
            });
 }
 
+// The reductions of the job's products, in one question to the price log; none asked for a
+// layout that does not show them.
+QHash<QString, Obnizka> ObnizkiZadania(const MagazynyWydruku& m, const TKrojCenowki& kroj, int numerKroju)
+{
+    if (!m.obnizki || !EtykietyWydruku::PokazujeObnizki(kroj))
+        return {};
+    std::vector<QString> klucze;
+    for (int i = 1; i <= m.produkty.LiczbaPLU; ++i)
+        if (Wybrany(m.produkty[i], numerKroju))
+            klucze.push_back(EtykietyWydruku::KluczObnizki(m.produkty[i], m.opcje));
+    return m.obnizki(klucze);
+}
+
 // Records every label of the job, sheet after sheet; returns the page count.
 int ZapiszEtykiety(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowki& kroj, int numerKroju, qint64 suma,
                    const QDateTime& chwila)
 {
-    EtykietyWydruku etykiety(raport.zapis, kroj, m.opcje, m.srodowisko.locale, chwila);
+    EtykietyWydruku etykiety(raport.zapis, kroj, m.opcje, m.srodowisko.locale, chwila,
+                             ObnizkiZadania(m, kroj, numerKroju));
     const bool obrazNaStronie = kroj.Element(TRodzajElementu::elLogo).jednoNaStronie;
     int kolumna = 0;
     int wiersz = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/NajnizszaCena.h"
+
 #include <QString>
 
 class QObject;
@@ -40,6 +42,8 @@ struct MagazynyWydruku {
     const TBazaKrojow& kroje;
     const TOpcje& opcje;
     TBazaRejestru& rejestr;
+    // Asked once a job, for the products of a layout whose fixed texts show a reduction.
+    SzukajObnizek obnizki;
 };
 
 struct UstawieniaDrukowania {

@@ -2,6 +2,7 @@
 
 #include "core/FormatDaty.h"
 #include "core/FormatLiczby.h"
+#include "core/RodzajKlucza.h"
 #include "core/TBazaPLU.h"
 #include "core/TOpcje.h"
 #include "layouts/KodEAN.h"
@@ -9,6 +10,8 @@
 #include "printing/TZapisWydruku.h"
 
 #include <algorithm>
+#include <cmath>
+#include <array>
 
 using enum TRodzajElementu;
 
@@ -39,11 +42,24 @@ constexpr CenaEtykiety Ceny[] = {
 } // namespace
 
 EtykietyWydruku::EtykietyWydruku(TZapisWydruku& zapis, const TKrojCenowki& kroj, const TOpcje& opcje,
-                                 const QLocale& locale, QDateTime chwila)
+                                 const QLocale& locale, QDateTime chwila, QHash<QString, Obnizka> obnizki)
     : zapis_(zapis), kroj_(kroj), opcje_(opcje), locale_(locale),
       data_(FormatujDate(kroj.Element(elDataCzas).tekst, chwila, locale)),
-      bezCenyWEuro_(opcje.Cena3WEuro && opcje.KursEuro == 0.0)
+      bezCenyWEuro_(opcje.Cena3WEuro && opcje.KursEuro == 0.0), obnizki_(std::move(obnizki))
 {
+}
+
+bool EtykietyWydruku::PokazujeObnizki(const TKrojCenowki& kroj)
+{
+    return std::ranges::any_of(std::array{elNapis1, elNapis2, elNapis3, elNapis4}, [&](TRodzajElementu napis) {
+        const TElementKroju& e = kroj.Element(napis);
+        return e.widoczny && TekstyElementow::MaZnacznikObnizki(e.tekst);
+    });
+}
+
+const QString& EtykietyWydruku::KluczObnizki(const tPLU& p, const TOpcje& opcje)
+{
+    return KluczWedlug(RodzajKluczaZOpcji(opcje), p.Kod, p.KodPaskowy);
 }
 
 bool EtykietyWydruku::PominieCeneWEuro(const TKrojCenowki& kroj, const TOpcje& opcje)
@@ -68,9 +84,11 @@ void EtykietyWydruku::Zapisz(const tPLU& p, int strona, int x0, int y0)
         ZapiszTekst(elKod, strona, x0, y0, p.Kod);
     if (Widoczny(elKodPas))
         ZapiszKodPaskowy(p, strona, x0, y0);
+    const Obnizka* obnizka = ObnizkaEtykiety(p);
     for (const TRodzajElementu napis : {elNapis1, elNapis2, elNapis3, elNapis4})
         if (Widoczny(napis))
-            ZapiszTekst(napis, strona, x0, y0, kroj_.Element(napis).tekst);
+            if (const std::optional<QString> tekst = TekstyElementow::Napis(kroj_.Element(napis).tekst, obnizka, locale_))
+                ZapiszTekst(napis, strona, x0, y0, *tekst);
     if (Widoczny(elJedn))
         ZapiszTekst(elJedn, strona, x0, y0, p.Jednostka);
     const TElementKroju& logo = kroj_.Element(elLogo);
@@ -85,6 +103,16 @@ void EtykietyWydruku::Zapisz(const tPLU& p, int strona, int x0, int y0)
         ZapiszTekst(elOpis1, strona, x0, y0, p.Opis1);
     if (Widoczny(elOpis2))
         ZapiszTekst(elOpis2, strona, x0, y0, p.Opis2);
+}
+
+// Only beside the reduced price itself: a label with another price 1 (an old history printed
+// again, a price changed in the shop since the log last saw it) shows no reduction.
+const Obnizka* EtykietyWydruku::ObnizkaEtykiety(const tPLU& p) const
+{
+    const auto obnizka = obnizki_.constFind(KluczObnizki(p, opcje_));
+    if (obnizka == obnizki_.cend() || !std::isfinite(p.Cena1) || std::llround(p.Cena1 * 100.0) != obnizka->cena)
+        return nullptr;
+    return &*obnizka;
 }
 
 void EtykietyWydruku::ZapiszObrazStrony(int strona)

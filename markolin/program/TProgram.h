@@ -11,6 +11,7 @@
 #include "shopdb/CiagPolaczenia.h"
 #include "shopdb/HasloBazy.h"
 #include "shopdb/ImportTowarow.h"
+#include "shopdb/ZapisCen.h"
 #include "shopdb/ZapytanieTowarow.h"
 
 // The program context: owns every store of the label program and the services they use.
@@ -35,13 +36,20 @@ public:
     TCiagPolaczenia CiagPolaczenia;  // the shop database's connection string from dir_baza.cfg, no password
     HasloBazy HasloPolaczenia{srodowisko.komunikaty}; // its password: the secret store, or this run only
     ZapytanieTowarow Towary;         // the product browser's query, shared by every product load
+    // The price log Ceny.db, fed by every product query; its clock is Ceny.Dzisiaj.
+    ZapisCen Ceny{srodowisko.katalog.Sciezka() + u'/' + PlikDziennikaCen, srodowisko.komunikaty, srodowisko.dziennik};
     bool KoniecPoSchemacie = false;  // a scheme run asked the program to end
     TSchemat Schemat;                // the scheme record that the editor and a run read into
     QString BiezacyPlikZaz;          // the selection file last saved or loaded
 
-    [[nodiscard]] MagazynyWydruku DoWydruku() { return {srodowisko, BazaPLU, BazaKrojow, Opcje, BazaRejestru}; }
+    [[nodiscard]] MagazynyWydruku DoWydruku()
+    {
+        return {srodowisko, BazaPLU, BazaKrojow, Opcje, BazaRejestru,
+                [this](std::span<const QString> klucze) { return Ceny.Dziennik().Obnizki(klucze); }};
+    }
     [[nodiscard]] MagazynyImportu DoImportu()
     {
-        return {srodowisko, BazaPLU, BazaRejestru, BazaGrup, BazaKrojow, Opcje, CiagPolaczenia, HasloPolaczenia, Towary};
+        return {srodowisko, BazaPLU, BazaRejestru, BazaGrup, BazaKrojow, Opcje, CiagPolaczenia,
+                HasloPolaczenia, Towary, Ceny};
     }
 };

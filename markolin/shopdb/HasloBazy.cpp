@@ -1,10 +1,5 @@
 #include "shopdb/HasloBazy.h"
 
-#include "core/Dziennik.h"
-#include "core/Komunikaty.h"
-
-#include <utility>
-
 QString HasloBazy::TekstBrakuSejfu(const QString& powod)
 {
     return QStringLiteral("Systemowy magazyn haseł jest niedostępny (%1).\r\nHasło do bazy danych zostanie "
@@ -46,30 +41,4 @@ WynikSejfu HasloBazy::ZapamietajBezZgloszenia(const QString& nazwa, const QStrin
 {
     sesja_.insert(nazwa, haslo);
     return haslo.isEmpty() ? sejf_->Usun(nazwa) : sejf_->Zapisz(nazwa, haslo);
-}
-
-void HasloBazy::MaOperatora()
-{
-    dziennik_ = nullptr;
-    if (!odlozone_.isEmpty())
-        Pokaz(std::exchange(odlozone_, QString()));
-}
-
-void HasloBazy::ZglosBrakSejfu(const QString& powod)
-{
-    if (zgloszono_)
-        return;
-    zgloszono_ = true;
-    const QString tekst = TekstBrakuSejfu(powod);
-    if (!dziennik_) {
-        Pokaz(tekst);
-        return;
-    }
-    PowiadomBezOperatora(*dziennik_, tekst);
-    odlozone_ = tekst;
-}
-
-void HasloBazy::Pokaz(const QString& tekst)
-{
-    komunikaty_.Pokaz({.tekst = tekst, .ikona = Ikona::Ostrzezenie, .wlasciciel = {}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZgloszenieJednorazowe.h"
 #include "shopdb/SejfHasel.h"
 
 #include <QHash>
@@ -13,16 +14,11 @@ class TDziennik;
 // The shop database's passwords for this run. A password is kept in the platform's secret store
 // and, once known, in memory for the rest of the run. Without a store (no D-Bus session, a
 // locked keyring) the program says so once and keeps passwords for this run only, so it still
-// connects.
-//
-// Where that is said: a box, while an operator is there; in a run without windows (a scheme run
-// before any main window, markolin-cli) a line in the log and on standard error instead, since a
-// box there would wait for ever for nobody. A notice held back so is shown in a box once the
-// program has an operator again (MaOperatora).
+// connects. Where that is said: ZgloszenieJednorazowe.
 class HasloBazy {
 public:
     explicit HasloBazy(Komunikaty& komunikaty, std::unique_ptr<SejfHasel> sejf = UtworzSejfSystemowy())
-        : komunikaty_(komunikaty), sejf_(std::move(sejf))
+        : zgloszenie_(komunikaty), sejf_(std::move(sejf))
     {
     }
 
@@ -30,9 +26,9 @@ public:
     void UstawSejf(std::unique_ptr<SejfHasel> sejf) { sejf_ = std::move(sejf); }
 
     // From now on the notice goes to `dziennik` (Operacje.log) and standard error, never to a box.
-    void BezOperatora(TDziennik& dziennik) { dziennik_ = &dziennik; }
+    void BezOperatora(TDziennik& dziennik) { zgloszenie_.BezOperatora(dziennik); }
     // From now on the notice is a box; one held back until now is shown at once.
-    void MaOperatora();
+    void MaOperatora() { zgloszenie_.MaOperatora(); }
 
     // The password named `nazwa` (NazwaHasla); empty when none is known.
     [[nodiscard]] QString Haslo(const QString& nazwa);
@@ -48,13 +44,9 @@ public:
     [[nodiscard]] static QString TekstBrakuSejfu(const QString& powod);
 
 private:
-    void ZglosBrakSejfu(const QString& powod);
-    void Pokaz(const QString& tekst);
+    void ZglosBrakSejfu(const QString& powod) { zgloszenie_.Zglos(TekstBrakuSejfu(powod)); }
 
-    Komunikaty& komunikaty_;
+    ZgloszenieJednorazowe zgloszenie_;
     std::unique_ptr<SejfHasel> sejf_;
-    TDziennik* dziennik_ = nullptr;     // set: no operator, the notice goes to the log
     QHash<QString, QString> sesja_;     // passwords known in this run, "" for "none"
-    bool zgloszono_ = false;
-    QString odlozone_;                  // a notice given only to the log, for the operator
 };

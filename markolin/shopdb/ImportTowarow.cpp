@@ -5,6 +5,7 @@
 #include "shopdb/CiagPolaczenia.h"
 #include "shopdb/HasloBazy.h"
 #include "shopdb/PolaczenieSklepu.h"
+#include "shopdb/ZapisCen.h"
 #include "shopdb/ZapytanieDokumentow.h"
 #include "shopdb/ZapytanieTowarow.h"
 
@@ -44,6 +45,8 @@ WynikZapytania Otworz(MagazynyImportu& m, const QString& sql, PostepOperacji* po
         return Niepowodzenie(polaczenie.Blad());
     if (!m.zapytanie.Otworz(polaczenie, sql, postep))
         return Niepowodzenie(m.zapytanie.Blad());
+    // Every product query of the program comes here: the browser, the loads, the code lookups.
+    m.ceny.Zapisz(m.zapytanie.Wiersze(), m.opcje);
     return {.ok = true, .wiersze = m.zapytanie.LiczbaWierszy(), .blad = {}};
 }
 

@@ -15,6 +15,7 @@ class TBazaGrup;
 class TBazaPLU;
 class TBazaRejestru;
 class TCiagPolaczenia;
+class ZapisCen;
 class ZapytanieDokumentow;
 class ZapytanieTowarow;
 struct TOpcje;
@@ -30,6 +31,7 @@ struct MagazynyImportu {
     const TCiagPolaczenia& ciagPolaczenia; // CiagPolaczenia, without the password
     HasloBazy& hasla;
     ZapytanieTowarow& zapytanie;   // the product browser's query
+    ZapisCen& ceny;                // the price log, fed by every product query
 };
 
 // How a query of the import ended; on failure `blad` is the database client's message, or the

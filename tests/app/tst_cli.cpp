@@ -6,6 +6,7 @@
 #include "program/Start.h"
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/PlikiKrojow.h"
+#include "shopdb/DziennikCen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,9 @@ private Q_SLOTS:
     void zrzutOpcjiIHistorii();
     void bledy_data();
     void bledy();
+    void cenyTowaru_data();
+    void cenyTowaru();
+    void pomoc();
 };
 
 void TestCli::defaultsToPlikiProgramu()
@@ -164,6 +168,70 @@ void TestCli::bledy()
     QVERIFY(!wynik.blad.contains(u'\n'));
     if (!nazwaPliku.isEmpty())
         QVERIFY2(wynik.blad.contains(QDir::toNativeSeparators(t.Sciezka(nazwaPliku))), qPrintable(wynik.blad));
+}
+
+void TestCli::cenyTowaru_data()
+{
+    QTest::addColumn<bool>("dziennik"); // Ceny.db written before
+    QTest::addColumn<QString>("klucz");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QStringList>("linie");
+    QTest::addColumn<QString>("blad");
+    QTest::newRow("reduced") << true << "5901234123457" << 0
+                             << QStringList{R"({"cena":"12.99","dzien":"2026-11-03"})",
+                                            R"({"cena":"14.49","dzien":"2026-11-20"})",
+                                            R"({"cena":"9.99","dzien":"2026-12-01"})",
+                                            R"({"obnizka":{"cena":"9.99","dzien":"2026-12-01","najnizsza":"12.99","procent":"-23%"}})"}
+                             << QString();
+    QTest::newRow("a rise") << true << "K 2" << 0
+                            << QStringList{R"({"cena":"0.05","dzien":"2026-11-03"})",
+                                           R"({"cena":"1000.00","dzien":"2026-12-01"})", R"({"obnizka":null})"}
+                            << QString();
+    QTest::newRow("one price") << true << "Ż3" << 0
+                               << QStringList{R"({"cena":"7.00","dzien":"2026-11-03"})", R"({"obnizka":null})"}
+                               << QString();
+    QTest::newRow("unknown product") << true << "590" << 1 << QStringList{}
+                                     << "nieznany towar: 590 (brak cen w dzienniku Ceny.db)";
+    QTest::newRow("no log") << false << "5901234123457" << 1 << QStringList{}
+                            << "nieznany towar: 5901234123457 (brak cen w dzienniku Ceny.db)";
+}
+
+// markolin-cli ceny KOD: a product's changes and its reduction as JSON lines, read from the
+// program directory's log, which it never makes.
+void TestCli::cenyTowaru()
+{
+    QFETCH(bool, dziennik);
+    QFETCH(QString, klucz);
+    QFETCH(int, kod);
+    QFETCH(QStringList, linie);
+    QFETCH(QString, blad);
+    ProgramTestowy t;
+    qputenv("MARKOLIN_DIR", t.katalog.path().toUtf8());
+    if (dziennik) {
+        DziennikCen ceny(t.Sciezka(PlikDziennikaCen));
+        const std::vector<std::pair<QDate, std::vector<CenaTowaru>>> dni = {
+            {QDate(2026, 11, 3), {{"5901234123457", 1299}, {"K 2", 5}, {"Ż3", 700}}},
+            {QDate(2026, 11, 20), {{"5901234123457", 1449}}},
+            {QDate(2026, 12, 1), {{"5901234123457", 999}, {"K 2", 100000}, {"Ż3", 700}}},
+        };
+        for (const auto& [dzien, zmiany] : dni)
+            QVERIFY(!ceny.Zapisz(zmiany, dzien));
+    }
+    const WynikCli wynik = WykonajPolecenie({QStringLiteral("ceny"), klucz});
+    qunsetenv("MARKOLIN_DIR");
+    QCOMPARE(wynik.kod, kod);
+    QCOMPARE(wynik.wyjscie.split(u'\n', Qt::SkipEmptyParts), linie);
+    QCOMPARE(wynik.blad, blad);
+    QCOMPARE(QFile::exists(t.Sciezka(PlikDziennikaCen)), dziennik);
+}
+
+void TestCli::pomoc()
+{
+    const WynikCli wynik = WykonajPolecenie({QStringLiteral("--help")});
+    QCOMPARE(wynik.kod, 0);
+    QVERIFY(wynik.blad.isEmpty());
+    QVERIFY2(wynik.wyjscie.contains(QStringLiteral("| ceny KOD")), qPrintable(wynik.wyjscie));
+    QVERIFY(wynik.wyjscie.contains(QStringLiteral("\n  ceny KOD ")));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -112,6 +112,11 @@ void TestPodgladuKroju::tekstyPrzykladow_data()
     QTest::newRow("kod towaru stały") << int(elKod) << "" << "" << false << "5945642585634";
     QTest::newRow("kod paskowy jako tekst") << int(elKodPas) << "" << "" << false << "2800273000432";
     QTest::newRow("jednostka") << int(elJedn) << "szt" << "" << false << "szt";
+    // A fixed text shows a sample reduction in place of its placeholders.
+    QTest::newRow("napis z najniższą ceną") << int(elNapis1) << "" << "Najniższa cena z 30 dni: {NAJNIZSZA30}" << false
+                                            << "Najniższa cena z 30 dni: 12,00 zł";
+    QTest::newRow("napis z obniżką") << int(elNapis4) << "" << "{OBNIZKA%}" << false << "-25%";
+    QTest::newRow("napis stały") << int(elNapis2) << "" << "Cena /" << false << "Cena /";
 }
 
 void TestPodgladuKroju::tekstyPrzykladow()

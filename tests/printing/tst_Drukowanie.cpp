@@ -9,6 +9,7 @@
 #include "printing/Drukowanie.h"
 #include "printing/LinieWydruku.h"
 #include "printing/TRaport.h"
+#include "shopdb/DziennikCen.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,6 +160,10 @@ private slots:
     void anulowanieIBladDrukarki();
     void brakCenowek_data();
     void brakCenowek();
+    void napisyObnizki_data();
+    void napisyObnizki();
+    void obnizkiRazNaZadanie_data();
+    void obnizkiRazNaZadanie();
 };
 
 void TestDrukowania::siatkaKartek_data()
@@ -634,6 +639,94 @@ void TestDrukowania::brakCenowek()
     QCOMPARE(s.t.komunikaty.Teksty(), komunikaty);
     if (bezEtykiet && !komunikaty.isEmpty())
         QCOMPARE(s.t.komunikaty.pokazane.last().wlasciciel.data(), &okno);
+}
+
+// The price log of the program directory with the reductions of products "A-kod" (12,99 zł, then
+// 9,99 zł) and "C-kod" (1 234,50 zł, then 999,00 zł); "B-kod" rose (5,00 zł, then 6,00 zł).
+void ZapiszObnizki(TProgram& p)
+{
+    const QDate dzien(2026, 11, 2);
+    const std::vector<CenaTowaru> przed = {{"A-kod", 1299}, {"B-kod", 500}, {"C-kod", 123450}};
+    const std::vector<CenaTowaru> po = {{"A-kod", 999}, {"B-kod", 600}, {"C-kod", 99900}};
+    QVERIFY(!p.Ceny.Dziennik().Zapisz(przed, dzien));
+    QVERIFY(!p.Ceny.Dziennik().Zapisz(po, dzien.addDays(10)));
+}
+
+void TestDrukowania::napisyObnizki_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QStringList>("napisy"); // of the labels of ProduktyObnizek
+    // A's fourth label, at the price before its reduction (an old history), shows no reduction.
+    QTest::newRow("lowest price") << "Najniższa cena z 30 dni: {NAJNIZSZA30}"
+                                  << QStringList{"Najniższa cena z 30 dni: 12,99 zł",
+                                                 "Najniższa cena z 30 dni: 1\u00A0234,50 zł"};
+    QTest::newRow("reduction") << "{OBNIZKA%}" << QStringList{"-23%", "-19%"};
+    QTest::newRow("both") << "{OBNIZKA%} (z {NAJNIZSZA30})"
+                          << QStringList{"-23% (z 12,99 zł)", "-19% (z 1\u00A0234,50 zł)"};
+    QTest::newRow("no placeholder") << "Promocja" << QStringList(4, "Promocja");
+    QTest::newRow("other braces") << "{NAJNIZSZA} {OBNIZKA}" << QStringList(4, "{NAJNIZSZA} {OBNIZKA}");
+}
+
+// The labels of A, B, C and of A at its price before the reduction.
+QList<tPLU> ProduktyObnizek()
+{
+    QList<tPLU> produkty{Produkt(QStringLiteral("A"), 1, 1, 9.99), Produkt(QStringLiteral("B"), 1, 1, 6.0),
+                         Produkt(QStringLiteral("C"), 1, 1, 999.0), Produkt(QStringLiteral("A"), 1, 1, 12.99)};
+    return produkty;
+}
+
+// A fixed text with a placeholder shows the product's reduction, and is left out on a product
+// without one; other texts print as they are.
+void TestDrukowania::napisyObnizki()
+{
+    QFETCH(QString, tekst);
+    QFETCH(QStringList, napisy);
+    TKrojCenowki k = Kroj(1, 4, {elNapis2});
+    k.Element(elNapis2).tekst = tekst;
+    Stanowisko s(k);
+    ZapiszObnizki(*s.t.program);
+    for (const tPLU& p : ProduktyObnizek())
+        s.Produkty().Dodaj(p);
+    (void)s.Drukuj();
+    QCOMPARE(Teksty(s.raport.zadania.at(0), k, elNapis2), napisy);
+}
+
+void TestDrukowania::obnizkiRazNaZadanie_data()
+{
+    QTest::addColumn<bool>("widoczny");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("pytania");
+    QTest::newRow("placeholder") << true << "{OBNIZKA%}" << 1;
+    QTest::newRow("no placeholder") << true << "Promocja" << 0;
+    QTest::newRow("placeholder not shown") << false << "{OBNIZKA%}" << 0;
+}
+
+// One question to the price log a job, with the keys of its products; none for a layout that
+// shows no reduction. A job reads the log and never makes one.
+void TestDrukowania::obnizkiRazNaZadanie()
+{
+    QFETCH(bool, widoczny);
+    QFETCH(QString, tekst);
+    QFETCH(int, pytania);
+    TKrojCenowki k = Kroj(2, 2, {elNazwa});
+    k.Element(elNapis1).widoczny = widoczny;
+    k.Element(elNapis1).tekst = tekst;
+    Stanowisko s(k);
+    for (const char* nazwa : {"A", "B", "C"})
+        s.Produkty().Dodaj(Produkt(QString::fromLatin1(nazwa), 3));
+    MagazynyWydruku m = s.t.program->DoWydruku();
+    const SzukajObnizek dziennik = m.obnizki;
+    QList<QStringList> zadane;
+    m.obnizki = [&](std::span<const QString> klucze) {
+        zadane.append(QStringList(klucze.begin(), klucze.end()));
+        return dziennik(klucze);
+    };
+    QCOMPARE(DrukujCenowki(m, s.raport, {.podglad = true, .wgKrojow = false, .numerKroju = 1}).podgladow, 1);
+    QCOMPARE(zadane.size(), pytania);
+    if (pytania > 0)
+        QCOMPARE(zadane.first(), (QStringList{"A-kod", "B-kod", "C-kod"}));
+    QVERIFY(!QFile::exists(s.t.Sciezka(PlikDziennikaCen)));
+    QCOMPARE(Teksty(s.raport.zadania.at(0), k, elNapis1).size(), tekst == u"Promocja" ? 9 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestDrukowania)

@@ -93,7 +93,8 @@ void TestDemo::katalogProgramu()
     const WynikDemo demo = UtworzSklepDemo(katalog.path(), u);
     QVERIFY2(demo.ok, qPrintable(demo.blad));
     QCOMPARE(demo.towary, 2000);
-    QCOMPARE(demo.zmienione + demo.nowe, 80);
+    // 40 changed and 40 new, and the reduced products, printed before at their old prices.
+    QCOMPARE(demo.zmienione + demo.nowe, 80 + demo.obnizki);
 
     KomunikatySkryptowe komunikaty;
     TProgram p(katalog.path(), komunikaty, QLocale(QLocale::Polish));
@@ -111,6 +112,27 @@ void TestDemo::katalogProgramu()
     QVERIFY2(wynik.ok, qPrintable(wynik.blad));
     QCOMPARE(wynik.dodane, demo.zmienione + demo.nowe);
     QVERIFY(komunikaty.pokazane.isEmpty());
+    // The price log agrees with the shop: the load found no change, and the reductions of the
+    // last weeks are there, each below its lowest price, for layout "Promocja" to print.
+    std::vector<QString> klucze;
+    for (const WierszTowaru& w : p.Towary.Wiersze())
+        klucze.push_back(w.KOD);
+    const QHash<QString, Obnizka> obnizki = p.Ceny.Dziennik().Obnizki(klucze);
+    QCOMPARE(obnizki.size(), demo.obnizki);
+    QVERIFY(demo.obnizki > 20);
+    for (const Obnizka& o : obnizki) {
+        QVERIFY(o.cena < o.najnizsza);
+        QVERIFY(o.dzien >= QDate::currentDate().addDays(-20) && o.dzien < QDate::currentDate());
+    }
+    for (const QString& klucz : klucze) {
+        const std::vector<ZmianaCeny> zmiany = p.Ceny.Dziennik().Zmiany(klucz);
+        QVERIFY(!zmiany.empty() && zmiany.back().dzien < QDate::currentDate());
+    }
+    const TKrojCenowki& promocja = p.BazaKrojow.Kroj(NumerKrojuPromocji);
+    QVERIFY(p.BazaKrojow.Aktywny(NumerKrojuPromocji));
+    QCOMPARE(promocja.nazwaKroju, QStringLiteral("Promocja"));
+    QVERIFY(promocja.Element(TRodzajElementu::elNapis2).tekst.contains(QStringLiteral("{NAJNIZSZA30}")));
+    QVERIFY(promocja.Element(TRodzajElementu::elNapis3).tekst.contains(QStringLiteral("{OBNIZKA%}")));
     // Every product got its group's layout: weighed goods the large labels, fruit "Warzywa B5".
     for (int i = 1; i <= p.BazaPLU.LiczbaPLU; ++i) {
         const tPLU& t = p.BazaPLU[i];

@@ -43,6 +43,7 @@ bool Uruchomienie::Start()
 void Uruchomienie::PrzywitajOperatora()
 {
     program_.HasloPolaczenia.MaOperatora();
+    program_.Ceny.Zgloszenie().MaOperatora();
     if (!program_.OpcjeWczytane)
         okna_->formMain->Menu().miKonfiguracja->trigger();
 }

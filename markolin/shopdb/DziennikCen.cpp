@@ -1,0 +1,259 @@
+#include "shopdb/DziennikCen.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+// Days are stored as ISO dates: readable in any SQLite tool, and ordered as text.
+QString Dzien(QDate d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+// Every key's last change.
+std::optional<QString> CzytajOstatnie(QSqlDatabase& baza, QHash<QString, DziennikCen::Ostatnia>& ostatnie)
+{
+    // SQLite gives the row of the MAX() for the other columns of a grouped query.
+    QSqlQuery q(baza);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT klucz, MAX(dzien), grosze FROM zmiany GROUP BY klucz")))
+        return q.lastError().text();
+    ostatnie.clear();
+    while (q.next())
+        ostatnie.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toLongLong()});
+    return std::nullopt;
+}
+
+// The change before `dzien`, if any.
+std::optional<DziennikCen::Ostatnia> ZmianaPrzed(QSqlDatabase& baza, const QString& klucz, const QString& dzien)
+{
+    QSqlQuery q(baza);
+    q.prepare(QStringLiteral(
+        "SELECT dzien, grosze FROM zmiany WHERE klucz = ? AND dzien < ? ORDER BY dzien DESC LIMIT 1"));
+    q.addBindValue(klucz);
+    q.addBindValue(dzien);
+    if (q.exec() && q.next())
+        return DziennikCen::Ostatnia{q.value(0).toString(), q.value(1).toLongLong()};
+    return std::nullopt;
+}
+
+// A counter SQLite changes whenever another connection (another run of the program) committed
+// to the file: while it stays, the last changes read before are still the file's.
+std::optional<qint64> WersjaDanych(QSqlDatabase& baza)
+{
+    QSqlQuery q(baza);
+    if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next())
+        return q.value(0).toLongLong();
+    return std::nullopt;
+}
+
+// New changes, many rows a statement: a first load writes a row for every product.
+constexpr int WierszyNaPolecenie = 300;
+
+QString SqlDodania(size_t wierszy)
+{
+    QString sql = QStringLiteral("INSERT INTO zmiany (klucz, dzien, grosze) VALUES (?, ?, ?)");
+    for (size_t i = 1; i < wierszy; ++i)
+        sql += QStringLiteral(", (?, ?, ?)");
+    return sql;
+}
+
+std::optional<QString> Dodaj(QSqlDatabase& baza, const std::vector<CenaTowaru>& nowe, const QString& dzien)
+{
+    QSqlQuery q(baza);
+    size_t przygotowane = 0; // the rows of the statement prepared in q
+    for (size_t poczatek = 0; poczatek < nowe.size(); poczatek += WierszyNaPolecenie) {
+        const size_t n = std::min<size_t>(WierszyNaPolecenie, nowe.size() - poczatek);
+        if (n != przygotowane && !q.prepare(SqlDodania(n)))
+            return q.lastError().text();
+        przygotowane = n;
+        for (size_t i = 0; i < n; ++i) {
+            const CenaTowaru& c = nowe[poczatek + i];
+            q.bindValue(int(3 * i), c.klucz);
+            q.bindValue(int(3 * i + 1), dzien);
+            q.bindValue(int(3 * i + 2), c.grosze);
+        }
+        if (!q.exec())
+            return q.lastError().text();
+    }
+    return std::nullopt;
+}
+
+std::vector<ZmianaCeny> CzytajZmiany(QSqlQuery& q, const QString& klucz)
+{
+    std::vector<ZmianaCeny> zmiany;
+    q.bindValue(0, klucz);
+    if (!q.exec())
+        return zmiany;
+    while (q.next())
+        zmiany.push_back({QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toLongLong()});
+    return zmiany;
+}
+
+} // namespace
+
+DziennikCen::DziennikCen(QString plik)
+    : plik_(std::move(plik)), polaczenie_(QStringLiteral("markolin-ceny-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
+{
+}
+
+DziennikCen::~DziennikCen()
+{
+    if (!QSqlDatabase::contains(polaczenie_))
+        return;
+    QSqlDatabase::database(polaczenie_, false).close();
+    QSqlDatabase::removeDatabase(polaczenie_);
+}
+
+std::optional<QString> DziennikCen::Otworz()
+{
+    if (QSqlDatabase::contains(polaczenie_) && QSqlDatabase::database(polaczenie_, false).isOpen())
+        return std::nullopt;
+    QSqlDatabase baza = QSqlDatabase::contains(polaczenie_) ? QSqlDatabase::database(polaczenie_, false)
+                                                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), polaczenie_);
+    baza.setDatabaseName(plik_);
+    if (!baza.open())
+        return baza.lastError().text();
+    QSqlQuery q(baza);
+    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS zmiany (klucz TEXT NOT NULL, dzien TEXT NOT NULL, "
+                               "grosze INTEGER NOT NULL, PRIMARY KEY (klucz, dzien)) WITHOUT ROWID"))) {
+        const QString blad = q.lastError().text();
+        baza.close();
+        return blad;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDate dzien)
+{
+    if (const auto blad = Otworz())
+        return blad;
+    QSqlDatabase baza = QSqlDatabase::database(polaczenie_, false);
+    if (const auto blad = CzytajOstatnieGdyZmienione(baza))
+        return blad;
+    // A key read twice in one load (two rows of one code): its last row's price is the day's.
+    QHash<QString, qint64> odczytane;
+    odczytane.reserve(qsizetype(ceny.size()));
+    for (const CenaTowaru& c : ceny)
+        odczytane.insert(c.klucz, c.grosze);
+    const QString dzis = Dzien(dzien);
+    std::vector<CenaTowaru> nowe;  // the first change of the key today
+    std::vector<CenaTowaru> inne;  // a key that changed today already
+    for (auto c = odczytane.cbegin(); c != odczytane.cend(); ++c) {
+        const auto o = ostatnie_.constFind(c.key());
+        if (o != ostatnie_.cend() && o->grosze == c.value())
+            continue;
+        if (o == ostatnie_.cend() || o->dzien < dzis)
+            nowe.push_back({c.key(), c.value()});
+        else if (o->dzien == dzis)
+            inne.push_back({c.key(), c.value()});
+        // A log ahead of the clock (the date set back) is not written into its past.
+    }
+    // In key order a first load's rows go into the file's tree one after the other, which SQLite
+    // does faster than in the order of the shop's query.
+    std::ranges::sort(nowe, {}, &CenaTowaru::klucz);
+    const bool przycinanie = przycieto_ != dzien;
+    if (nowe.empty() && inne.empty() && !przycinanie)
+        return std::nullopt; // nothing to write: no transaction, no wait for the disk
+    if (!baza.transaction())
+        return baza.lastError().text();
+    std::optional<QString> blad = Dodaj(baza, nowe, dzis);
+    if (!blad)
+        blad = ZmienDzisiejsze(baza, inne, dzis);
+    if (!blad && przycinanie) {
+        QSqlQuery przytnij(baza);
+        const QString granica = Dzien(dzien.addDays(-DniDziennikaCen));
+        przytnij.prepare(QStringLiteral("DELETE FROM zmiany WHERE dzien < ? AND EXISTS (SELECT 1 FROM zmiany AS p "
+                                        "WHERE p.klucz = zmiany.klucz AND p.dzien > zmiany.dzien AND p.dzien <= ?)"));
+        przytnij.addBindValue(granica);
+        przytnij.addBindValue(granica);
+        if (!przytnij.exec())
+            blad = przytnij.lastError().text();
+    }
+    if (!blad && !baza.commit())
+        blad = baza.lastError().text();
+    if (blad) {
+        baza.rollback();
+        wersja_.reset(); // the remembered changes may hold what was rolled back
+        return blad;
+    }
+    for (const CenaTowaru& c : nowe)
+        ostatnie_.insert(c.klucz, {dzis, c.grosze});
+    przycieto_ = dzien;
+    return std::nullopt;
+}
+
+std::optional<QString> DziennikCen::CzytajOstatnieGdyZmienione(QSqlDatabase& baza)
+{
+    const std::optional<qint64> wersja = WersjaDanych(baza);
+    if (wersja && wersja == wersja_)
+        return std::nullopt;
+    wersja_.reset();
+    if (const auto blad = CzytajOstatnie(baza, ostatnie_))
+        return blad;
+    wersja_ = wersja;
+    return std::nullopt;
+}
+
+// Keys whose change of today is in the file already: the new price replaces it, and a price
+// back at the one before today is no change at all.
+std::optional<QString> DziennikCen::ZmienDzisiejsze(QSqlDatabase& baza, const std::vector<CenaTowaru>& inne,
+                                                    const QString& dzis)
+{
+    QSqlQuery zmien(baza);
+    QSqlQuery usun(baza);
+    zmien.prepare(QStringLiteral("UPDATE zmiany SET grosze = ? WHERE klucz = ? AND dzien = ?"));
+    usun.prepare(QStringLiteral("DELETE FROM zmiany WHERE klucz = ? AND dzien = ?"));
+    for (const CenaTowaru& c : inne) {
+        const std::optional<Ostatnia> przed = ZmianaPrzed(baza, c.klucz, dzis);
+        QSqlQuery& q = przed && przed->grosze == c.grosze ? usun : zmien;
+        int i = 0;
+        if (&q == &zmien)
+            q.bindValue(i++, c.grosze);
+        q.bindValue(i++, c.klucz);
+        q.bindValue(i, dzis);
+        if (!q.exec())
+            return q.lastError().text();
+        ostatnie_.insert(c.klucz, &q == &usun ? *przed : Ostatnia{dzis, c.grosze});
+    }
+    return std::nullopt;
+}
+
+std::optional<QSqlQuery> DziennikCen::ZapytanieZmian()
+{
+    // Reading makes no file: a program that never loaded from a shop database has no log.
+    const bool otwarta = QSqlDatabase::contains(polaczenie_) && QSqlDatabase::database(polaczenie_, false).isOpen();
+    if (!otwarta && (!QFileInfo::exists(plik_) || Otworz()))
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(polaczenie_, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT dzien, grosze FROM zmiany WHERE klucz = ? ORDER BY dzien")))
+        return std::nullopt;
+    return q;
+}
+
+std::vector<ZmianaCeny> DziennikCen::Zmiany(const QString& klucz)
+{
+    std::optional<QSqlQuery> q = ZapytanieZmian();
+    return q ? CzytajZmiany(*q, klucz) : std::vector<ZmianaCeny>{};
+}
+
+QHash<QString, Obnizka> DziennikCen::Obnizki(std::span<const QString> klucze)
+{
+    QHash<QString, Obnizka> obnizki;
+    std::optional<QSqlQuery> q = ZapytanieZmian();
+    if (!q)
+        return obnizki;
+    // One prepared query for all the keys of a print job.
+    for (const QString& klucz : klucze)
+        if (!obnizki.contains(klucz))
+            if (const std::optional<Obnizka> o = ObliczObnizke(CzytajZmiany(*q, klucz)))
+                obnizki.insert(klucz, *o);
+    return obnizki;
+}
