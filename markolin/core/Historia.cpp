@@ -84,16 +84,28 @@ QString TekstNiezapisanejHistorii(const WynikZapisu& zapis)
     return TekstBleduZapisu(zapis) + QStringLiteral("\r\nWydruk nie został zapisany w historii wydruków.");
 }
 
+namespace {
+
+// Store51 dropped, StoreN becomes StoreN+1. It stops at the first step that fails: a rename
+// refused because its target is still there (a file that could not be removed or moved, open in
+// another program) would otherwise cascade down to Store1, which the new printout then writes over.
+WynikZapisu PrzesunHistorie(const KatalogProgramu& katalog)
+{
+    using namespace Historia;
+    WynikZapisu krok = UsunPlik(katalog.Plik(NazwaPliku(LiczbaPlikow)));
+    for (int n = LiczbaPlikow - 1; n >= 1 && krok; --n)
+        krok = ZmienNazwePliku(katalog.Plik(NazwaPliku(n)), katalog.Plik(NazwaPliku(n + 1)));
+    return krok;
+}
+
+} // namespace
+
 WynikZapisu ZapiszHistorie(Srodowisko& s, const TBazaPLU& produkty)
 {
     using namespace Historia;
     s.dziennik.DopiszLog(QStringLiteral("Start-ZapiszHistorie"));
-    QFile::remove(s.katalog.Plik(NazwaPliku(LiczbaPlikow)));
-    for (int n = LiczbaPlikow - 1; n >= 1; --n) {
-        const QString stary = s.katalog.Plik(NazwaPliku(n));
-        if (QFile::exists(stary))
-            QFile::rename(stary, s.katalog.Plik(NazwaPliku(n + 1)));
-    }
+    if (WynikZapisu przesuniecie = PrzesunHistorie(s.katalog); !przesuniecie)
+        return przesuniecie;
     int ile = 0;
     for (int i = 1; i <= produkty.LiczbaPLU; ++i)
         ile += produkty[i].IloscDoDruku == 1;

@@ -173,6 +173,24 @@ WynikZapisu DopiszDoPliku(const QString& sciezka, const QByteArray& dane)
     return wynik;
 }
 
+WynikZapisu ZmienNazwePliku(const QString& sciezka, const QString& nowa)
+{
+    QFile plik(sciezka);
+    WyczyscBladSystemu();
+    if (plik.exists() && !plik.rename(nowa))
+        return Nieudany(sciezka, plik, QFileDevice::RenameError);
+    return {.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
+}
+
+WynikZapisu UsunPlik(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    WyczyscBladSystemu();
+    if (QFileInfo::exists(sciezka) && !plik.remove())
+        return Nieudany(sciezka, plik, QFileDevice::RemoveError);
+    return {.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
+}
+
 void OdkladanieUszkodzonych::Zapamietaj(const QString& sciezka)
 {
     if (QFileInfo::exists(sciezka))

@@ -35,6 +35,11 @@ WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane);
 // length each time. A failed append is taken back, so the file is left as it was.
 WynikZapisu DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
 
+// A step of a set of files kept in turn (the history): a file renamed (never over another one) or
+// removed, where it is there; a failure says why.
+WynikZapisu ZmienNazwePliku(const QString& sciezka, const QString& nowa);
+WynikZapisu UsunPlik(const QString& sciezka);
+
 // Keeps the store files that could not be read at start. Before such a file is written over,
 // it is set aside as "<name>.uszkodzony" (or "<name>.uszkodzony-2", ...), so nothing the
 // operator had is lost to the defaults.
