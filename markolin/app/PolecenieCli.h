@@ -10,6 +10,9 @@
 //   dump FILE      any store file as JSON with its field names
 //   print (--history FILE | --changed) (--auto | --layout N)   a history, or the changed and new
 //                  products of the shop database, printed on the options' printer
+// The writing commands (all but dump) wait while another process works in their program directory
+// (BlokadaKatalogu), at most MARKOLIN_WAIT seconds (10 minutes without it), and end with exit 1
+// when it is still there.
 struct WynikCli {
     int kod = 0;      // exit code: 0 success
     QString wyjscie;  // standard output
