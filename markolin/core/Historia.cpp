@@ -5,6 +5,7 @@
 #include "core/TBazaPLU.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace Historia {
 
@@ -86,15 +87,26 @@ QString TekstNiezapisanejHistorii(const WynikZapisu& zapis)
 
 namespace {
 
-// Store51 dropped, StoreN becomes StoreN+1. It stops at the first step that fails: a rename
-// refused because its target is still there (a file that could not be removed or moved, open in
-// another program) would otherwise cascade down to Store1, which the new printout then writes over.
+// The files from Store1 up to the first free place move one place up (StoreN becomes StoreN+1);
+// with no place free, Store51 is dropped first. A place that a stopped rotation left empty is so
+// filled, and nothing is dropped while there is room. It stops at the first step that fails: a
+// rename refused because its target is still there (a file that could not be removed or moved,
+// open in another program) would otherwise cascade down to Store1, which the new printout then
+// writes over.
 WynikZapisu PrzesunHistorie(const KatalogProgramu& katalog)
 {
     using namespace Historia;
-    WynikZapisu krok = UsunPlik(katalog.Plik(NazwaPliku(LiczbaPlikow)));
-    for (int n = LiczbaPlikow - 1; n >= 1 && krok; --n)
-        krok = ZmienNazwePliku(katalog.Plik(NazwaPliku(n)), katalog.Plik(NazwaPliku(n + 1)));
+    const auto sciezka = [&katalog](int n) { return katalog.Plik(NazwaPliku(n)); };
+    int wolne = 1;
+    while (wolne <= LiczbaPlikow && QFileInfo::exists(sciezka(wolne)))
+        ++wolne;
+    WynikZapisu krok{};
+    if (wolne > LiczbaPlikow) {
+        wolne = LiczbaPlikow;
+        krok = UsunPlik(sciezka(wolne));
+    }
+    for (int n = wolne - 1; n >= 1 && krok; --n)
+        krok = ZmienNazwePliku(sciezka(n), sciezka(n + 1));
     return krok;
 }
 

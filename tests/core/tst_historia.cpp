@@ -46,6 +46,7 @@ private Q_SLOTS:
     void plikRecznyWczytany();
     void rotacja52Wydrukow();
     void rotacjaWstrzymanaNieNadpisuje();
+    void rotacjaWypelniaLuke();
     void wiecejRekordowNizMiejscWTabeli();
     void brakPlikuZostawiaTabele();
     void bladOdczytuZostawiaTabele_data();
@@ -247,6 +248,23 @@ void TestHistoria::rotacjaWstrzymanaNieNadpisuje()
     QVERIFY(TekstNiezapisanejHistorii(zapis).contains(t.Sciezka(QStringLiteral("Store51.plu"))));
     for (int n = 1; n < Historia::LiczbaPlikow; ++n)
         QCOMPARE(t.Czytaj(Historia::NazwaPliku(n)), QByteArray::number(n));
+}
+
+// A rotation stopped halfway (the program killed) leaves one place empty. The next printout moves
+// only the files below it, so the oldest history is not dropped while there is room.
+void TestHistoria::rotacjaWypelniaLuke()
+{
+    ProgramTestowy t;
+    for (int n = 1; n <= Historia::LiczbaPlikow; ++n)
+        if (n != 10)
+            t.Zapisz(Historia::NazwaPliku(n), QByteArray::number(n));
+    TBazaPLU& tabela = t.program->BazaPLU;
+    tabela.Dodaj(Produkt(QStringLiteral("Nowy"), 1));
+
+    QVERIFY(ZapiszHistorie(t.srodowisko(), tabela));
+    QCOMPARE(TekstW(t.Czytaj(Historia::NazwaPliku(1)), Rekord), QByteArray("Nowy"));
+    for (int n = 2; n <= Historia::LiczbaPlikow; ++n)
+        QCOMPARE(t.Czytaj(Historia::NazwaPliku(n)), QByteArray::number(n <= 10 ? n - 1 : n));
 }
 
 void TestHistoria::wiecejRekordowNizMiejscWTabeli()
