@@ -116,8 +116,6 @@ WynikZapisu ZapiszHistorie(Srodowisko& s, const TBazaPLU& produkty)
 {
     using namespace Historia;
     s.dziennik.DopiszLog(QStringLiteral("Start-ZapiszHistorie"));
-    if (WynikZapisu przesuniecie = PrzesunHistorie(s.katalog); !przesuniecie)
-        return przesuniecie;
     int ile = 0;
     for (int i = 1; i <= produkty.LiczbaPLU; ++i)
         ile += produkty[i].IloscDoDruku == 1;
@@ -131,7 +129,9 @@ WynikZapisu ZapiszHistorie(Srodowisko& s, const TBazaPLU& produkty)
             offset += RozmiarRekordu;
         }
     }
-    return ZapiszPlikAtomowo(s.katalog.Plik(NazwaPliku(1)), dane);
+    // The files move only once the new printout is written whole beside them: a full disk
+    // leaves the history as it was.
+    return ZapiszPlikAtomowo(s.katalog.Plik(NazwaPliku(1)), dane, [&s] { return PrzesunHistorie(s.katalog); });
 }
 
 bool CzytajHistorie(Srodowisko& s, const QString& sciezka, TBazaPLU& produkty)

@@ -133,7 +133,8 @@ std::optional<QByteArray> CzytajReszte(QIODevice& plik, qint64 najwiecej)
     return dane;
 }
 
-WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane)
+WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane,
+                              const std::function<WynikZapisu()>& przedZamiana)
 {
     QSaveFile plik(sciezka);
     WyczyscBladSystemu();
@@ -145,6 +146,10 @@ WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane)
     WyczyscBladSystemu();
     if (plik.write(dane) != dane.size() || !plik.flush())
         return Nieudany(sciezka, plik, QFileDevice::WriteError);
+    if (przedZamiana) {
+        if (WynikZapisu krok = przedZamiana(); !krok)
+            return krok; // the unfinished file is dropped with `plik`
+    }
     WyczyscBladSystemu();
     if (!plik.commit())
         return Nieudany(sciezka, plik,

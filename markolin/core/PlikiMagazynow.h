@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -28,7 +29,11 @@ struct OdczytRekordow {
 // Every file the program writes is written here (or appended by DopiszDoPliku below): a new
 // file beside the old one, renamed over it only after a complete write, so a crash or a full disk never leaves a truncated file. A
 // failure leaves the old file as it was and says why (WynikZapisu).
-WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane);
+// `przedZamiana`, when given, runs once the new file is complete, before it takes the old one's
+// place (the history moves its files there, so that a full disk drops none of them); its failure
+// cancels the write.
+WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane,
+                              const std::function<WynikZapisu()>& przedZamiana = {});
 
 // Files that only grow, a record of what happened (the operation log, the price checkers'
 // transmission logs), get `dane` appended instead: writing them anew would cost their whole

@@ -3,20 +3,9 @@
 // the writing began.
 #include "ZapisyMagazynow.h"
 
-#include "core/Komunikaty.h"
-
 #include <QCoreApplication>
 
 #include <cstdio>
-
-namespace {
-
-class BezOkien final : public Komunikaty {
-public:
-    Odpowiedz Pokaz(const Komunikat& k) override { return k.domyslna; }
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -24,7 +13,7 @@ int main(int argc, char* argv[])
     const QStringList argumenty = aplikacja.arguments();
     if (argumenty.size() != 4)
         return 2;
-    BezOkien komunikaty;
+    KomunikatySkryptowe komunikaty;
     Srodowisko s(argumenty[1], komunikaty);
     const auto magazyn = Magazyn(argumenty[2].toInt());
     std::puts("pisze");

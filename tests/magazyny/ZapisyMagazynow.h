@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KomunikatySkryptowe.h"
 #include "core/Historia.h"
 #include "core/Srodowisko.h"
 #include "core/TBazaGrup.h"
@@ -10,10 +11,14 @@
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/PlikiKrojow.h"
 #include "layouts/TBazaKrojow.h"
+#include "program/Start.h"
+#include "program/TProgram.h"
 #include "schemes/PlikiSchematow.h"
 #include "schemes/TSchemat.h"
 
 #include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
 
 // The stores a crash test writes over and over, through the program's own writers. Write `i` of
 // a store is one of two contents that differ all along the file: a golden file of tests/data
@@ -90,4 +95,61 @@ inline bool ZapiszMagazynNr(Srodowisko& s, Magazyn m, int i)
                == 0;
     }
     return false;
+}
+
+inline QByteArray Czytaj(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+using Pliki = QMap<QString, QByteArray>;
+
+inline void Zapisz(const QString& katalog, const Pliki& pliki)
+{
+    for (auto [nazwa, dane] : pliki.asKeyValueRange()) {
+        QFile plik(katalog + u'/' + nazwa);
+        if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size())
+            qFatal("cannot write %s", qPrintable(nazwa));
+    }
+}
+
+// What write i of a store leaves, written on a directory of its own.
+inline QByteArray PoZapisie(Magazyn m, int i)
+{
+    QTemporaryDir katalog;
+    KomunikatySkryptowe komunikaty;
+    Srodowisko s(katalog.path(), komunikaty);
+    return ZapiszMagazynNr(s, m, i) ? Czytaj(s.katalog.Plik(NazwaMagazynu(m))) : QByteArray();
+}
+
+// A program directory as a start finds it: the factory stores, an empty connection line and the
+// history full, Store<n> the printout "Druk <1-n>".
+inline Pliki KatalogStartu()
+{
+    Pliki pliki;
+    for (Magazyn m : {Magazyn::Opcje, Magazyn::Grupy, Magazyn::Rejestr, Magazyn::Kroje, Magazyn::Zaznaczone,
+                      Magazyn::Schemat})
+        pliki[NazwaMagazynu(m)] = PoZapisie(m, 0);
+    for (int n = 1; n <= Historia::LiczbaPlikow; ++n)
+        pliki[Historia::NazwaPliku(n)] =
+            Historia::Naglowek(false) + Historia::RekordProduktu(ProduktZapisu(QStringLiteral("Druk %1").arg(1 - n), 1));
+    pliki[QStringLiteral("dir_baza.cfg")] = {};
+    return pliki;
+}
+
+// The start reads every store without a box.
+inline QStringList PudelkaStartu(const QString& katalog)
+{
+    KomunikatySkryptowe komunikaty;
+    TProgram program(katalog, komunikaty);
+    WczytajMagazyny(program);
+    Srodowisko& s = program.srodowisko;
+    TBazaPLU tabela;
+    TSchemat schemat;
+    if (QFile::exists(s.katalog.Plik(NazwaMagazynu(Magazyn::Zaznaczone))))
+        WczytajZaznaczone(s, s.katalog.Plik(NazwaMagazynu(Magazyn::Zaznaczone)), tabela, RodzajKlucza::Kod);
+    if (Czytajschemat(s, s.katalog.Plik(NazwaMagazynu(Magazyn::Schemat)), schemat) != 0)
+        komunikaty.Blad(QStringLiteral("schemat nieczytelny"));
+    return komunikaty.Teksty();
 }

@@ -3,17 +3,11 @@
 // the ones it drops; the next start reads every store without a box. zapisuj_magazyn writes each
 // store through the program's writers over and over; markolin-cli init writes the four stores a
 // start reads.
-#include "KomunikatySkryptowe.h"
 #include "ZapisyMagazynow.h"
 
-#include "program/Start.h"
-#include "program/TProgram.h"
-
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -21,47 +15,6 @@ namespace {
 
 constexpr int Rundy = 20;
 const QStringList MagazynyStartu{"Opcje.cfg", "Grupy.cfg", "Rejestr.plu", "Schematy.cfg"};
-
-QByteArray Czytaj(const QString& sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
-using Pliki = QMap<QString, QByteArray>;
-
-void Zapisz(const QString& katalog, const Pliki& pliki)
-{
-    for (auto [nazwa, dane] : pliki.asKeyValueRange()) {
-        QFile plik(katalog + u'/' + nazwa);
-        if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size())
-            qFatal("cannot write %s", qPrintable(nazwa));
-    }
-}
-
-// What write i of a store leaves, written on a directory of its own.
-QByteArray PoZapisie(Magazyn m, int i)
-{
-    QTemporaryDir katalog;
-    KomunikatySkryptowe komunikaty;
-    Srodowisko s(katalog.path(), komunikaty);
-    return ZapiszMagazynNr(s, m, i) ? Czytaj(s.katalog.Plik(NazwaMagazynu(m))) : QByteArray();
-}
-
-// A program directory as a start finds it: the factory stores, an empty connection line and the
-// history full, Store<n> the printout "Druk <1-n>".
-Pliki KatalogStartu()
-{
-    Pliki pliki;
-    for (Magazyn m : {Magazyn::Opcje, Magazyn::Grupy, Magazyn::Rejestr, Magazyn::Kroje, Magazyn::Zaznaczone,
-                      Magazyn::Schemat})
-        pliki[NazwaMagazynu(m)] = PoZapisie(m, 0);
-    for (int n = 1; n <= Historia::LiczbaPlikow; ++n)
-        pliki[Historia::NazwaPliku(n)] =
-            Historia::Naglowek(false) + Historia::RekordProduktu(ProduktZapisu(QStringLiteral("Druk %1").arg(1 - n), 1));
-    pliki[QStringLiteral("dir_baza.cfg")] = {};
-    return pliki;
-}
 
 // The printouts of Store1..Store51, newest first; nullopt for a file missing, -1000 for one that
 // is not one whole printout.
@@ -99,22 +52,6 @@ bool HistoriaCiagla(const QList<std::optional<int>>& numery, int brakow, QString
         if (obecne[j] != obecne[j - 1] - 1)
             return false;
     return true;
-}
-
-// The start reads every store without a box.
-QStringList PudelkaStartu(const QString& katalog)
-{
-    KomunikatySkryptowe komunikaty;
-    TProgram program(katalog, komunikaty);
-    WczytajMagazyny(program);
-    Srodowisko& s = program.srodowisko;
-    TBazaPLU tabela;
-    TSchemat schemat;
-    if (QFile::exists(s.katalog.Plik(NazwaMagazynu(Magazyn::Zaznaczone))))
-        WczytajZaznaczone(s, s.katalog.Plik(NazwaMagazynu(Magazyn::Zaznaczone)), tabela, RodzajKlucza::Kod);
-    if (Czytajschemat(s, s.katalog.Plik(NazwaMagazynu(Magazyn::Schemat)), schemat) != 0)
-        komunikaty.Blad(QStringLiteral("schemat nieczytelny"));
-    return komunikaty.Teksty();
 }
 
 // Kills the process at a random moment up to `doMs` after it said "pisze" (or started, when it
