@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 const QString NazwaPlikuBlokady = QStringLiteral("Markolin.lck");
@@ -49,12 +51,14 @@ int LimitCzekaniaNaKatalog()
 {
     bool ok = false;
     const double sekundy = qEnvironmentVariable("MARKOLIN_WAIT").toDouble(&ok);
-    return ok && sekundy >= 0 ? int(sekundy * 1000) : 10 * 60 * 1000;
+    // At most a day: a longer wait would keep a timer's run from ever being told.
+    return ok && sekundy >= 0 ? int(std::min(sekundy, 24 * 3600.0) * 1000) : 10 * 60 * 1000;
 }
 
 QString TekstZajetegoKatalogu(const QString& katalog)
 {
-    return QStringLiteral("Program już pracuje w tym katalogu: %1.").arg(QDir::toNativeSeparators(katalog));
+    // The path on a line of its own, as in the file error boxes: a box would break it anywhere.
+    return QStringLiteral("Program już pracuje w tym katalogu:\r\n%1").arg(QDir::toNativeSeparators(katalog));
 }
 
 QString TekstCzekania(const QString& katalog, int limitMs)

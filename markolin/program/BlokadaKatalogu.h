@@ -30,7 +30,8 @@ private:
     QLockFile plik_;
 };
 
-// How long an unattended run waits for the directory: MARKOLIN_WAIT seconds, or 10 minutes.
+// How long an unattended run waits for the directory: MARKOLIN_WAIT seconds (at most a day), or
+// 10 minutes.
 [[nodiscard]] int LimitCzekaniaNaKatalog();
 
 // The texts of the lock, for the operator, the log and standard error.
