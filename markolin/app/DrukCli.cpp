@@ -3,6 +3,7 @@
 #include "core/Historia.h"
 #include "printing/Drukowanie.h"
 #include "printing/cele/RaportDrukarki.h"
+#include "program/BlokadaKatalogu.h"
 #include "program/Start.h"
 #include "program/TProgram.h"
 #include "shopdb/WczytywanieTowarow.h"
@@ -87,6 +88,9 @@ WynikCli DrukujCenowkiCli(const QStringList& argumenty)
         return {.kod = 1, .wyjscie = {}, .blad = UzycieDruku};
     KomunikatyKonsoli komunikaty;
     TProgram program(KatalogPlikowProgramu(), komunikaty);
+    BlokadaKatalogu blokada(program.srodowisko.katalog.Sciezka());
+    if (!ZajmijKatalog(program, blokada, false))
+        return Wynik(1, {}, {});
     WczytajMagazyny(program);
     const int n = zlecenie->numerKroju;
     if (!zlecenie->wgKrojow && !program.BazaKrojow.Aktywny(n))

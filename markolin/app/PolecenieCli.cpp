@@ -3,6 +3,7 @@
 #include "CenyCli.h"
 #include "DrukCli.h"
 
+#include "core/Dziennik.h"
 #include "core/Historia.h"
 #include "core/KatalogProgramu.h"
 #include "core/MagazynyJson.h"
@@ -14,6 +15,7 @@
 #include "layouts/KrojeJson.h"
 #include "layouts/KrojeWbudowane.h"
 #include "layouts/TBazaKrojow.h"
+#include "program/BlokadaKatalogu.h"
 #include "schemes/SchematJson.h"
 #include "schemes/TSchemat.h"
 #include "shopdb/WzorceWspolpracy.h"
@@ -73,6 +75,10 @@ WynikCli UtworzPliki(const QString& katalog, bool pelnyKatalog)
 {
     if (!QDir().mkpath(katalog))
         return Blad(QStringLiteral("nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(katalog)));
+    BlokadaKatalogu blokada(katalog);
+    TDziennik dziennik(KatalogProgramu(katalog).Plik(QStringLiteral("Operacje.log")));
+    if (!ZajmijBezOperatora(blokada, dziennik))
+        return {.kod = 1, .wyjscie = {}, .blad = {}};
     QString blad;
     bool ok = Zapisz(katalog, QStringLiteral("Schematy.cfg"), KrojeFabryczne(), blad)
               && Zapisz(katalog, QStringLiteral("Opcje.cfg"), OpcjeFabryczne(), blad);

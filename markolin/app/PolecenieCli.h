@@ -12,6 +12,9 @@
 //                  products of the shop database, printed on the options' printer
 //   ceny KOD       a product's logged prices and its reduction, as JSON lines (CenyCli.h)
 //   --help         the commands, on standard output
+// The writing commands (all but dump) wait while another process works in their program directory
+// (BlokadaKatalogu), at most MARKOLIN_WAIT seconds (10 minutes without it), and end with exit 1
+// when it is still there.
 struct WynikCli {
     int kod = 0;      // exit code: 0 success
     QString wyjscie;  // standard output

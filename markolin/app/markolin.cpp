@@ -2,6 +2,7 @@
 #include "core/SrodowiskoProcesu.h"
 #include "dialogs/okna/KomunikatyOkien.h"
 #include "printing/PamiecWydrukow.h"
+#include "program/BlokadaKatalogu.h"
 #include "program/Start.h"
 #include "program/TProgram.h"
 #include "program/okna/SchematProgramu.h"
@@ -17,11 +18,16 @@ int main(int argc, char* argv[])
     QApplication aplikacja(argc, argv);
     KomunikatyOkien komunikaty;
     TProgram program(KatalogPlikowProgramu(), komunikaty);
+    const QStringList argumenty = aplikacja.arguments().mid(1);
+    // Held to the end of main(), past the register's last write.
+    BlokadaKatalogu blokada(program.srodowisko.katalog.Sciezka());
+    if (!ZajmijKatalog(program, blokada, !NazwaSchematu(argumenty)))
+        return 1;
     WczytajMagazyny(program);
     int wynik = 0;
     bool zOperatorem = false;
     {
-        Uruchomienie uruchomienie(program, aplikacja.arguments().mid(1), WykonajSchematProgramu);
+        Uruchomienie uruchomienie(program, argumenty, WykonajSchematProgramu);
         zOperatorem = uruchomienie.Start();
         if (zOperatorem)
             wynik = aplikacja.exec();

@@ -5,6 +5,7 @@
 #include "core/TBazaPLU.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace Historia {
 
@@ -84,16 +85,37 @@ QString TekstNiezapisanejHistorii(const WynikZapisu& zapis)
     return TekstBleduZapisu(zapis) + QStringLiteral("\r\nWydruk nie został zapisany w historii wydruków.");
 }
 
+namespace {
+
+// The files from Store1 up to the first free place move one place up (StoreN becomes StoreN+1);
+// with no place free, Store51 is dropped first. A place that a stopped rotation left empty is so
+// filled, and nothing is dropped while there is room. It stops at the first step that fails: a
+// rename refused because its target is still there (a file that could not be removed or moved,
+// open in another program) would otherwise cascade down to Store1, which the new printout then
+// writes over.
+WynikZapisu PrzesunHistorie(const KatalogProgramu& katalog)
+{
+    using namespace Historia;
+    const auto sciezka = [&katalog](int n) { return katalog.Plik(NazwaPliku(n)); };
+    int wolne = 1;
+    while (wolne <= LiczbaPlikow && QFileInfo::exists(sciezka(wolne)))
+        ++wolne;
+    WynikZapisu krok{};
+    if (wolne > LiczbaPlikow) {
+        wolne = LiczbaPlikow;
+        krok = UsunPlik(sciezka(wolne));
+    }
+    for (int n = wolne - 1; n >= 1 && krok; --n)
+        krok = ZmienNazwePliku(sciezka(n), sciezka(n + 1));
+    return krok;
+}
+
+} // namespace
+
 WynikZapisu ZapiszHistorie(Srodowisko& s, const TBazaPLU& produkty)
 {
     using namespace Historia;
     s.dziennik.DopiszLog(QStringLiteral("Start-ZapiszHistorie"));
-    QFile::remove(s.katalog.Plik(NazwaPliku(LiczbaPlikow)));
-    for (int n = LiczbaPlikow - 1; n >= 1; --n) {
-        const QString stary = s.katalog.Plik(NazwaPliku(n));
-        if (QFile::exists(stary))
-            QFile::rename(stary, s.katalog.Plik(NazwaPliku(n + 1)));
-    }
     int ile = 0;
     for (int i = 1; i <= produkty.LiczbaPLU; ++i)
         ile += produkty[i].IloscDoDruku == 1;
@@ -107,7 +129,9 @@ WynikZapisu ZapiszHistorie(Srodowisko& s, const TBazaPLU& produkty)
             offset += RozmiarRekordu;
         }
     }
-    return ZapiszPlikAtomowo(s.katalog.Plik(NazwaPliku(1)), dane);
+    // The files move only once the new printout is written whole beside them: a full disk
+    // leaves the history as it was.
+    return ZapiszPlikAtomowo(s.katalog.Plik(NazwaPliku(1)), dane, [&s] { return PrzesunHistorie(s.katalog); });
 }
 
 bool CzytajHistorie(Srodowisko& s, const QString& sciezka, TBazaPLU& produkty)

@@ -31,8 +31,9 @@ void ZapiszProdukt(ZapisRekordu rekord, const tPLU& plu);
 [[nodiscard]] QByteArray Naglowek(bool daneZKompresji);
 } // namespace Historia
 
-// Rotates the files (Store51 dropped, StoreN becomes StoreN+1) and writes Store1 with the
-// products printed with exactly one label. Fails when Store1 could not be written.
+// Writes Store1 with the products printed with exactly one label, the older files moved one place
+// up (StoreN becomes StoreN+1, Store51 dropped when no place is free). Fails when the new file
+// could not be written (the history as it was) or a file could not be moved (none lost).
 WynikZapisu ZapiszHistorie(Srodowisko& srodowisko, const TBazaPLU& produkty);
 // What the operator is told of a printout that could not become the newest history.
 [[nodiscard]] QString TekstNiezapisanejHistorii(const WynikZapisu& zapis);

@@ -133,7 +133,8 @@ std::optional<QByteArray> CzytajReszte(QIODevice& plik, qint64 najwiecej)
     return dane;
 }
 
-WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane)
+WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane,
+                              const std::function<WynikZapisu()>& przedZamiana)
 {
     QSaveFile plik(sciezka);
     WyczyscBladSystemu();
@@ -145,6 +146,10 @@ WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane)
     WyczyscBladSystemu();
     if (plik.write(dane) != dane.size() || !plik.flush())
         return Nieudany(sciezka, plik, QFileDevice::WriteError);
+    if (przedZamiana) {
+        if (WynikZapisu krok = przedZamiana(); !krok)
+            return krok; // the unfinished file is dropped with `plik`
+    }
     WyczyscBladSystemu();
     if (!plik.commit())
         return Nieudany(sciezka, plik,
@@ -171,6 +176,24 @@ WynikZapisu DopiszDoPliku(const QString& sciezka, const QByteArray& dane)
     else
         plik.resize(poczatek);
     return wynik;
+}
+
+WynikZapisu ZmienNazwePliku(const QString& sciezka, const QString& nowa)
+{
+    QFile plik(sciezka);
+    WyczyscBladSystemu();
+    if (plik.exists() && !plik.rename(nowa))
+        return Nieudany(sciezka, plik, QFileDevice::RenameError);
+    return {.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
+}
+
+WynikZapisu UsunPlik(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    WyczyscBladSystemu();
+    if (QFileInfo::exists(sciezka) && !plik.remove())
+        return Nieudany(sciezka, plik, QFileDevice::RemoveError);
+    return {.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
 }
 
 void OdkladanieUszkodzonych::Zapamietaj(const QString& sciezka)

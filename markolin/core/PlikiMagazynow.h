@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -28,12 +29,21 @@ struct OdczytRekordow {
 // Every file the program writes is written here (or appended by DopiszDoPliku below): a new
 // file beside the old one, renamed over it only after a complete write, so a crash or a full disk never leaves a truncated file. A
 // failure leaves the old file as it was and says why (WynikZapisu).
-WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane);
+// `przedZamiana`, when given, runs once the new file is complete, before it takes the old one's
+// place (the history moves its files there, so that a full disk drops none of them); its failure
+// cancels the write.
+WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane,
+                              const std::function<WynikZapisu()>& przedZamiana = {});
 
 // Files that only grow, a record of what happened (the operation log, the price checkers'
 // transmission logs), get `dane` appended instead: writing them anew would cost their whole
 // length each time. A failed append is taken back, so the file is left as it was.
 WynikZapisu DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
+
+// A step of a set of files kept in turn (the history): a file renamed (never over another one) or
+// removed, where it is there; a failure says why.
+WynikZapisu ZmienNazwePliku(const QString& sciezka, const QString& nowa);
+WynikZapisu UsunPlik(const QString& sciezka);
 
 // Keeps the store files that could not be read at start. Before such a file is written over,
 // it is set aside as "<name>.uszkodzony" (or "<name>.uszkodzony-2", ...), so nothing the

@@ -1,6 +1,7 @@
 #include "program/Start.h"
 
 #include "layouts/PlikiKrojow.h"
+#include "program/BlokadaKatalogu.h"
 #include "program/TProgram.h"
 #include "schemes/PlikiSchematow.h"
 #include "shopdb/DirBaza.h"
@@ -9,6 +10,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+bool ZajmijKatalog(TProgram& p, BlokadaKatalogu& blokada, bool zOperatorem)
+{
+    if (!zOperatorem)
+        return ZajmijBezOperatora(blokada, p.srodowisko.dziennik);
+    if (blokada.Zajmij() == BlokadaKatalogu::Wynik::Zajety)
+        return true;
+    p.srodowisko.komunikaty.Blad(TekstZajetegoKatalogu(blokada.Katalog()));
+    return false;
+}
 
 void WczytajMagazyny(TProgram& p)
 {

@@ -7,12 +7,18 @@
 
 #include <optional>
 
+class BlokadaKatalogu;
 class TProgram;
 
 // The start and end of the label program that need no window.
 
 // The program's files live beside the executable, or in MARKOLIN_DIR when it is set.
 [[nodiscard]] QString KatalogPlikowProgramu();
+
+// Takes the program directory for this run, before anything in it is written (the start empties
+// the log first). A window start (zOperatorem) where another process works is told so in a box and
+// gets false; an unattended run waits for the directory (ZajmijBezOperatora).
+[[nodiscard]] bool ZajmijKatalog(TProgram& program, BlokadaKatalogu& blokada, bool zOperatorem);
 
 // Start steps 1-7: empties the log, then reads the layouts, options, groups, register and
 // connection string (each with its numbered box and defaults when unreadable) and clears the

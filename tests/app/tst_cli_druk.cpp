@@ -4,6 +4,7 @@
 #include "DrukCliTestowy.h"
 #include "OdczytPdf.h"
 #include "ProgramTestowy.h"
+#include "TrzymanyKatalog.h"
 
 #include "core/Historia.h"
 #include "core/PlikiMagazynow.h"
@@ -11,6 +12,7 @@
 #include "core/TOpcje.h"
 #include "layouts/KrojeWbudowane.h"
 #include "printing/cele/CeleWydruku.h"
+#include "program/BlokadaKatalogu.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -102,6 +104,8 @@ private slots:
     void odmowy();
     void lokalizacja_data();
     void lokalizacja();
+    void czekanieNaKatalog_data();
+    void czekanieNaKatalog();
 };
 
 // One PDF per layout in use, each with the products of its layout; the register learns the
@@ -223,6 +227,67 @@ void TestDrukuCli::lokalizacja()
     QVERIFY2(tekst.contains(cenaZaKg), qPrintable(tekst));
     QVERIFY2(tekst.contains(QRegularExpression(data)), qPrintable(tekst));
     QCOMPARE(u.bledy, QStringList());
+}
+
+enum class Inny { KonczyWTrakcie, PracujeDluzej, Zabity };
+
+void TestDrukuCli::czekanieNaKatalog_data()
+{
+    QTest::addColumn<Inny>("inny");
+    QTest::addColumn<int>("limitMs");
+    QTest::newRow("inny kończy, gdy druk czeka") << Inny::KonczyWTrakcie << 60000;
+    QTest::newRow("inny pracuje dłużej niż limit") << Inny::PracujeDluzej << 1000;
+    QTest::newRow("inny zginął, jego blokada została") << Inny::Zabity << 60000;
+}
+
+// Another process holds the program directory: the print waits, telling standard error, and goes
+// on once the other one ends or died; after its limit it ends with exit 1, nothing printed or
+// written, the other process's log kept.
+void TestDrukuCli::czekanieNaKatalog()
+{
+    QFETCH(Inny, inny);
+    QFETCH(int, limitMs);
+    KatalogDruku k;
+    const QString katalog = k.t.katalog.path();
+    k.t.Zapisz(QStringLiteral("Operacje.log"), "poprzedni\r\n");
+    const QByteArray rejestr = k.t.Czytaj(QStringLiteral("Rejestr.plu"));
+    TrzymanyKatalog trzymajacy(katalog);
+    QVERIFY(trzymajacy.Trzyma());
+    if (inny == Inny::Zabity)
+        trzymajacy.Zabij();
+
+    QProcess proces;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("MARKOLIN_DIR"), katalog);
+    srodowisko.insert(QStringLiteral("MARKOLIN_WAIT"), QString::number(limitMs / 1000));
+    proces.setProcessEnvironment(srodowisko);
+    proces.start(QStringLiteral(MARKOLIN_CLI), {QStringLiteral("print"), QStringLiteral("--history"),
+                                                k.t.Sciezka(QStringLiteral("Store7.plu")), QStringLiteral("--layout"),
+                                                QStringLiteral("1")});
+    QByteArray bledy;
+    if (inny == Inny::KonczyWTrakcie) {
+        QTRY_VERIFY_WITH_TIMEOUT((bledy += proces.readAllStandardError()).contains("czekam"), 20000);
+        QTest::qWait(300);
+        QCOMPARE(proces.state(), QProcess::Running);
+        QCOMPARE(k.t.Dziennik(), QStringList({"poprzedni", TekstCzekania(katalog, limitMs)}));
+        trzymajacy.Zwolnij();
+    }
+    QVERIFY(proces.waitForFinished(60000));
+    bledy += proces.readAllStandardError();
+    const QStringList pliki = QString::fromUtf8(proces.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+
+    QStringList oczekiwane;
+    if (inny != Inny::Zabity)
+        oczekiwane << QStringLiteral("markolin-cli: ") + TekstCzekania(katalog, limitMs);
+    if (inny == Inny::PracujeDluzej)
+        oczekiwane << QStringLiteral("markolin-cli: ") + TekstKoncaCzekania(katalog, limitMs);
+    QCOMPARE(QString::fromUtf8(bledy).split(u'\n', Qt::SkipEmptyParts), oczekiwane);
+    const bool wydrukowal = inny != Inny::PracujeDluzej;
+    QCOMPARE(proces.exitCode(), wydrukowal ? 0 : 1);
+    QCOMPARE(pliki.size(), wydrukowal ? 1 : 0);
+    QCOMPARE(k.t.Czytaj(QStringLiteral("Rejestr.plu")) != rejestr, wydrukowal);
+    if (!wydrukowal)
+        QCOMPARE(k.t.Dziennik().first(), QStringLiteral("poprzedni"));
 }
 
 QTEST_MAIN(TestDrukuCli)

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void wydrukBezPojedynczychDajePustaTabele();
     void plikRecznyWczytany();
     void rotacja52Wydrukow();
+    void rotacjaWstrzymanaNieNadpisuje();
+    void rotacjaWypelniaLuke();
     void wiecejRekordowNizMiejscWTabeli();
     void brakPlikuZostawiaTabele();
     void bladOdczytuZostawiaTabele_data();
@@ -226,6 +228,43 @@ void TestHistoria::rotacja52Wydrukow()
         QCOMPARE(TekstW(b, Rekord), QStringLiteral("Druk %1").arg(53 - n).toLatin1());
     }
     QVERIFY(!QFile::exists(t.Sciezka(QStringLiteral("Store52.plu"))));
+}
+
+// A history file that cannot be removed (here a folder of its name; on Windows a file another
+// program holds open) stops the rotation at once: the refused renames used to run down to Store1,
+// which the new printout then wrote over, so the newest history before it was lost.
+void TestHistoria::rotacjaWstrzymanaNieNadpisuje()
+{
+    ProgramTestowy t;
+    for (int n = 1; n < Historia::LiczbaPlikow; ++n)
+        t.Zapisz(Historia::NazwaPliku(n), QByteArray::number(n));
+    QVERIFY(QDir().mkpath(t.Sciezka(QStringLiteral("Store51.plu/w środku"))));
+    TBazaPLU& tabela = t.program->BazaPLU;
+    tabela.Dodaj(Produkt(QStringLiteral("Nowy"), 1));
+
+    const WynikZapisu zapis = ZapiszHistorie(t.srodowisko(), tabela);
+    QVERIFY(!zapis);
+    QCOMPARE(zapis.sciezka, t.Sciezka(QStringLiteral("Store51.plu")));
+    QVERIFY(TekstNiezapisanejHistorii(zapis).contains(t.Sciezka(QStringLiteral("Store51.plu"))));
+    for (int n = 1; n < Historia::LiczbaPlikow; ++n)
+        QCOMPARE(t.Czytaj(Historia::NazwaPliku(n)), QByteArray::number(n));
+}
+
+// A rotation stopped halfway (the program killed) leaves one place empty. The next printout moves
+// only the files below it, so the oldest history is not dropped while there is room.
+void TestHistoria::rotacjaWypelniaLuke()
+{
+    ProgramTestowy t;
+    for (int n = 1; n <= Historia::LiczbaPlikow; ++n)
+        if (n != 10)
+            t.Zapisz(Historia::NazwaPliku(n), QByteArray::number(n));
+    TBazaPLU& tabela = t.program->BazaPLU;
+    tabela.Dodaj(Produkt(QStringLiteral("Nowy"), 1));
+
+    QVERIFY(ZapiszHistorie(t.srodowisko(), tabela));
+    QCOMPARE(TekstW(t.Czytaj(Historia::NazwaPliku(1)), Rekord), QByteArray("Nowy"));
+    for (int n = 2; n <= Historia::LiczbaPlikow; ++n)
+        QCOMPARE(t.Czytaj(Historia::NazwaPliku(n)), QByteArray::number(n <= 10 ? n - 1 : n));
 }
 
 void TestHistoria::wiecejRekordowNizMiejscWTabeli()

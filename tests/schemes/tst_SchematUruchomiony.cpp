@@ -8,6 +8,7 @@
 #include "NarzedziaZewnetrzne.h"
 #include "OdczytPdf.h"
 #include "SklepTestowy.h"
+#include "TrzymanyKatalog.h"
 
 #include "core/TBazaGrup.h"
 #include "core/TBazaRejestru.h"
@@ -16,6 +17,7 @@
 #include "layouts/KrojeWbudowane.h"
 #include "printing/cele/CeleWydruku.h"
 #include "printing/cele/DokumentPdf.h"
+#include "program/BlokadaKatalogu.h"
 #include "schemes/TSchemat.h"
 
 #include <QDir>
@@ -154,6 +156,8 @@ private slots:
     void bezMagazynuHasel();
     void rejestrNiezapisanyNaKoniec_data();
     void rejestrNiezapisanyNaKoniec();
+    void katalogZajety_data();
+    void katalogZajety();
 
 private:
     PostgresTestowy pg_;
@@ -277,6 +281,44 @@ void TestSchematuUruchomionego::rejestrNiezapisanyNaKoniec()
     QVERIFY2(p.bledy.contains(tekst), qPrintable(opis));
     QVERIFY2(p.dziennik.contains(QStringLiteral("ZapiszRejestrPlu-") + tekst), qPrintable(opis));
     QCOMPARE(s.sklep.t.Czytaj(QStringLiteral("Rejestr.plu")), rejestr);
+}
+
+void TestSchematuUruchomionego::katalogZajety_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::newRow("markolin RUN=") << QStringLiteral(MARKOLIN_PROGRAM) << QStringList{"RUN=Dzienny sklep"};
+    QTest::newRow("markolin-cli print --changed")
+        << QStringLiteral(MARKOLIN_CLI) << QStringList{"print", "--changed", "--auto"};
+}
+
+// The main window works in the directory past the run's limit: the run waits, then ends with 1,
+// having printed and written nothing, and the log of the other process keeps what it wrote.
+void TestSchematuUruchomionego::katalogZajety()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, argumenty);
+    SklepZeSchematem s;
+    QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
+    ProgramTestowy& t = s.sklep.t;
+    t.Zapisz(QStringLiteral("Operacje.log"), "okno\r\n");
+    const QByteArray rejestr = t.Czytaj(QStringLiteral("Rejestr.plu"));
+    const TrzymanyKatalog okno(t.katalog.path());
+    QVERIFY(okno.Trzyma());
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    srodowisko.insert(QStringLiteral("MARKOLIN_WAIT"), QStringLiteral("1"));
+
+    const Przebieg p = s.Uruchom(program, argumenty, srodowisko);
+    const QString opis = p.dziennik.join(u'\n') + QStringLiteral("\nstderr:\n") + p.bledy;
+    QVERIFY2(p.zakonczony, qPrintable(opis));
+    QCOMPARE(p.kod, 1);
+    QVERIFY(p.pdf.isEmpty());
+    const QString nazwa = QFileInfo(program).fileName();
+    const QStringList linie{TekstCzekania(t.katalog.path(), 1000), TekstKoncaCzekania(t.katalog.path(), 1000)};
+    QCOMPARE(p.bledy.split(u'\n', Qt::SkipEmptyParts), QStringList({nazwa + ": " + linie[0], nazwa + ": " + linie[1]}));
+    QCOMPARE(p.dziennik, QStringList({"okno", linie[0], linie[1]}));
+    QCOMPARE(t.Czytaj(QStringLiteral("Rejestr.plu")), rejestr);
 }
 
 QTEST_GUILESS_MAIN(TestSchematuUruchomionego)
