@@ -1,5 +1,5 @@
-// Grupy.cfg: the groups, read, written back and read again; then what the groups window does
-// with a loaded table (compaction, both sorts, a look-up).
+// Grupy.cfg: the groups, read, written back and read again; then what a product load does with
+// the table: compaction, the sort by name, and the look-up that relies on that sort.
 #include "Wspolne.h"
 
 #include "core/TBazaGrup.h"
@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     Fuzz::Sprawdz(TBazaGrup::ZBajtow(zapisane).Bajty() == zapisane, "grupy po zapisie i odczycie");
 
     grupy.KompaktujGrupy();
-    grupy.SortujGrupyIlosc();
     grupy.SortujGrupyNazwa();
     if (grupy.LiczbaGrup > 0)
         Fuzz::Sprawdz(grupy.SzukajGrupy(grupy[1].NazwaGrupy) >= 1, "grupa znaleziona po nazwie");
