@@ -28,6 +28,11 @@ struct Pole {
     T R::*pole;
     int dlugosc = 0; // string[N]: N; other types: unused
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17, the fuzz build's).
+template <typename R, typename T>
+Pole(const char*, qsizetype, T R::*) -> Pole<R, T>;
+template <typename R, typename T>
+Pole(const char*, qsizetype, T R::*, int) -> Pole<R, T>;
 
 // A fixed run of sub-records (the options' list columns): element i starts at
 // offset + i * krok and is read by the sub-record's own table; in JSON an array.
@@ -39,6 +44,8 @@ struct Tablica {
     std::array<E, N> R::*pole;
     PolaE pola;
 };
+template <typename R, typename E, std::size_t N, typename PolaE>
+Tablica(const char*, qsizetype, qsizetype, std::array<E, N> R::*, PolaE) -> Tablica<R, E, N, PolaE>;
 
 // Whether every field of `pola` lies inside a record of `rozmiar` bytes and no two fields share
 // a byte (the sub-records of a Tablica checked likewise inside their own step). Each table

@@ -11,8 +11,11 @@
 #include <QFileInfo>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace Sprawdzarki {
 namespace {
@@ -121,8 +124,10 @@ TSprawdzarka CzytajKonfigSprawdzarki(const QString& linia)
     }
 
     const QStringList pola = reszta.split(u'\t');
+    // A slot is addressed by a register entry's NumerSprawdzarki (0..65535): a damaged count
+    // must not have a reset write hundreds of millions of lines.
     if (pola.size() > 7)
-        s.LiczbaMiejsc = LiczbaLubDomyslna(pola[7], 0);
+        s.LiczbaMiejsc = std::clamp(LiczbaLubDomyslna(pola[7], 0), 0, int(std::numeric_limits<std::uint16_t>::max()));
     return s;
 }
 

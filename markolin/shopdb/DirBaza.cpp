@@ -33,7 +33,12 @@ bool CzytajDirBaza(Srodowisko& s, HasloBazy& hasla, TCiagPolaczenia& ciag)
     }
     QByteArray linia = plik.readLine();
     plik.close();
-    while (linia.endsWith('\n') || linia.endsWith('\r'))
+    // The line ends at its first CR or LF: the writer drops both, so a CR inside the value would
+    // otherwise make the string written back differ from the one read.
+    const qsizetype koniec = linia.indexOf('\r');
+    if (koniec >= 0)
+        linia.truncate(koniec);
+    while (linia.endsWith('\n'))
         linia.chop(1);
     const TCiagPolaczenia zapisany(Tekst::Z1250(linia));
     ciag = zapisany.BezHaslaZCiagu();

@@ -41,6 +41,11 @@ void TestSprawdzarek::konfig_data()
     QTest::newRow("prędkość nie liczbą") << "$4\tCOM1:szybko:\t\t\t\t\t\t\t\t12" << 4 << 9600 << 0;
     QTest::newRow("bez COM") << "$5\tLPT1\t1\t2\t3\t4\t5\t6\t99" << 5 << 9600 << 99;
     QTest::newRow("pusta") << "" << 1 << 9600 << 0;
+    // A slot's number is a register entry's NumerSprawdzarki (0..65535): a damaged count would
+    // have a reset write hundreds of millions of lines.
+    QTest::newRow("miejsc ponad numery rejestru") << "$3\tCOM2:19200:N\t1\t2\t3\t4\t5\t6\t754123457" << 3 << 19200
+                                                  << 65535;
+    QTest::newRow("miejsc ujemnie") << "$3\tCOM2:19200:N\t1\t2\t3\t4\t5\t6\t-20" << 3 << 19200 << 0;
 }
 
 void TestSprawdzarek::konfig()

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void przelozenie_data();
     void przelozenie();
     void dirBazaPrzenosiHaslo_data();
+    void dirBazaKoniecLinii_data();
+    void dirBazaKoniecLinii();
     void dirBazaPrzenosiHaslo();
     void dirBazaHasloZKluczemWTresci();
     void hasloBezSejfu();
@@ -262,6 +264,34 @@ void TestPolaczenie::dirBazaPrzenosiHaslo()
         // The file keeps the only copy of the password there is.
         QCOMPARE(t.Czytaj(QStringLiteral("dir_baza.cfg")), stary);
     }
+}
+
+void TestPolaczenie::dirBazaKoniecLinii_data()
+{
+    QTest::addColumn<QByteArray>("koniec");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR alone") << QByteArray("\r");
+    QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+}
+
+// The line ends at its first CR or LF, as the writer (which drops them) sees a line: the string
+// read is the one written back when the password moves to the store, and reads the same again.
+void TestPolaczenie::dirBazaKoniecLinii()
+{
+    QFETCH(QByteArray, koniec);
+    ProgramTestowy t;
+    t.Zapisz(QStringLiteral("dir_baza.cfg"),
+             "Provider=SQLOLEDB.1;User ID=sa;Password=tajne;Data Source=KASA" + koniec + "druga linia\r\n");
+    HasloBazy hasla(t.komunikaty, std::make_unique<SejfWPamieci>());
+    TCiagPolaczenia ciag;
+    QVERIFY(CzytajDirBaza(t.srodowisko(), hasla, ciag));
+    const QString bezHasla = QStringLiteral("Provider=SQLOLEDB.1;User ID=sa;Password=;Data Source=KASA");
+    QCOMPARE(ciag, bezHasla);
+    QCOMPARE(t.Czytaj(QStringLiteral("dir_baza.cfg")), Tekst::Do1250(bezHasla) + "\r\n");
+    TCiagPolaczenia ponownie;
+    QVERIFY(CzytajDirBaza(t.srodowisko(), hasla, ponownie));
+    QCOMPARE(ponownie, ciag);
 }
 
 // A password that holds the text of another key ("Data Source=") is stored under the name the
