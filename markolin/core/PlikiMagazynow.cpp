@@ -80,6 +80,11 @@ int KodKroku(const QString& sciezka, QFileDevice::FileError krok)
     return QFileInfo(sciezka).absoluteDir().exists() ? KodIO::ZabronionyDostep : KodIO::NieZnalezionoSciezki;
 }
 
+WynikZapisu Udany(const QString& sciezka)
+{
+    return {.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
+}
+
 // Called right after the failed step, before anything else can overwrite the system's code.
 WynikZapisu Nieudany(const QString& sciezka, const QFileDevice& plik, QFileDevice::FileError krok)
 {
@@ -154,7 +159,7 @@ WynikZapisu ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& dane,
     if (!plik.commit())
         return Nieudany(sciezka, plik,
                         plik.error() == QFileDevice::RenameError ? QFileDevice::RenameError : QFileDevice::WriteError);
-    return {.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
+    return Udany(sciezka);
 }
 
 WynikZapisu DopiszDoPliku(const QString& sciezka, const QByteArray& dane)
@@ -168,7 +173,7 @@ WynikZapisu DopiszDoPliku(const QString& sciezka, const QByteArray& dane)
     const qint64 poczatek = plik.size();
     WyczyscBladSystemu();
     if (plik.write(dane) == dane.size())
-        return {.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
+        return Udany(sciezka);
     WynikZapisu wynik = Nieudany(sciezka, plik, QFileDevice::WriteError);
     // What went in is taken back: the file ends with a whole entry, as before.
     if (nowy)
@@ -184,7 +189,7 @@ WynikZapisu ZmienNazwePliku(const QString& sciezka, const QString& nowa)
     WyczyscBladSystemu();
     if (plik.exists() && !plik.rename(nowa))
         return Nieudany(sciezka, plik, QFileDevice::RenameError);
-    return {.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
+    return Udany(sciezka);
 }
 
 WynikZapisu UsunPlik(const QString& sciezka)
@@ -193,7 +198,7 @@ WynikZapisu UsunPlik(const QString& sciezka)
     WyczyscBladSystemu();
     if (QFileInfo::exists(sciezka) && !plik.remove())
         return Nieudany(sciezka, plik, QFileDevice::RemoveError);
-    return {.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
+    return Udany(sciezka);
 }
 
 void OdkladanieUszkodzonych::Zapamietaj(const QString& sciezka)
@@ -204,16 +209,13 @@ void OdkladanieUszkodzonych::Zapamietaj(const QString& sciezka)
 
 WynikZapisu OdkladanieUszkodzonych::OdlozPrzedZapisem(const QString& sciezka)
 {
-    const WynikZapisu odlozony{.sciezka = sciezka, .blad = QFileDevice::NoError, .kod = 0, .opis = {}};
     if (!nieczytelne_.contains(sciezka))
-        return odlozony;
+        return Udany(sciezka);
     QString cel = sciezka + QStringLiteral(".uszkodzony");
     for (int n = 2; QFileInfo::exists(cel); ++n)
         cel = sciezka + QStringLiteral(".uszkodzony-%1").arg(n);
-    QFile plik(sciezka);
-    WyczyscBladSystemu();
-    if (plik.exists() && !plik.rename(cel))
-        return Nieudany(sciezka, plik, QFileDevice::RenameError);
-    nieczytelne_.remove(sciezka);
+    WynikZapisu odlozony = ZmienNazwePliku(sciezka, cel);
+    if (odlozony)
+        nieczytelne_.remove(sciezka);
     return odlozony;
 }
