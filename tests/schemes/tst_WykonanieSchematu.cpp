@@ -129,6 +129,23 @@ void TestWykonaniaSchematu::kroki()
         QVERIFY(dziennik.contains(QStringLiteral("Krok-1...Wszystkie")));
 }
 
+namespace {
+
+// Euro prices with yesterday's rate 4,3 and the scheme "Euro", which loads nothing and opens
+// the standard window.
+void PrzygotujSchematEuro(SklepSchematu& s, QDate dzis)
+{
+    s.program().Opcje.Cena3WEuro = true;
+    s.program().Opcje.KursEuro = 4.3;
+    s.program().Opcje.DataKursuEuro = DzienOpcji(dzis.addDays(-1));
+    TSchemat schemat;
+    schemat.Krok1 = TKrok1::NiePobieraj;
+    schemat.Krok2 = TKrok2::OknoStandardowe;
+    s.ZapiszSchemat(QStringLiteral("Euro"), schemat);
+}
+
+} // namespace
+
 // The rate is asked on the first run of a day and written with its day, so the next run of the
 // day (a new program reading Opcje.cfg) does not ask; the next day asks again; a cancelled
 // question changes nothing.
@@ -137,14 +154,8 @@ void TestWykonaniaSchematu::kursEuroRazDziennie()
     SklepSchematu s;
     QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
     const QDate dzis(2024, 11, 20);
-    s.program().Opcje.Cena3WEuro = true;
-    s.program().Opcje.KursEuro = 4.3;
-    s.program().Opcje.DataKursuEuro = DzienOpcji(dzis.addDays(-1));
+    PrzygotujSchematEuro(s, dzis);
     QVERIFY(ZapiszOpcje(s.program().srodowisko, s.program().Opcje));
-    TSchemat schemat;
-    schemat.Krok1 = TKrok1::NiePobieraj;
-    schemat.Krok2 = TKrok2::OknoStandardowe;
-    s.ZapiszSchemat(QStringLiteral("Euro"), schemat);
 
     const auto uruchom = [&](QDate dzien, std::optional<double> odpowiedz) {
         s.program().OpcjeWczytane = CzytajOpcje(s.program().srodowisko, s.program().Opcje);
@@ -174,13 +185,7 @@ void TestWykonaniaSchematu::kursEuroBezZapisuOpcji()
     SklepSchematu s;
     QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
     const QDate dzis(2024, 11, 20);
-    s.program().Opcje.Cena3WEuro = true;
-    s.program().Opcje.KursEuro = 4.3;
-    s.program().Opcje.DataKursuEuro = DzienOpcji(dzis.addDays(-1));
-    TSchemat schemat;
-    schemat.Krok1 = TKrok1::NiePobieraj;
-    schemat.Krok2 = TKrok2::OknoStandardowe;
-    s.ZapiszSchemat(QStringLiteral("Euro"), schemat);
+    PrzygotujSchematEuro(s, dzis);
     const QString opcje = s.t().Sciezka(QStringLiteral("Opcje.cfg"));
     QFile::remove(opcje);
     QVERIFY(QDir().mkpath(opcje + QStringLiteral("/w")));
