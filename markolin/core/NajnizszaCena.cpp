@@ -1,6 +1,7 @@
 #include "core/NajnizszaCena.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 std::optional<Obnizka> ObliczObnizke(std::span<const ZmianaCeny> zmiany)
@@ -18,6 +19,11 @@ std::optional<Obnizka> ObliczObnizke(std::span<const ZmianaCeny> zmiany)
         if (zmiany[i + 1].dzien > poczatek)
             najnizsza = std::min(najnizsza, zmiany[i].grosze);
     return Obnizka{ostatnia.dzien, ostatnia.grosze, najnizsza};
+}
+
+bool ObnizkaCeny(const Obnizka& obnizka, double cena1)
+{
+    return std::isfinite(cena1) && std::llround(cena1 * 100.0) == obnizka.cena;
 }
 
 QString TekstObnizki(const Obnizka& o)

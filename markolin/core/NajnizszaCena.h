@@ -37,6 +37,11 @@ struct Obnizka {
 // The answer stays the same for as long as the reduced price lasts.
 [[nodiscard]] std::optional<Obnizka> ObliczObnizke(std::span<const ZmianaCeny> zmiany);
 
+// Whether a reduction is the one of a product whose price 1 is now `cena1` (złote): a reduction
+// shows only beside the reduced price itself, not beside an old price printed again or a price
+// changed in the shop since the log last saw it.
+[[nodiscard]] bool ObnizkaCeny(const Obnizka& obnizka, double cena1);
+
 // The reductions of the given product keys, from the price log; keys without one are not in the
 // answer.
 using SzukajObnizek = std::function<QHash<QString, Obnizka>(std::span<const QString> klucze)>;

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <array>
 
 namespace TekstyElementow {
 
@@ -23,6 +24,23 @@ QString Grosze(double cena, const QLocale& locale)
 QString JednostkaNormatywna(const QString& jednostkaCala)
 {
     return jednostkaCala.isEmpty() ? QStringLiteral("(kg/L)") : jednostkaCala;
+}
+
+bool JednostkaMiary(const QString& jednostkaCala)
+{
+    static constexpr std::array<QStringView, 20> Miary = {
+        u"kg", u"dag", u"dkg", u"g",  u"mg", u"t",  u"l",  u"ml", u"cl",  u"dl",
+        u"hl", u"m",   u"cm",  u"mm", u"km", u"mb", u"m2", u"cm2", u"m3", u"cm3"};
+    // The unit after an optional amount ("100 g", "0,5l"), without a closing dot ("kg.").
+    QString jednostka = jednostkaCala.trimmed().toLower();
+    const auto liczba = std::find_if(jednostka.cbegin(), jednostka.cend(), [](QChar c) {
+        return !(c.isDigit() || c.isSpace() || c == u',' || c == u'.');
+    });
+    jednostka.remove(0, liczba - jednostka.cbegin());
+    if (jednostka.endsWith(u'.'))
+        jednostka.chop(1);
+    jednostka.replace(QChar(0x00B2), u'2').replace(QChar(0x00B3), u'3');
+    return std::ranges::find(Miary, QStringView(jednostka)) != Miary.end();
 }
 
 // The unit follows the formatted number: it is the product's text, never read as a pattern.

@@ -21,6 +21,10 @@ namespace TekstyElementow {
 // The unit a unit price or a net content is given in: the product's normative unit, or
 // "(kg/L)" when it has none.
 [[nodiscard]] QString JednostkaNormatywna(const QString& jednostkaCala);
+// Whether a normative unit is a measure (of mass, volume, length or area: "kg", "100 g", "l",
+// "ml", "m", "m2", "m²", "mb" ...), for which a label owes the unit price; "szt", "op" and an
+// empty unit are not.
+[[nodiscard]] bool JednostkaMiary(const QString& jednostkaCala);
 // The unit price in form `nrFormatu` 0..4 ("12,50", "12,50 zł", "12,50 zł/kg", "12,50 zł za 1: kg",
 // "Cena z 1kg: 12,50 zł"); empty for any other form.
 [[nodiscard]] QString CenaZaJednostke(int nrFormatu, double cena, const QString& jednostka, const QLocale& locale);

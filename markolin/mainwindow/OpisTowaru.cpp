@@ -4,6 +4,7 @@
 #include "core/TBazaPLU.h"
 #include "core/TOpcje.h"
 #include "layouts/TBazaKrojow.h"
+#include "mainwindow/TekstyHistoriiCen.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 
 #include <cmath>
@@ -31,7 +32,8 @@ QString TekstCeny3(double cena, const TOpcje& opcje, const QLocale& locale)
 
 } // namespace
 
-OpisTowaru OpiszTowar(const tPLU& p, const TBazaKrojow& kroje, const TOpcje& opcje, const QLocale& locale)
+OpisTowaru OpiszTowar(const tPLU& p, const TBazaKrojow& kroje, const TOpcje& opcje, const QLocale& locale,
+                      const std::optional<Obnizka>& obnizka)
 {
     using namespace TekstyOknaGlownego;
     OpisTowaru o;
@@ -47,5 +49,8 @@ OpisTowaru OpiszTowar(const tPLU& p, const TBazaKrojow& kroje, const TOpcje& opc
     o.iloscDoDruku = FormatujLiczbe(WzorzecIlosci, p.IloscDoDruku, locale);
     o.opis1 = p.Opis1;
     o.opis2 = p.Opis2;
+    if (obnizka && ObnizkaCeny(*obnizka, p.Cena1))
+        o.najnizsza30 = TekstyHistoriiCen::Najnizsza30Dni(
+            FormatujLiczbe(WzorzecCeny, double(obnizka->najnizsza) / 100.0, locale));
     return o;
 }

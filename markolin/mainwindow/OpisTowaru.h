@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/NajnizszaCena.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -25,9 +27,12 @@ struct OpisTowaru {
     QString iloscDoDruku;
     QString opis1;
     QString opis2;
+    // "Najniższa cena z 30 dni: 12,00 zł" while the product is at its reduced price; empty otherwise.
+    QString najnizsza30;
 };
 
 // Price 3 is divided by KursEuro only when the rate is a usable positive number; otherwise the
-// euro price cannot be known and the panel shows "- EUR".
+// euro price cannot be known and the panel shows "- EUR". `obnizka`: the product's reduction
+// from the price log, shown only beside the reduced price itself (ObnizkaCeny).
 [[nodiscard]] OpisTowaru OpiszTowar(const tPLU& produkt, const TBazaKrojow& kroje, const TOpcje& opcje,
-                                    const QLocale& locale);
+                                    const QLocale& locale, const std::optional<Obnizka>& obnizka = std::nullopt);

@@ -6,6 +6,7 @@
 #include "core/TBazaRejestru.h"
 #include "core/TOpcje.h"
 #include "layouts/TBazaKrojow.h"
+#include "layouts/TekstyElementow.h"
 #include "printing/EtykietyWydruku.h"
 #include "printing/TRaport.h"
 
@@ -46,6 +47,30 @@ QString TekstBezKursuEuro(const QString& nazwaKroju)
         .arg(nazwaKroju);
 }
 
+// Names at most this many products in the warning about labels without a unit price.
+constexpr int NazwBezCenyJednostkowej = 5;
+
+// The labels of a job whose layout prints the unit price but whose product is sold by a measure
+// and has no net content: the unit price cannot be computed, and the label goes without it.
+struct BezCenyJednostkowej {
+    qint64 etykiet = 0;
+    int produktow = 0;
+    QStringList nazwy; // the first NazwBezCenyJednostkowej
+};
+
+QString TekstBezCenyJednostkowej(const QString& nazwaKroju, const BezCenyJednostkowej& b)
+{
+    QString tekst = QStringLiteral("Liczba etykiet bez ceny za jednostkę miary (krój \"%1\"): %2.\r\n"
+                                   "Te towary mają jednostkę miary, ale gramaturę 0, więc ich ceny za jednostkę "
+                                   "nie można obliczyć:")
+                        .arg(nazwaKroju, QString::number(b.etykiet));
+    for (const QString& nazwa : b.nazwy)
+        tekst += QStringLiteral("\r\n- ") + nazwa;
+    if (b.produktow > b.nazwy.size())
+        tekst += QStringLiteral("\r\n- ...");
+    return tekst;
+}
+
 bool Wybrany(const tPLU& p, int numerKroju)
 {
     return p.IloscDoDruku >= 1 && (numerKroju == 0 || p.Kroj == numerKroju);
@@ -58,6 +83,39 @@ qint64 LiczbaEtykiet(const TBazaPLU& produkty, int numerKroju)
         if (Wybrany(produkty[i], numerKroju))
             suma += produkty[i].IloscDoDruku;
     return suma;
+}
+
+BezCenyJednostkowej EtykietyBezCenyJednostkowej(const TBazaPLU& produkty, const TKrojCenowki& kroj, int numerKroju)
+{
+    BezCenyJednostkowej b;
+    if (!kroj.Element(TRodzajElementu::elCenaZaKilo).widoczny)
+        return b;
+    for (int i = 1; i <= produkty.LiczbaPLU; ++i) {
+        const tPLU& p = produkty[i];
+        if (!Wybrany(p, numerKroju) || p.Gramatura > 0 || p.Cena4 > 0 || !TekstyElementow::JednostkaMiary(p.JednostkaCala))
+            continue;
+        b.etykiet += p.IloscDoDruku;
+        if (++b.produktow <= NazwBezCenyJednostkowej)
+            b.nazwy.append(p.Nazwa.trimmed());
+    }
+    return b;
+}
+
+// Labels without a unit price are said before the job: the operator may stop it; a run without
+// one (markolin-cli, a scheme without confirmation) writes it to the log and standard error and
+// goes on.
+bool DrukowacBezCenyJednostkowej(Srodowisko& s, const MagazynyWydruku& m, const TKrojCenowki& kroj, int numerKroju,
+                                 const UstawieniaDrukowania& ustawienia)
+{
+    const BezCenyJednostkowej b = EtykietyBezCenyJednostkowej(m.produkty, kroj, numerKroju);
+    if (b.etykiet == 0)
+        return true;
+    const QString tekst = TekstBezCenyJednostkowej(kroj.nazwaKroju, b);
+    if (!ustawienia.pytania) {
+        PowiadomBezOperatora(s.dziennik, tekst);
+        return true;
+    }
+    return s.komunikaty.PytanieDomyslnieNie(tekst + QStringLiteral("\r\n\r\nCzy drukować mimo to?"), ustawienia.okno);
 }
 
 bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObject* okno)
@@ -173,6 +231,8 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
         return Nieudane(s, TekstPustejKartki(kroj));
     if (!KrojWZakresie(kroj))
         return Nieudane(s, TekstKrojuPozaZakresem(kroj.nazwaKroju));
+    if (!DrukowacBezCenyJednostkowej(s, m, kroj, numerKroju, ustawienia))
+        return WynikZadania::Pominiete;
     const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
     const qint64 kartki = (suma + naKartce - 1) / naKartce;
     if (ustawienia.pytania

@@ -105,12 +105,10 @@ void EtykietyWydruku::Zapisz(const tPLU& p, int strona, int x0, int y0)
         ZapiszTekst(elOpis2, strona, x0, y0, p.Opis2);
 }
 
-// Only beside the reduced price itself: a label with another price 1 (an old history printed
-// again, a price changed in the shop since the log last saw it) shows no reduction.
 const Obnizka* EtykietyWydruku::ObnizkaEtykiety(const tPLU& p) const
 {
     const auto obnizka = obnizki_.constFind(KluczObnizki(p, opcje_));
-    if (obnizka == obnizki_.cend() || !std::isfinite(p.Cena1) || std::llround(p.Cena1 * 100.0) != obnizka->cena)
+    if (obnizka == obnizki_.cend() || !ObnizkaCeny(*obnizka, p.Cena1))
         return nullptr;
     return &*obnizka;
 }

@@ -36,7 +36,8 @@ tPLU Produkt(int i)
 
 class KatalogDruku {
 public:
-    KatalogDruku()
+    // `zmiana` changes the products of the history.
+    explicit KatalogDruku(const std::function<void(tPLU&, int)>& zmiana = {})
     {
         TBazaKrojow kroje;
         UstawKrojeDomyslne(kroje);
@@ -49,8 +50,12 @@ public:
         t.Zapisz(QStringLiteral("Rejestr.plu"), TBazaRejestru().Bajty());
         t.Zapisz(QStringLiteral("dir_baza.cfg"), QByteArray());
         QByteArray historia = Historia::Naglowek(false);
-        for (int i = 0; i < Produktow; ++i)
-            historia += Historia::RekordProduktu(Produkt(i));
+        for (int i = 0; i < Produktow; ++i) {
+            tPLU p = Produkt(i);
+            if (zmiana)
+                zmiana(p, i);
+            historia += Historia::RekordProduktu(p);
+        }
         t.Zapisz(QStringLiteral("Store7.plu"), historia);
     }
 
@@ -106,6 +111,7 @@ private slots:
     void lokalizacja();
     void czekanieNaKatalog_data();
     void czekanieNaKatalog();
+    void bezCenyJednostkowej();
 };
 
 // One PDF per layout in use, each with the products of its layout; the register learns the
@@ -288,6 +294,31 @@ void TestDrukuCli::czekanieNaKatalog()
     QCOMPARE(k.t.Czytaj(QStringLiteral("Rejestr.plu")) != rejestr, wydrukowal);
     if (!wydrukowal)
         QCOMPARE(k.t.Dziennik().first(), QStringLiteral("poprzedni"));
+}
+
+// Products sold by the kilogram without a net content, on a layout that prints the unit price:
+// nobody is there to ask, so standard error and the log say it, and every label prints.
+void TestDrukuCli::bezCenyJednostkowej()
+{
+    KatalogDruku k([](tPLU& p, int i) {
+        if (i == 2 || i == 8)
+            p.JednostkaCala = QStringLiteral("kg");
+    });
+    k.ZmienKroj(3, [](TKrojCenowki& kroj) { kroj.Element(TRodzajElementu::elCenaZaKilo).widoczny = true; });
+    const QString nazwaKroju = TBazaKrojow::ZBajtow(k.t.Czytaj(QStringLiteral("Schematy.cfg")).left(TBazaKrojow::Rozmiar))
+                                   .Kroj(3)
+                                   .nazwaKroju;
+    const QString tekst = QStringLiteral("Liczba etykiet bez ceny za jednostkę miary (krój \"%1\"): 2. Te towary mają "
+                                         "jednostkę miary, ale gramaturę 0, więc ich ceny za jednostkę nie można "
+                                         "obliczyć: - Produkt02 - Produkt08")
+                              .arg(nazwaKroju);
+    const Uruchomienie u = k.Drukuj({QStringLiteral("--auto")});
+    QCOMPARE(u.kod, 0);
+    QCOMPARE(u.bledy, QStringList{QStringLiteral("markolin-cli: ") + tekst});
+    QCOMPARE(u.pliki.size(), 6);
+    const QString pdf = TekstPdf(u.pliki[2]);
+    QVERIFY(pdf.contains(QStringLiteral("Produkt02")) && pdf.contains(QStringLiteral("Produkt08")));
+    QVERIFY(k.t.Dziennik().contains(tekst));
 }
 
 QTEST_MAIN(TestDrukuCli)

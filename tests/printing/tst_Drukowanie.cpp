@@ -164,6 +164,9 @@ private slots:
     void napisyObnizki();
     void obnizkiRazNaZadanie_data();
     void obnizkiRazNaZadanie();
+    void bezCenyJednostkowej_data();
+    void bezCenyJednostkowej();
+    void tekstBezCenyJednostkowej();
 };
 
 void TestDrukowania::siatkaKartek_data()
@@ -361,6 +364,7 @@ void TestDrukowania::cenaZaJednostkeIGramatura()
     p.Cena4 = 0;
     p.Gramatura = 0;
     s.Produkty().Dodaj(p);
+    s.t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Tak); // printed without its unit price all the same
     (void)s.Drukuj();
     const Zadanie& z = s.raport.zadania.at(0);
     QCOMPARE(Teksty(z, k, elCenaZaKilo), QStringList({"25,98 zł/(kg/L)", "25,98 zł/kg"}));
@@ -727,6 +731,101 @@ void TestDrukowania::obnizkiRazNaZadanie()
         QCOMPARE(zadane.first(), (QStringList{"A-kod", "B-kod", "C-kod"}));
     QVERIFY(!QFile::exists(s.t.Sciezka(PlikDziennikaCen)));
     QCOMPARE(Teksty(s.raport.zadania.at(0), k, elNapis1).size(), tekst == u"Promocja" ? 9 : 0);
+}
+
+void TestDrukowania::bezCenyJednostkowej_data()
+{
+    QTest::addColumn<QString>("jednostka"); // the product's normative unit
+    QTest::addColumn<double>("gramatura");
+    QTest::addColumn<bool>("cenaZaKilo");   // the layout prints the unit price
+    QTest::addColumn<bool>("podglad");
+    QTest::addColumn<QList<Odpowiedz>>("odpowiedzi");
+    QTest::addColumn<bool>("ostrzezenie");
+    QTest::addColumn<bool>("wydrukowane"); // a job was recorded
+    const QList<Odpowiedz> tak{Odpowiedz::Tak};
+    QTest::newRow("kg bez gramatury, Tak") << "kg" << 0.0 << true << false << tak << true << true;
+    QTest::newRow("kg bez gramatury, Nie") << "kg" << 0.0 << true << false << QList<Odpowiedz>{Odpowiedz::Nie}
+                                           << true << false;
+    QTest::newRow("domyślnie Nie") << "kg" << 0.0 << true << false << QList<Odpowiedz>{} << true << false;
+    QTest::newRow("podgląd, Nie") << "l" << 0.0 << true << true << QList<Odpowiedz>{Odpowiedz::Nie} << true << false;
+    QTest::newRow("100 g") << "100 g" << 0.0 << true << false << tak << true << true;
+    QTest::newRow("m²") << "m²" << 0.0 << true << false << tak << true << true;
+    QTest::newRow("ml.") << "ml." << 0.0 << true << false << tak << true << true;
+    QTest::newRow("z gramaturą") << "kg" << 0.25 << true << false << QList<Odpowiedz>{} << false << true;
+    QTest::newRow("sztuki") << "szt" << 0.0 << true << false << QList<Odpowiedz>{} << false << true;
+    QTest::newRow("opakowanie") << "op." << 0.0 << true << false << QList<Odpowiedz>{} << false << true;
+    QTest::newRow("bez jednostki") << "" << 0.0 << true << false << QList<Odpowiedz>{} << false << true;
+    QTest::newRow("krój bez ceny za kg") << "kg" << 0.0 << false << false << QList<Odpowiedz>{} << false << true;
+}
+
+// A product sold by a measure without its net content gets no unit price on a layout that prints
+// one: the operator hears it before the job, and may stop it.
+void TestDrukowania::bezCenyJednostkowej()
+{
+    QFETCH(QString, jednostka);
+    QFETCH(double, gramatura);
+    QFETCH(bool, cenaZaKilo);
+    QFETCH(bool, podglad);
+    QFETCH(QList<Odpowiedz>, odpowiedzi);
+    QFETCH(bool, ostrzezenie);
+    QFETCH(bool, wydrukowane);
+    Stanowisko s(Kroj(1, 1, cenaZaKilo ? std::initializer_list<TRodzajElementu>{elNazwa, elCenaZaKilo}
+                                       : std::initializer_list<TRodzajElementu>{elNazwa}));
+    tPLU p = Produkt(QStringLiteral("Ser żółty"), 1);
+    p.JednostkaCala = jednostka;
+    p.Gramatura = gramatura;
+    p.Cena4 = gramatura > 0 ? p.Cena1 / gramatura : 0.0;
+    s.Produkty().Dodaj(p);
+    for (const Odpowiedz o : odpowiedzi)
+        s.t.komunikaty.odpowiedzi.enqueue(o);
+    s.t.komunikaty.odpowiedzi.enqueue(Odpowiedz::Ok); // the printer's confirmation
+    const WynikDrukowania w = s.Drukuj(podglad);
+    const QStringList teksty = s.t.komunikaty.Teksty();
+    QCOMPARE(!teksty.isEmpty() && teksty[0].startsWith(QStringLiteral("Liczba etykiet bez ceny")), ostrzezenie);
+    if (ostrzezenie) {
+        const Komunikat& k = s.t.komunikaty.pokazane[0];
+        QCOMPARE(k.przyciski, Przyciski::TakNie);
+        QCOMPARE(k.domyslna, Odpowiedz::Nie);
+    }
+    QCOMPARE(s.raport.zadania.size(), wydrukowane ? 1 : 0);
+    QCOMPARE(w.anulowane, wydrukowane ? 0 : 1);
+}
+
+// The count of the labels and the first five names; a run without an operator writes the same to
+// the log and goes on.
+void TestDrukowania::tekstBezCenyJednostkowej()
+{
+    Stanowisko s(Kroj(2, 4, {elNazwa, elCenaZaKilo}));
+    for (const char* nazwa : {"Ser", "Masło", "Szynka  ", "Mąka", "Olej", "Woda"}) {
+        tPLU p = Produkt(QString::fromUtf8(nazwa), nazwa[0] == 'M' ? 2 : 1);
+        p.JednostkaCala = QStringLiteral("kg");
+        s.Produkty().Dodaj(p);
+    }
+    tPLU zGramatura = Produkt(QStringLiteral("Cukier"), 3);
+    zGramatura.JednostkaCala = QStringLiteral("kg");
+    zGramatura.Gramatura = 1;
+    zGramatura.Cena4 = zGramatura.Cena1;
+    s.Produkty().Dodaj(zGramatura);
+
+    const QString tekst = QStringLiteral(
+        "Liczba etykiet bez ceny za jednostkę miary (krój \"Próbny\"): 8.\r\n"
+        "Te towary mają jednostkę miary, ale gramaturę 0, więc ich ceny za jednostkę nie można obliczyć:\r\n"
+        "- Ser\r\n- Masło\r\n- Szynka\r\n- Mąka\r\n- Olej\r\n- ...");
+    s.t.komunikaty.odpowiedzi << Odpowiedz::Tak << Odpowiedz::Ok;
+    QObject okno;
+    (void)DrukujCenowki(s.t.program->DoWydruku(), s.raport, {.wgKrojow = false, .numerKroju = 1, .okno = &okno});
+    QCOMPARE(s.t.komunikaty.Teksty().value(0), tekst + QStringLiteral("\r\n\r\nCzy drukować mimo to?"));
+    QCOMPARE(s.t.komunikaty.pokazane.value(0).wlasciciel.data(), &okno);
+    QCOMPARE(s.raport.zadania.size(), 1);
+
+    Stanowisko bez(Kroj(2, 4, {elNazwa, elCenaZaKilo}));
+    for (int i = 1; i <= s.Produkty().LiczbaPLU; ++i)
+        bez.Produkty().Dodaj(s.Produkty()[i]);
+    const WynikDrukowania w =
+        DrukujCenowki(bez.t.program->DoWydruku(), bez.raport, {.wgKrojow = false, .numerKroju = 1, .pytania = false});
+    QCOMPARE(w.wydrukowane, 1);
+    QVERIFY(bez.t.komunikaty.pokazane.isEmpty());
+    QVERIFY2(bez.t.Dziennik().contains(tekst.simplified()), qPrintable(bez.t.Dziennik().join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestDrukowania)

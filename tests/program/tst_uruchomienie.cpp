@@ -45,7 +45,7 @@ void TestUruchomienie::oknaWKolejnosciIGlowneOkno()
     QCOMPARE(nazwy, QStringList({"formMain", "formKrojeCenowek", "formKonfCenowka", "formSchemat", "formGrupy",
                                  "formKonfig", "formWybPaskowy", "formEdycjaPLU", "formInfo", "fRaport",
                                  "formWyborHistori", "formWyborKroju", "formSprawdzarka", "formWybDok", "formWybTow",
-                                 "formHint", "formSpisownik"}));
+                                 "formHint", "formSpisownik", "formHistoriaCen"}));
     QCOMPARE(start.Okna().formMain->windowTitle(), QStringLiteral("Markolin SQL 1.04.04"));
     QVERIFY(start.Okna().formMain->isVisible());
     QCOMPARE(t.program->BazaPLU.LiczbaPLU, 0);

@@ -50,8 +50,9 @@ public:
     int odswiezen = 0;
 };
 
-// Four products in two groups: NABIAŁ prints with layout 1, PIECZYWO with layout 2. Kajzerka was
-// printed at its present price; the others are new. Receipt 7 brought 12 Ser and 5 Kajzerka.
+// Four products in two groups, each with its net content (so that its labels have their unit
+// price): NABIAŁ prints with layout 1, PIECZYWO with layout 2. Kajzerka was printed at its present
+// price; the others are new. Receipt 7 brought 12 Ser and 5 Kajzerka.
 struct SklepSchematu {
     SklepTestowy sklep{RodzajSerwera::SQLite, nullptr};
     std::unique_ptr<RaportDrukarki> raport;
@@ -69,11 +70,14 @@ struct SklepSchematu {
         p.BazaRejestru.DodajDoRejestru(QStringLiteral("K4"), 0.89);
         raport = std::make_unique<RaportDrukarki>(p.srodowisko);
         return sklep.Gotowy()
-               && sklep.Wstaw({{.kod = "K1", .nazwa = "Mleko", .ean = "5900000000015", .grupa = "Nabiał", .cena1 = 3.49},
-                               {.kod = "K2", .nazwa = "Ser", .ean = "5900000000022", .grupa = "Nabiał", .cena1 = 21.9},
-                               {.kod = "K3", .nazwa = "Chleb", .ean = "5900000000039", .grupa = "Pieczywo", .cena1 = 5.2},
+               && sklep.Wstaw({{.kod = "K1", .nazwa = "Mleko", .ean = "5900000000015", .grupa = "Nabiał", .cena1 = 3.49,
+                                .gramatura = 1},
+                               {.kod = "K2", .nazwa = "Ser", .ean = "5900000000022", .grupa = "Nabiał", .cena1 = 21.9,
+                                .gramatura = 0.2},
+                               {.kod = "K3", .nazwa = "Chleb", .ean = "5900000000039", .grupa = "Pieczywo", .cena1 = 5.2,
+                                .gramatura = 0.5},
                                {.kod = "K4", .nazwa = "Kajzerka", .ean = "5900000000046", .grupa = "Pieczywo",
-                                .cena1 = 0.89}})
+                                .cena1 = 0.89, .gramatura = 0.06}})
                && sklep.WstawDokument(7, QDate::currentDate(), QStringLiteral("Piekarnia"), {{"K2", 12}, {"K4", 5}});
     }
 

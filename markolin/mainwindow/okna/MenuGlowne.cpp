@@ -89,6 +89,8 @@ void MenuEdycja(Budowa& b, MenuGlowne& m)
     QMenu* edycja = b.Menu(QStringLiteral("Edycja"), "Edycja1");
     m.miNowy = b.Pozycja(edycja, "miNowy", QStringLiteral("Nowy"), QKeySequence(Qt::CTRL | Qt::Key_N), Niedostepna);
     m.miEdytuj = b.Pozycja(edycja, "miEdytuj", QStringLiteral("Edytuj"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    // The current product's logged prices, beside its other view.
+    m.miHistoriaCen = b.Pozycja(edycja, "miHistoriaCen", QStringLiteral("&Historia cen"));
     m.miZnajdz = b.Pozycja(edycja, "miZnajdz", QStringLiteral("Znajdź po nazwie"), {}, Niedostepna);
     m.miZnajdzKodPask = b.Pozycja(edycja, "miZnajdzKodPask", QStringLiteral("Znajdź po kodzie paskowym"),
                                   QKeySequence(Qt::CTRL | Qt::Key_B));

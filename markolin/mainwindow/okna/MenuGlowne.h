@@ -22,6 +22,7 @@ struct MenuGlowne {
     // "Edycja"
     QAction* miNowy = nullptr;
     QAction* miEdytuj = nullptr;
+    QAction* miHistoriaCen = nullptr;
     QAction* miZnajdz = nullptr;
     QAction* miZnajdzKodPask = nullptr;
     QAction* miZmienIlosc = nullptr;

@@ -5,6 +5,7 @@
 class TfRaport;
 class TformEdycjaPLU;
 class TformGrupy;
+class TformHistoriaCen;
 class TformInfo;
 class TformKonfig;
 class TformKrojeCenowek;
@@ -35,6 +36,7 @@ struct OknaGlownego {
     QPointer<TformSpisownik> spisownik;
     QPointer<TformSprawdzarka> sprawdzarka;
     QPointer<TfRaport> raport;
+    QPointer<TformHistoriaCen> historiaCen;
     // The start-up splash, which shows the progress of "Wczytaj tylko zmienione".
     QPointer<TformSplash> splash;
 };

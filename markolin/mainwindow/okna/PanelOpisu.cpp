@@ -1,6 +1,7 @@
 #include "mainwindow/okna/PanelOpisu.h"
 
 #include "mainwindow/OpisTowaru.h"
+#include "mainwindow/TekstyHistoriiCen.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/EtykietaOpisu.h"
 
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -37,6 +39,12 @@ PanelOpisu::PanelOpisu(QWidget* rodzic) : QGroupBox(TekstyOknaGlownego::Pozostal
     lOpisIloscDoDruku = wartosc("lOpisIloscDoDruku");
     lOpisOpis1 = wartosc("lOpisOpis1");
     lOpisOpis2 = wartosc("lOpisOpis2");
+    lOpisNajnizsza30 = wartosc("lOpisNajnizsza30");
+    auto* bHistoriaCen = new QPushButton(TekstyHistoriiCen::PrzyciskHistorii, this);
+    bHistoriaCen->setObjectName(QStringLiteral("bHistoriaCen"));
+    bHistoriaCen->setAutoDefault(false);
+    bHistoriaCen->setFocusPolicy(Qt::NoFocus); // the list keeps the keyboard
+    connect(bHistoriaCen, &QPushButton::clicked, this, &PanelOpisu::PokazHistorieCen);
 
     auto* siatka = new QGridLayout(this);
     siatka->setHorizontalSpacing(6);
@@ -67,6 +75,8 @@ PanelOpisu::PanelOpisu(QWidget* rodzic) : QGroupBox(TekstyOknaGlownego::Pozostal
     siatka->addWidget(lOpisOpis1, 3, 1, 1, 5);
     siatka->addWidget(Podpis(Opis2, this), 4, 0);
     siatka->addWidget(lOpisOpis2, 4, 1, 1, 5);
+    siatka->addWidget(lOpisNajnizsza30, 5, 0, 1, 5);
+    siatka->addWidget(bHistoriaCen, 5, 5, Qt::AlignRight);
     for (const int kolumna : {1, 3, 5})
         siatka->setColumnStretch(kolumna, 1);
 }
@@ -86,6 +96,7 @@ void PanelOpisu::Pokaz(const OpisTowaru& o)
     lOpisIloscDoDruku->UstawTekst(o.iloscDoDruku);
     lOpisOpis1->UstawTekst(o.opis1);
     lOpisOpis2->UstawTekst(o.opis2);
+    lOpisNajnizsza30->UstawTekst(o.najnizsza30);
 }
 
 void PanelOpisu::Wyczysc()

@@ -15,6 +15,10 @@ public:
     void Pokaz(const OpisTowaru& opis);
     void Wyczysc();
 
+signals:
+    // The button "Historia cen..." was pressed.
+    void PokazHistorieCen();
+
 private:
     EtykietaOpisu* lOpisGrupa = nullptr;
     EtykietaOpisu* lOpisCenowka = nullptr;
@@ -28,4 +32,5 @@ private:
     EtykietaOpisu* lOpisIloscDoDruku = nullptr;
     EtykietaOpisu* lOpisOpis1 = nullptr;
     EtykietaOpisu* lOpisOpis2 = nullptr;
+    EtykietaOpisu* lOpisNajnizsza30 = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "layouts/okna/fWybKroju.h"
 #include "mainwindow/IloscCenowek.h"
 #include "mainwindow/TekstyOknaGlownego.h"
+#include "mainwindow/okna/fHistoriaCen.h"
 #include "mainwindow/okna/fMain.h"
 #include "printing/Drukowanie.h"
 #include "printing/okna/gwRap.h"
@@ -39,6 +40,7 @@ PoleceniaGlowne::PoleceniaGlowne(TformMain& okno, const MagazynyOknaGlownego& ma
     connect(m.miKursEuro, &QAction::triggered, this, &PoleceniaGlowne::ZmienKursEuro);
     connect(m.miEdytuj, &QAction::triggered, this, &PoleceniaGlowne::Edytuj);
     connect(m.sbEdycjaPlu, &QToolButton::clicked, this, &PoleceniaGlowne::Edytuj);
+    connect(m.miHistoriaCen, &QAction::triggered, this, &PoleceniaGlowne::PokazHistorieCen);
 }
 
 void PoleceniaGlowne::ZapamietajZaznaczoneJako()
@@ -180,4 +182,11 @@ void PoleceniaGlowne::Edytuj()
     TformEdycjaPLU* edycja = okno_.Okna().edycja.data();
     if (produkt && edycja && edycja->EdytujPLU(*produkt))
         okno_.PokazBiezacy();
+}
+
+void PoleceniaGlowne::PokazHistorieCen()
+{
+    const tPLU* produkt = okno_.BiezacyProdukt();
+    if (TformHistoriaCen* historia = okno_.Okna().historiaCen.data(); produkt && historia)
+        historia->Pokaz(*produkt);
 }

@@ -7,7 +7,8 @@
 class TformMain;
 
 // The commands of the "Dane", "Edycja" and "Widok" menus and of the tool bar: selection files,
-// the printout history, printing, the number of labels, the euro rate, editing and sorting.
+// the printout history, printing, the number of labels, the euro rate, editing, the price history
+// and sorting.
 class PoleceniaGlowne : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ private:
     void UstawIlosc(const QString& tekst);
     void ZmienKursEuro();
     void Edytuj();
+    void PokazHistorieCen();
 
     TformMain& okno_;
     MagazynyOknaGlownego m_;

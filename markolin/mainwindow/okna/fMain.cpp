@@ -15,6 +15,7 @@
 #include "mainwindow/okna/PoleceniaSerwisowe.h"
 #include "mainwindow/okna/WidokListy.h"
 #include "mainwindow/okna/fInfo.h"
+#include "printing/EtykietyWydruku.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +72,7 @@ TformMain::TformMain(const MagazynyOknaGlownego& magazyny, QWidget* parent)
 
     connect(panelListy, &WidokListy::PozycjaZmieniona, this, &TformMain::PozycjaZmieniona);
     connect(panelListy, &WidokListy::ZmienionoRozmiar, this, &TformMain::RozmiarZmieniony);
+    connect(panelOpisu_, &PanelOpisu::PokazHistorieCen, menu_.miHistoriaCen, &QAction::trigger);
     polecenia_ = std::make_unique<PoleceniaGlowne>(*this, magazyny_);
     serwis_ = std::make_unique<PoleceniaSerwisowe>(*this, magazyny_);
     baza_ = std::make_unique<PoleceniaBazy>(*this, magazyny_);
@@ -165,7 +167,18 @@ void TformMain::PozycjaZmieniona(int pozycja)
     lAktualnyElement->setText(QStringLiteral("%1 / %2").arg(pozycja).arg(magazyny_.produkty.LiczbaPLU));
     // An empty table keeps the last product shown.
     if (const tPLU* produkt = BiezacyProdukt())
-        panelOpisu_->Pokaz(OpiszTowar(*produkt, magazyny_.kroje, magazyny_.opcje, magazyny_.srodowisko.locale));
+        panelOpisu_->Pokaz(OpiszTowar(*produkt, magazyny_.kroje, magazyny_.opcje, magazyny_.srodowisko.locale,
+                                      ObnizkaProduktu(*produkt)));
+}
+
+std::optional<Obnizka> TformMain::ObnizkaProduktu(const tPLU& produkt) const
+{
+    const QString& klucz = EtykietyWydruku::KluczObnizki(produkt, magazyny_.opcje);
+    if (!magazyny_.wydruk.obnizki || klucz.isEmpty())
+        return std::nullopt;
+    const QHash<QString, Obnizka> obnizki = magazyny_.wydruk.obnizki(std::span(&klucz, 1));
+    const auto obnizka = obnizki.constFind(klucz);
+    return obnizka == obnizki.cend() ? std::nullopt : std::optional(*obnizka);
 }
 
 void TformMain::RozmiarZmieniony()

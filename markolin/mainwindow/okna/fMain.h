@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class PanelOpisu;
 class PoleceniaBazy;
@@ -56,6 +57,8 @@ public:
 private:
     void UtworzDolnyPanel(QWidget* rodzic);
     void PozycjaZmieniona(int pozycja);
+    // The current product's reduction, looked up in the price log for it alone.
+    [[nodiscard]] std::optional<Obnizka> ObnizkaProduktu(const tPLU& produkt) const;
     void RozmiarZmieniony();
 
     MagazynyOknaGlownego magazyny_;

@@ -10,6 +10,7 @@
 #include "layouts/okna/fKrojeCen.h"
 #include "layouts/okna/fWybKroju.h"
 #include "layouts/okna/kCenowka.h"
+#include "mainwindow/okna/fHistoriaCen.h"
 #include "mainwindow/okna/fInfo.h"
 #include "mainwindow/okna/fMain.h"
 #include "printing/okna/gwRap.h"
@@ -51,7 +52,8 @@ OknaProgramu::OknaProgramu(TProgram& p)
       formWybDok(std::make_unique<TformWybDok>(p.DoImportu())),
       formWybTow(std::make_unique<TformWybTow>(p.DoImportu(), p.Opcje)),
       formHint(std::make_unique<TformHint>()),
-      formSpisownik(std::make_unique<TformSpisownik>(p.DoImportu()))
+      formSpisownik(std::make_unique<TformSpisownik>(p.DoImportu())),
+      formHistoriaCen(std::make_unique<TformHistoriaCen>(p.srodowisko, p.Ceny, p.Opcje))
 {
     formKrojeCenowek->UstawProjektanta(*formKonfCenowka);
     formWybPaskowy->UstawPodpowiedz(formHint.get());
@@ -70,6 +72,7 @@ OknaProgramu::OknaProgramu(TProgram& p)
                          .spisownik = formSpisownik.get(),
                          .sprawdzarka = formSprawdzarka.get(),
                          .raport = fRaport.get(),
+                         .historiaCen = formHistoriaCen.get(),
                          .splash = {}});
 }
 
@@ -81,5 +84,5 @@ std::vector<QWidget*> OknaProgramu::Wszystkie() const
             formGrupy.get(),       formKonfig.get(),       formWybPaskowy.get(),  formEdycjaPLU.get(),
             formInfo.get(),        fRaport.get(),          formWyborHistori.get(), formWyborKroju.get(),
             formSprawdzarka.get(), formWybDok.get(),       formWybTow.get(),      formHint.get(),
-            formSpisownik.get()};
+            formSpisownik.get(),   formHistoriaCen.get()};
 }

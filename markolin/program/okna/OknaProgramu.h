@@ -17,6 +17,7 @@ class TformKonfig;
 class TformWybPaskowy;
 class TformEdycjaPLU;
 class TformInfo;
+class TformHistoriaCen;
 class TfRaport;
 class TformWyborHistori;
 class TformWyborKroju;
@@ -56,4 +57,5 @@ public:
     const std::unique_ptr<TformWybTow> formWybTow;
     const std::unique_ptr<TformHint> formHint;
     const std::unique_ptr<TformSpisownik> formSpisownik;
+    const std::unique_ptr<TformHistoriaCen> formHistoriaCen;
 };
