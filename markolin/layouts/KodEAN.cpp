@@ -35,9 +35,6 @@ constexpr int KodG(int cyfra)
 // second character in the highest of six bits.
 constexpr std::array<int, 10> ParzystoscEAN13 = {0x00, 0x0B, 0x0D, 0x0E, 0x13, 0x19, 0x1C, 0x15, 0x16, 0x1A};
 
-constexpr int ModulyEAN13 = 117;
-constexpr int ModulyEAN8 = 81;
-
 struct Cyfra {
     int znak; // 0-based position in the code
     int k;    // the digit's left edge, in modules from the symbol's left edge
@@ -143,7 +140,7 @@ void WypelnijPas(QPainter& malarz, int x1, int y1, int x2, int y2, const QColor&
         malarz.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), kolor);
 }
 
-void RysujCyfry(const Symbol& symbol, const QString& kod, QPainter& malarz, int x, double m, int s, int b,
+void RysujCyfry(const Symbol& symbol, const QString& kod, QPainter& malarz, int x, int m, int s, int b,
                 const KoloryKodu& kolory)
 {
     if (s <= 0)
@@ -156,11 +153,11 @@ void RysujCyfry(const Symbol& symbol, const QString& kod, QPainter& malarz, int 
     const int linia = b - s - 1 + malarz.fontMetrics().ascent(); // the cell's top is at b - s - 1
     for (int i = 0; i < symbol.ileCyfr; ++i) {
         const Cyfra& c = symbol.cyfry[std::size_t(i)];
-        malarz.drawText(QPoint(x + R(c.k * m), linia), QString(kod[c.znak]));
+        malarz.drawText(QPoint(x + c.k * m, linia), QString(kod[c.znak]));
     }
 }
 
-void RysujSymbol(const Symbol& symbol, const QString& kod, QPainter& malarz, double m, const QRect& obszar,
+void RysujSymbol(const Symbol& symbol, const QString& kod, QPainter& malarz, int m, const QRect& obszar,
                  const KoloryKodu& kolory)
 {
     const int x = obszar.x();
@@ -172,33 +169,35 @@ void RysujSymbol(const Symbol& symbol, const QString& kod, QPainter& malarz, dou
     RysujCyfry(symbol, kod, malarz, x, m, s, b, kolory);
     for (int j = 0; j < symbol.moduly; ++j)
         if (symbol.ciemne[std::size_t(j)])
-            WypelnijPas(malarz, x + R(j * m), y, x + R(j * m + m), b - s, kolory.kreski);
+            WypelnijPas(malarz, x + j * m, y, x + j * m + m, b - s, kolory.kreski);
     // The guards reach half-way into the line of digits.
     for (int j : symbol.straznicy)
-        WypelnijPas(malarz, x + R(j * m), y, x + R(j * m + m), b - s / 2, kolory.kreski);
+        WypelnijPas(malarz, x + j * m, y, x + j * m + m, b - s / 2, kolory.kreski);
     malarz.restore();
 }
 
 // The geometry shared by both symbologies: the module width and the symbol's rectangle.
 struct Wymiary {
-    double m;
+    int m;
     QRect obszar;
 };
 
 Wymiary UstalWymiary(int moduly, int x, int a, int h, int W, int y)
 {
-    double m = 0;
-    if (a != 0) {
-        m = a;
+    int m = a;
+    if (a != 0)
         W = moduly * a;
-    } else {
-        m = double(W) / moduly;
+    if (x < 0)
+        x = -x - W / 2;
+    if (a == 0 && W > 0) {
+        // Whole pixels for every module: a fractional module would round bar by bar.
+        m = std::max(1, W / moduly);
+        x += (W - moduly * m) / 2;
+        W = moduly * m;
     }
     const int s = R(6 * m * 1.8);
     if (h < 3 * m + s)
         h = R(3 * m + s);
-    if (x < 0)
-        x = -x - W / 2;
     return {m, QRect(x, y, W, h)};
 }
 
@@ -233,6 +232,50 @@ int ModulNaUrzadzeniu(int skalaKodu, double dpi)
     constexpr double najwiekszy = std::numeric_limits<int>::max() / 117;
     const double modul = ZaokraglijDoParzystej(skalaKodu * dpi / DpiSkaliKodu);
     return std::isfinite(modul) ? int(std::clamp(modul, 1.0, najwiekszy)) : 1;
+}
+
+int KropkiModulu(int skalaKodu, int szerokosc, int moduly, double dpi)
+{
+    if (skalaKodu != 0)
+        return ModulNaUrzadzeniu(skalaKodu, dpi);
+    // 0.1 mm to dots: szerokosc x dpi / 254; exact for whole results at whole dpi.
+    const double kropki = std::floor(szerokosc * dpi / (254.0 * moduly));
+    return std::isfinite(kropki) ? int(std::clamp(kropki, 1.0, double(std::numeric_limits<int>::max() / moduly))) : 1;
+}
+
+UkladKodu UlozKod(int skalaKodu, int szerokosc, int moduly, const KropkiDrukarki& drukarka)
+{
+    const int kropki = KropkiModulu(skalaKodu, szerokosc, moduly, drukarka.dpi);
+    const double piksele = drukarka.pikseleNaKropke;
+    // 4 pixels a dot on "Plik PDF", whose A4 page is 595 points (9916 pixels) on 210 mm, is 3.998.
+    const bool calkowite = piksele >= 0.99 && std::abs(piksele - std::nearbyint(piksele)) < 0.01;
+    const int naKropke = calkowite ? int(std::nearbyint(piksele)) : 1;
+    UkladKodu uklad{.kropki = kropki, .modul = kropki * naKropke, .skala = calkowite ? 1.0 : piksele};
+    if (skalaKodu == 0 && kropki > 0) {
+        // The element's width in drawing units, R(0.1 mm x units per 0.1 mm).
+        const int szerokoscJednostek = R(szerokosc * drukarka.dpi * naKropke / 254.0);
+        uklad.przesuniecie = std::max(0, (szerokoscJednostek - moduly * uklad.modul) / 2);
+    }
+    return uklad;
+}
+
+void RysujKodWUkladzie(RodzajEAN rodzaj, const QString& kod, QPainter& malarz, const UkladKodu& uklad,
+                       const QRect& element, const KoloryKodu& kolory)
+{
+    const double s = uklad.skala;
+    const auto J = [s](int piksele) { return R(piksele / s); };
+    int x = J(element.x());
+    // A negative x is the centre, for the element as for a symbol centred in it.
+    if (x >= 0)
+        x += uklad.przesuniecie;
+    malarz.save();
+    if (s != 1)
+        malarz.scale(s, s);
+    if (rodzaj == RodzajEAN::Ean8)
+        RysujKodEAN8(kod, malarz, x, uklad.modul, J(element.height()), J(element.width()), J(element.y()), kolory);
+    else
+        RysujKodEAN13(kod, malarz, x, uklad.modul, J(element.height()), J(element.width()), J(element.y()), kolory);
+    malarz.restore();
 }
 
 QRect RysujKodEAN13(const QString& kod, QPainter& malarz, int x, int a, int h, int W, int y, const KoloryKodu& kolory)

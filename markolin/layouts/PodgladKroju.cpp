@@ -120,13 +120,16 @@ void RysujObrazPodgladu(QPainter& malarz, const TKrojCenowki& kroj, double s, Pa
         malarz.drawImage(QRect(rog, QPoint(R((logo.dlugosc + logo.x) * s), R((logo.wysokosc + logo.y) * s))), obraz);
 }
 
-// The sample barcode, unchecked: it fills the element's length, or has the module the printed
-// label has, at the preview's resolution (s pixels per 0.1 mm is s x 254 dpi), at least a pixel.
+// The sample barcode, unchecked, where and as wide as a label printed on "Plik PDF" has it (whole
+// dots of 300 dpi), at the preview's resolution (s pixels per 0.1 mm is s x 254 dpi).
 void RysujKodPodgladu(QPainter& malarz, const TElementKroju& e, double s)
 {
     const QColor kolor = KolorZKroju(e.kolor);
-    RysujKodEAN13(PrzykladowyKodPaskowy, malarz, R(e.x * s), ModulNaUrzadzeniu(e.skalaKodu, s * 254.0),
-                  R(e.wysokoscKodu * s), R(e.dlugosc * s), R(e.y * s), {.kreski = kolor, .cyfry = kolor, .tlo = Qt::white});
+    const UkladKodu uklad = UlozKod(e.skalaKodu, e.dlugosc, ModulyEAN13,
+                                    {.dpi = DpiSkaliKodu, .pikseleNaKropke = s * 254.0 / DpiSkaliKodu});
+    RysujKodWUkladzie(RodzajEAN::Ean13, PrzykladowyKodPaskowy, malarz, uklad,
+                      QRect(R(e.x * s), R(e.y * s), R(e.dlugosc * s), R(e.wysokoscKodu * s)),
+                      {.kreski = kolor, .cyfry = kolor, .tlo = Qt::white});
 }
 
 } // namespace

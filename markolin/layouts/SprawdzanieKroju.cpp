@@ -1,5 +1,7 @@
 #include "layouts/SprawdzanieKroju.h"
 
+#include "layouts/KodEAN.h"
+
 #include <QImageReader>
 #include <QRegularExpression>
 
@@ -90,4 +92,20 @@ std::optional<QString> SprawdzPlikObrazu(const QString& plik)
             .arg(plik)
             .arg(plik.size());
     return std::nullopt;
+}
+
+OpisModuluKodu OpiszModulKodu(const TElementKroju& kod, const QLocale& locale)
+{
+    constexpr double NajmniejszyModulMm = 0.264;
+    if (!kod.graficznie)
+        return {};
+    // The designer's sample is an EAN-13.
+    const int kropki = KropkiModulu(kod.skalaKodu, kod.dlugosc, ModulyEAN13, DpiSkaliKodu);
+    if (kropki <= 0)
+        return {}; // a damaged scale: no bars are drawn
+    const double mm = kropki * 25.4 / DpiSkaliKodu;
+    return {.modul = QStringLiteral("Moduł: %1 mm przy 300 dpi").arg(locale.toString(mm, 'f', 3)),
+            .ostrzezenie = mm < NajmniejszyModulMm
+                               ? QStringLiteral("Poniżej 0,264 mm: czytnik może nie odczytać.")
+                               : QString()};
 }

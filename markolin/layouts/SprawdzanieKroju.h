@@ -44,6 +44,16 @@ struct PapierDrukarki {
 [[nodiscard]] std::optional<BladKroju> SprawdzPapier(const TKrojCenowki& kroj, const PapierDrukarki& papier,
                                                      const QLocale& locale);
 
+// The barcode element's module as the designer tells it: in millimetres on a 300 dpi printer
+// ("Moduł: 0,339 mm przy 300 dpi"), and a warning beside it when it is under 0.264 mm, 80 % of
+// the GS1 nominal 0.33 mm, which a scanner may not read. Both empty while the code is not drawn
+// as bars.
+struct OpisModuluKodu {
+    QString modul;
+    QString ostrzezenie; // empty when the module is large enough
+};
+[[nodiscard]] OpisModuluKodu OpiszModulKodu(const TElementKroju& kod, const QLocale& locale);
+
 // A picture file the logo may name: one that reads as a picture, with a path the layout keeps
 // whole (100 characters). Nothing when it may; otherwise the message to show.
 [[nodiscard]] std::optional<QString> SprawdzPlikObrazu(const QString& plik);

@@ -139,19 +139,17 @@ void RysujKod(QPainter& malarz, const TKomendaKodu& k, const TSkalaStrony& skala
         return;
     const QColor kolor = KolorZKroju(k.kolor);
     const KoloryKodu kolory{.kreski = kolor, .cyfry = kolor, .tlo = Qt::white};
-    const int x = skala.NaPikseleX(k.x);
     const int szerokosc = skala.NaPikseleX(k.szerokosc);
     const int y = skala.NaPikseleY(k.y);
     const int wysokosc = skala.NaPikseleY(k.wysokosc);
     // The drawers read a fixed number of characters; the padding keeps them inside the text.
     const QString kod = k.kod + QStringLiteral("000000000000");
-    // The recorded module is in dots of a 300 dpi printer; the preview's page has a resolution of
-    // its own, so it shows the bars in the same proportion to the label as the paper does.
-    const int modul = ModulNaUrzadzeniu(k.modul, skala.DpiX());
-    if (rodzaj == RodzajEAN::Ean13)
-        RysujKodEAN13(kod, malarz, x, modul, wysokosc, szerokosc, y, kolory);
-    else
-        RysujKodEAN8(kod, malarz, x, modul, wysokosc, szerokosc, y, kolory);
+    // Every module is the same whole number of the printer's dots; the preview's page has a
+    // resolution of its own and shows those dots at its zoom.
+    const KropkiDrukarki drukarka{.dpi = skala.DpiKropek(), .pikseleNaKropke = skala.DpiX() / skala.DpiKropek()};
+    const UkladKodu uklad =
+        UlozKod(k.modul, k.szerokosc, rodzaj == RodzajEAN::Ean13 ? ModulyEAN13 : ModulyEAN8, drukarka);
+    RysujKodWUkladzie(rodzaj, kod, malarz, uklad, QRect(skala.NaPikseleX(k.x), y, szerokosc, wysokosc), kolory);
 }
 
 void RysujObraz(QPainter& malarz, const TKomendaObrazu& k, const TSkalaStrony& skala, const QImage& obraz)

@@ -37,16 +37,20 @@ int TSkalaStrony::NaPikseleY(int v) const
     return NaCalkowita(v * 0.1 * skalaY);
 }
 
-TSkalaStrony ObliczStaleDrukarki(QSize stronaPx, QSizeF papierMm)
+TSkalaStrony ObliczStaleDrukarki(QSize stronaPx, QSizeF papierMm, double dpiKropek)
 {
     return {.stronaPx = stronaPx,
             .papierMm = papierMm,
             .skalaX = Skala(stronaPx.width(), papierMm.width()),
-            .skalaY = Skala(stronaPx.height(), papierMm.height())};
+            .skalaY = Skala(stronaPx.height(), papierMm.height()),
+            .dpiKropek = dpiKropek};
 }
 
-TSkalaStrony ObliczStalePodgladu(QSize stronaDrukarkiPx, double zoom)
+TSkalaStrony ObliczStalePodgladu(QSize stronaDrukarkiPx, double zoom, double dpiKropekDrukarki)
 {
+    const QSizeF a4(210, 296);
     const QSize strona(Podziel(stronaDrukarkiPx.width(), zoom), Podziel(stronaDrukarkiPx.height(), zoom));
-    return ObliczStaleDrukarki(strona, QSizeF(210, 296));
+    const double dpiKropek =
+        dpiKropekDrukarki > 0 ? dpiKropekDrukarki : ObliczStaleDrukarki(stronaDrukarkiPx, a4).DpiX();
+    return ObliczStaleDrukarki(strona, a4, dpiKropek);
 }

@@ -102,6 +102,8 @@ private slots:
     void stylCyfr();
     void modulNaUrzadzeniu_data();
     void modulNaUrzadzeniu();
+    void ulozKod_data();
+    void ulozKod();
     void wysokoscKomorkiCyfr();
 };
 
@@ -187,8 +189,11 @@ void TestKodEAN::geometria_data()
     QTest::newRow("EAN-13 a=3 h=20 rośnie do 41") << 13 << 3 << 999 << 20 << 10 << 10 << 351 << 41 << 32 << 43 << 14;
     QTest::newRow("EAN-13 x=-500 W=234: od 383") << 13 << 0 << 234 << 40 << -500 << 383 << 234 << 40 << 22
                                                 << 383 + 22 << 14;
-    QTest::newRow("EAN-13 a=0 W=300: moduł ułamkowy 2,564")
-        << 13 << 0 << 300 << 20 << 10 << 10 << 300 << 36 << 28 << 10 + 28 << 14;
+    // Not 2,564 pixels rounded bar by bar: 2 whole pixels, the symbol centred in the 300.
+    QTest::newRow("EAN-13 a=0 W=300: moduł 2 wyśrodkowany")
+        << 13 << 0 << 300 << 20 << 10 << 43 << 234 << 28 << 22 << 43 + 22 << 14;
+    QTest::newRow("EAN-13 x=-500 a=0 W=300: środek w 500") << 13 << 0 << 300 << 40 << -500 << 383 << 234 << 40
+                                                           << 22 << 383 + 22 << 14;
     QTest::newRow("EAN-8 a=3: W 243") << 8 << 3 << 10 << 50 << 10 << 10 << 243 << 50 << 32 << 10 + 18 << 9;
     QTest::newRow("EAN-8 a=0 W=162: h 28 wystarcza") << 8 << 0 << 162 << 28 << 10 << 10 << 162 << 28 << 22 << 22
                                                     << 9;
@@ -336,6 +341,61 @@ void TestKodEAN::modulNaUrzadzeniu()
     QFETCH(double, dpi);
     QFETCH(int, modul);
     QCOMPARE(ModulNaUrzadzeniu(skalaKodu, dpi), modul);
+}
+
+void TestKodEAN::ulozKod_data()
+{
+    QTest::addColumn<int>("skalaKodu");
+    QTest::addColumn<int>("szerokosc"); // 0.1 mm
+    QTest::addColumn<int>("moduly");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<double>("pikseleNaKropke");
+    QTest::addColumn<int>("kropki");
+    QTest::addColumn<int>("modul");        // drawing units: pixels, or dots where skala is not 1
+    QTest::addColumn<int>("przesuniecie"); // drawing units
+    QTest::addColumn<double>("skala");
+
+    // 30 mm, the width most layouts give their code: 354 dots, of which 3 x 117 fit.
+    QTest::newRow("30 mm, 300 dpi: 3 kropki, 1 z lewej") << 0 << 300 << 117 << 300.0 << 1.0 << 3 << 3 << 1 << 1.0;
+    QTest::newRow("30 mm, Plik PDF: 3 kropki po 4 piksele") << 0 << 300 << 117 << 300.0 << 4.0 << 3 << 12 << 6 << 1.0;
+    // "Plik PDF" is 595 points, 9916 pixels, on 210 mm: 3.998 pixels a dot are 4.
+    QTest::newRow("30 mm, Plik PDF A4") << 0 << 300 << 117 << 300.0 << 9916 / 210.0 * 25.4 / 300 << 3 << 12 << 6
+                                        << 1.0;
+    QTest::newRow("30 mm, 600 dpi: 6 kropek") << 0 << 300 << 117 << 600.0 << 1.0 << 6 << 6 << 3 << 1.0;
+    QTest::newRow("30 mm, 203 dpi: 2 kropki") << 0 << 300 << 117 << 203.0 << 1.0 << 2 << 2 << 3 << 1.0;
+    QTest::newRow("30 mm, EAN-8: 4 kropki") << 0 << 300 << 81 << 300.0 << 1.0 << 4 << 4 << 15 << 1.0;
+    // 4953 x 300 / 254 is 5850 dots, 117 x 50 exactly; 0.1 mm less gives a dot less.
+    QTest::newRow("dokładnie 50 kropek") << 0 << 4953 << 117 << 300.0 << 1.0 << 50 << 50 << 0 << 1.0;
+    QTest::newRow("o 0,1 mm za wąski na 50") << 0 << 4952 << 117 << 300.0 << 1.0 << 49 << 49 << 58 << 1.0;
+    QTest::newRow("za wąski: 1 kropka, od krawędzi") << 0 << 50 << 117 << 300.0 << 1.0 << 1 << 1 << 0 << 1.0;
+    // A preview whose dot is not a whole number of pixels draws in dots, scaled.
+    QTest::newRow("podgląd 1:1 (0,4 piksela na 0,1 mm)")
+        << 0 << 300 << 117 << 300.0 << 0.4 * 254 / 300 << 3 << 3 << 1 << 0.4 * 254 / 300;
+    QTest::newRow("podgląd wydruku, zoom 2 Pliku PDF") << 0 << 300 << 117 << 300.0 << 2.0 << 3 << 6 << 3 << 1.0;
+    QTest::newRow("skala 4 na Plik PDF: od krawędzi") << 4 << 300 << 117 << 300.0 << 4.0 << 4 << 16 << 0 << 1.0;
+    QTest::newRow("skala 4 przy 600 dpi") << 4 << 300 << 117 << 600.0 << 1.0 << 8 << 8 << 0 << 1.0;
+    QTest::newRow("ujemna skala: nic") << -3 << 300 << 117 << 300.0 << 1.0 << -3 << -3 << 0 << 1.0;
+    QTest::newRow("ujemna szerokość z uszkodzonego pliku") << 0 << -100 << 117 << 300.0 << 1.0 << 1 << 1 << 0 << 1.0;
+}
+
+// Every module is the same whole number of the printer's dots; a symbol sized from the width
+// takes the most dots that fit and is centred in the element.
+void TestKodEAN::ulozKod()
+{
+    QFETCH(int, skalaKodu);
+    QFETCH(int, szerokosc);
+    QFETCH(int, moduly);
+    QFETCH(double, dpi);
+    QFETCH(double, pikseleNaKropke);
+    QFETCH(int, kropki);
+    QFETCH(int, modul);
+    QFETCH(int, przesuniecie);
+    QFETCH(double, skala);
+    const UkladKodu uklad = UlozKod(skalaKodu, szerokosc, moduly, {.dpi = dpi, .pikseleNaKropke = pikseleNaKropke});
+    QCOMPARE(uklad.kropki, kropki);
+    QCOMPARE(uklad.modul, modul);
+    QCOMPARE(uklad.przesuniecie, przesuniecie);
+    QCOMPARE(uklad.skala, skala);
 }
 
 // Fonts are rendered at whole pixel sizes, and one pixel of em adds about 1.13 pixels of cell,

@@ -209,21 +209,24 @@ void TestPodgladuKroju::kodPaskowyWSkali_data()
 {
     QTest::addColumn<double>("skala");
     QTest::addColumn<int>("skalaKodu");
-    QTest::addColumn<int>("szerokosc"); // of the whole symbol, quiet zones included
-    QTest::newRow("wypełnia długość") << 0.4 << 0 << 120;
-    QTest::newRow("moduły po pikselu") << 0.4 << 4 << 117;
-    // The module the label prints, 4 dots of a 300 dpi printer, at the preview's 406.4 dpi: 5 pixels.
-    QTest::newRow("skala 1,6: moduł jak na wydruku") << 1.6 << 4 << 585;
-    QTest::newRow("skala 1,6: wypełnia długość") << 1.6 << 0 << 480;
+    QTest::addColumn<int>("kropki");       // dots of 300 dpi per module, as "Plik PDF" prints
+    QTest::addColumn<int>("przesuniecie"); // dots of 300 dpi from the element's left edge
+    // 30 mm are 354 dots: 117 modules of 3 fit, centred with 1 dot left.
+    QTest::newRow("1:1 z długości: 3 kropki") << 0.4 << 0 << 3 << 1;
+    QTest::newRow("1:1 skala 4") << 0.4 << 4 << 4 << 0;
+    QTest::newRow("4:1 skala 4") << 1.6 << 4 << 4 << 0;
+    QTest::newRow("4:1 z długości") << 1.6 << 0 << 3 << 1;
+    QTest::newRow("2:1 z długości") << 0.8 << 0 << 3 << 1;
 }
 
-// A 300-long barcode element at x 100: at scale 0.4 120 pixels, or 117 with one-pixel modules;
-// the sample is drawn although its check digit is wrong.
+// A 300-long barcode element at x 100 stands where and as wide as the printed one, at the
+// preview's zoom, within a pixel; the sample is drawn although its check digit is wrong.
 void TestPodgladuKroju::kodPaskowyWSkali()
 {
     QFETCH(double, skala);
     QFETCH(int, skalaKodu);
-    QFETCH(int, szerokosc);
+    QFETCH(int, kropki);
+    QFETCH(int, przesuniecie);
     TKrojCenowki k = PustyKroj();
     TElementKroju& e = k.Element(elKodPas);
     e.widoczny = true;
@@ -235,13 +238,13 @@ void TestPodgladuKroju::kodPaskowyWSkali()
     e.wysokoscKodu = 65;
     const QImage obraz = Podglad(k, {.skala = skala, .aktywny = {}, .obwiednie = false, .teraz = {}}, {1000, 200});
     // The top of the bars, above the digits (the first digit stands outside the bars).
-    const int gora = int(std::nearbyint(10 * skala)) + 1;
-    const auto [lewa, prawa] = CiemneKolumny(obraz.copy(0, gora, obraz.width(), 6));
-    const double m = szerokosc / 117.0;
-    const int x = int(std::nearbyint(100 * skala));
-    // The first bar is module 11, the last ends with module 105.
-    QCOMPARE(lewa, x + int(std::nearbyint(11 * m)));
-    QCOMPARE(prawa, x + int(std::nearbyint(106 * m)) - 1);
+    const int gora = int(std::nearbyint(10 * skala)) + 2;
+    const auto [lewa, prawa] = CiemneKolumny(obraz.copy(0, gora, obraz.width(), 3));
+    // A dot of 300 dpi in preview pixels; the first bar is module 11, the last ends with module 106.
+    const double kropka = 254.0 / 300 * skala;
+    const double x = 100 * skala + przesuniecie * kropka;
+    QVERIFY2(std::abs(lewa - (x + 11 * kropki * kropka)) <= 1, qPrintable(QString::number(lewa)));
+    QVERIFY2(std::abs(prawa + 1 - (x + 106 * kropki * kropka)) <= 1, qPrintable(QString::number(prawa)));
 }
 
 void TestPodgladuKroju::kolory_data()

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QTabWidget>
 
 #include <climits>
@@ -37,6 +38,8 @@ private slots:
     void brakObrazu_data();
     void brakObrazu();
     void wyborObrazu();
+    void modulKodu_data();
+    void modulKodu();
     void napisyWidoczne();
 
 private:
@@ -221,6 +224,62 @@ void TestPodgladuProjektanta::wyborObrazu()
 // The longest texts the window shows, at its opening size and at its smallest: every caption,
 // tab and box title whole, on every page, also beside number boxes that show the longest numbers
 // a layout file may hold.
+void TestPodgladuProjektanta::modulKodu_data()
+{
+    QTest::addColumn<bool>("graficznie");
+    QTest::addColumn<QString>("dlugosc");
+    QTest::addColumn<int>("skala"); // cbKodPasScala's position, the layout's skalaKodu
+    QTest::addColumn<QString>("modul");
+    QTest::addColumn<QString>("ostrzezenie");
+    const QString maly = QStringLiteral("Poniżej 0,264 mm: czytnik może nie odczytać.");
+    // 30 mm holds 117 modules of 3 dots of 300 dpi, 40 mm of 4.
+    QTest::newRow("30 mm z długości: ostrzega") << true << "300" << 0 << "Moduł: 0,254 mm przy 300 dpi" << maly;
+    QTest::newRow("40 mm z długości") << true << "400" << 0 << "Moduł: 0,339 mm przy 300 dpi" << "";
+    QTest::newRow("skala 4, długość bez znaczenia") << true << "300" << 4 << "Moduł: 0,339 mm przy 300 dpi" << "";
+    QTest::newRow("skala 3: ostrzega") << true << "900" << 3 << "Moduł: 0,254 mm przy 300 dpi" << maly;
+    QTest::newRow("bez grafiki: nic") << false << "300" << 0 << "" << "";
+}
+
+// The "Kod paskowy" page tells the module the bars print with as the length and the scale are
+// changed, and warns beside it, without a message box, when a scanner may not read it.
+void TestPodgladuProjektanta::modulKodu()
+{
+    QFETCH(bool, graficznie);
+    QFETCH(QString, dlugosc);
+    QFETCH(int, skala);
+    QFETCH(QString, modul);
+    QFETCH(QString, ostrzezenie);
+    ProgramZKrojami t;
+    TKrojCenowki kroj = t.program->BazaKrojow.Kroj(1);
+    TElementKroju& e = kroj.Element(elKodPas);
+    e.widoczny = true;
+    e.graficznie = true;
+    e.skalaKodu = 4;
+    e.dlugosc = 1000;
+    TformKonfCenowka okno(t.srodowisko(), t.program->Opcje);
+    QStringList przed;
+    QStringList po;
+    QStringList bledy;
+    (void)Edytuj(okno, kroj, 1, [&](QDialog& o) {
+        Strona(o, "tsKodPas");
+        przed = {Tekst(o, "lKodPasModul"), Tekst(o, "lKodPasOstrzezenie")};
+        if (!graficznie)
+            Kliknij(o, "chbKodPasGraf");
+        Znajdz<QComboBox>(o, "cbKodPasScala")->setCurrentIndex(skala);
+        Wpisz(o, "seKodPasDlugosc", dlugosc);
+        po = {Tekst(o, "lKodPasModul"), Tekst(o, "lKodPasOstrzezenie")};
+        o.layout()->activate(); // the new texts' sizes, as the event loop would lay them out
+        bledy = UcieteNapisy(o);
+        o.layout()->activate();
+        Zrzut(o, QStringLiteral("projektant-modul-") + QString::fromUtf8(QTest::currentDataTag()));
+        Kliknij(o, "bAnuluj");
+    });
+    QCOMPARE(przed, (QStringList{"Moduł: 0,339 mm przy 300 dpi", ""}));
+    QCOMPARE(po, (QStringList{modul, ostrzezenie}));
+    QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
+    QVERIFY(t.komunikaty.pokazane.isEmpty());
+}
+
 void TestPodgladuProjektanta::napisyWidoczne()
 {
     TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(1);
@@ -237,6 +296,8 @@ void TestPodgladuProjektanta::napisyWidoczne()
         e.kursywa = true;
         e.widoczny = true;
     }
+    // The module's text with the warning beside it (the smallest module, 1 dot).
+    kroj.Element(elKodPas).graficznie = true;
     TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
     QStringList bledy;
     (void)Edytuj(okno, kroj, 1, [&](QDialog& o) {
@@ -247,6 +308,9 @@ void TestPodgladuProjektanta::napisyWidoczne()
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             bledy << UcieteNapisy(o);
         }
+        Strona(o, "tsKodPas"); // the module's text and its warning, beside OK
+        o.layout()->activate();
+        bledy << UcieteNapisy(o);
         for (const char* strona : {"tsOgolne", "tsKodPas"}) {
             Strona(o, QString::fromLatin1(strona));
             Zrzut(o, QStringLiteral("projektant-najdluzsze-") + QString::fromLatin1(strona));

@@ -1,7 +1,9 @@
-// The barcodes of the built-in layouts whose module is given in dots ("skala graficznego kodu"),
-// printed on "Plik PDF" at 1200 dpi: the module is that many dots of the 300 dpi printer the
-// layouts were drawn for, in whole device dots, so the bars are as wide as on that printer and
-// stay above the GS1 minimum; the printed symbol decodes to the product's code.
+// The barcodes of every built-in layout printed on "Plik PDF" and rendered at 1200 dpi: every bar
+// and space is whole dots of 300 dpi (4 render pixels), so that 300, 600 and 1200 dpi printers
+// print the file evenly, and bars of one module are all as wide. A module given in dots ("skala
+// graficznego kodu") is that many dots of 300 dpi; a symbol sized from the element's width has the
+// most whole dots that fit, centred in the width. The symbol decodes to the product's code at
+// 300 dpi.
 #include "NarzedziaZewnetrzne.h"
 #include "OdczytPdf.h"
 #include "ProgramTestowy.h"
@@ -13,8 +15,12 @@
 #include "printing/cele/CeleWydruku.h"
 #include "printing/cele/RaportDrukarki.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <numeric>
 
 using enum TRodzajElementu;
 
@@ -23,33 +29,45 @@ namespace {
 constexpr int DpiPdf = 1200;
 constexpr int DpiCzytnika = 300;
 const QString KodProduktu = QStringLiteral("5901234123457");
-// Half a dot of the PDF in millimetres: a module measured within it is the module asked for.
-constexpr double PolKropkiMm = 25.4 / DpiPdf / 2;
+// One dot of 300 dpi on the render.
+constexpr int PikseliKropki = DpiPdf / 300;
 
-// The first and the last dark column of row `y`.
-std::pair<int, int> CiemneKolumny(const QImage& obraz, int y)
+// The runs of one colour along row `y`, from the first dark pixel to the last: bars at even
+// indices, spaces at odd ones; and where the first bar starts.
+struct Pasy {
+    int lewa = -1;
+    QList<int> szerokosci;
+};
+
+Pasy CzytajPasy(const QImage& obraz, int y)
 {
     const QImage szary = obraz.convertToFormat(QImage::Format_Grayscale8);
     const uchar* linia = szary.constScanLine(y);
-    int lewa = -1;
+    Pasy pasy;
     int prawa = -1;
     for (int x = 0; x < szary.width(); ++x)
         if (linia[x] < 128) {
-            lewa = lewa < 0 ? x : lewa;
+            pasy.lewa = pasy.lewa < 0 ? x : pasy.lewa;
             prawa = x;
         }
-    return {lewa, prawa};
+    for (int x = pasy.lewa; x >= 0 && x <= prawa; ++x) {
+        const bool ciemny = linia[x] < 128;
+        if (pasy.szerokosci.size() % 2 == (ciemny ? 0 : 1)) // a new run begins
+            pasy.szerokosci.append(0);
+        ++pasy.szerokosci.last();
+    }
+    return pasy;
 }
 
-// The barcode's place on the page in 0.1 mm: the first label's corner plus the element's
-// position, as long as the symbol the layout asks for plus 1 mm either side, as high as its bars.
-QRect ObszarKodu(const TKrojCenowki& kroj)
+// The barcode element's place on the page in 0.1 mm: the first label's corner plus the element's
+// position, as long as the element or the symbol its module scale makes, as high as its bars.
+QRect ObszarElementu(const TKrojCenowki& kroj)
 {
     const TElementKroju& e = kroj.Element(elKodPas);
     const int x = kroj.margLewy + e.x;
     const int y = kroj.margGorny + e.y;
-    const int dlugosc = int(std::ceil(117 * e.skalaKodu * 254.0 / DpiSkaliKodu));
-    return QRect(QPoint(x - 10, y), QPoint(x + dlugosc + 10, y + e.wysokoscKodu));
+    const int dlugosc = std::max(e.dlugosc, int(std::ceil(117 * e.skalaKodu * 254.0 / DpiSkaliKodu)));
+    return QRect(x, y, dlugosc, e.wysokoscKodu);
 }
 
 QRect ObszarNaRenderze(const QRect& mm10, int dpi)
@@ -69,27 +87,27 @@ private slots:
 
 void TestKodowKrojowWbudowanych::modulNaPdf_data()
 {
-    QTest::addColumn<int>("numer"); // 0: no built-in layout has a module scale
+    QTest::addColumn<int>("numer"); // 0: no built-in layout prints a graphic barcode
     TBazaKrojow kroje;
     UstawKrojeDomyslne(kroje);
     int wierszy = 0;
     for (int n = 1; n <= LiczbaKrojowWbudowanych; ++n) {
         const TElementKroju& e = kroje.Kroj(n).Element(elKodPas);
-        if (e.widoczny && e.graficznie && e.skalaKodu != 0) {
-            QTest::addRow("%d %s, skala %d", n, qPrintable(kroje.Nazwa(n)), e.skalaKodu) << n;
+        if (e.widoczny && e.graficznie) {
+            QTest::addRow("%d %s, skala %d, długość %d", n, qPrintable(kroje.Nazwa(n)), e.skalaKodu, e.dlugosc) << n;
             ++wierszy;
         }
     }
     if (wierszy == 0)
-        QTest::newRow("brak kroju ze skalą kodu") << 0;
+        QTest::newRow("brak kroju z kodem graficznym") << 0;
 }
 
 // One label with a valid EAN-13, printed with the layout on "Plik PDF": along a line through the
-// bars, the first bar (module 11) to the end of the last (module 105) are 95 modules.
+// bars, the first bar (module 11) to the end of the last (module 105) are 95 modules, 59 runs.
 void TestKodowKrojowWbudowanych::modulNaPdf()
 {
     QFETCH(int, numer);
-    QVERIFY2(numer > 0, "no built-in layout gives its barcode a module scale any more");
+    QVERIFY2(numer > 0, "no built-in layout prints a graphic barcode any more");
     ProgramTestowy t;
     UstawKrojeDomyslne(t.program->BazaKrojow);
     UstawOpcjeDomyslne(t.program->Opcje);
@@ -109,19 +127,51 @@ void TestKodowKrojowWbudowanych::modulNaPdf()
     const QString pdf = raport.PlikiPdf().value(0);
 
     const TKrojCenowki& kroj = t.program->BazaKrojow.Kroj(numer);
-    const QRect obszar = ObszarKodu(kroj);
+    const TElementKroju& e = kroj.Element(elKodPas);
+    // The symbol lies within the element (the label's frame and the price beside it do not).
+    const QRect obszar = ObszarElementu(kroj);
     const QImage obraz = RenderujObszar(pdf, 1, DpiPdf, ObszarNaRenderze(obszar, DpiPdf));
     QVERIFY2(!obraz.isNull(), "pdftoppm gave no image");
+    // A picture to look at when MARKOLIN_ZRZUTY names a folder.
+    if (const QString zrzuty = qEnvironmentVariable("MARKOLIN_ZRZUTY"); !zrzuty.isEmpty() && QDir().mkpath(zrzuty))
+        obraz.save(QStringLiteral("%1/kod-kroju-%2-1200dpi.png").arg(zrzuty).arg(numer));
     // 1 mm below the symbol's top: bars only, above the digits.
-    const auto [lewa, prawa] = CiemneKolumny(obraz, int(NaPikseleRenderu(10, DpiPdf)));
-    QVERIFY2(lewa >= 0, "no bars");
-    const double modulKropek = (prawa - lewa + 1) / 95.0;
-    const double modulMm = modulKropek * 25.4 / DpiPdf;
-    const double oczekiwanyMm = kroj.Element(elKodPas).skalaKodu * 25.4 / DpiSkaliKodu;
-    qInfo("%s: module %.4f mm, %.2f dots at %d dpi", qPrintable(kroj.nazwaKroju), modulMm, modulKropek, DpiPdf);
-    QVERIFY2(std::abs(modulMm - oczekiwanyMm) <= PolKropkiMm,
-             qPrintable(QStringLiteral("module %1 mm, expected %2 mm").arg(modulMm).arg(oczekiwanyMm)));
-    QVERIFY2(std::abs(modulKropek - std::nearbyint(modulKropek)) < 0.05, "the module is not whole dots");
+    const Pasy pasy = CzytajPasy(obraz, int(NaPikseleRenderu(10, DpiPdf)));
+    QCOMPARE(pasy.szerokosci.size(), 59); // 30 bars and the 29 spaces between them
+    const int kreski = std::accumulate(pasy.szerokosci.cbegin(), pasy.szerokosci.cend(), 0);
+    const double modul = kreski / 95.0;
+    qInfo("%s: module %.4f mm, %.2f pixels at %d dpi", qPrintable(kroj.nazwaKroju), modul * 25.4 / DpiPdf, modul,
+          DpiPdf);
+    QList<int> jednomodulowe;
+    for (qsizetype i = 0; i < pasy.szerokosci.size(); ++i) {
+        const int w = pasy.szerokosci[i];
+        QVERIFY2(w % PikseliKropki == 0, qPrintable(QStringLiteral("%1 %2 of %3 pixels, not whole dots of 300 dpi")
+                                                         .arg(i % 2 == 0 ? "bar" : "space")
+                                                         .arg(i / 2 + 1)
+                                                         .arg(w)));
+        if (i % 2 == 0 && std::nearbyint(w / modul) == 1)
+            jednomodulowe.append(w);
+    }
+    QVERIFY(!jednomodulowe.isEmpty());
+    const auto [najwezsza, najszersza] = std::ranges::minmax(jednomodulowe);
+    QVERIFY2(najszersza - najwezsza <= 1, qPrintable(QStringLiteral("one-module bars of %1 to %2 pixels")
+                                                         .arg(najwezsza)
+                                                         .arg(najszersza)));
+    const int kropki = najwezsza / PikseliKropki;
+    QCOMPARE(kreski, 95 * kropki * PikseliKropki);
+    if (e.skalaKodu != 0) {
+        QCOMPARE(kropki, e.skalaKodu);
+    } else {
+        // The most whole dots of 300 dpi with which 117 modules fit in the element's width ...
+        const double szerokoscKropek = e.dlugosc * 300 / 254.0;
+        QVERIFY2(117 * kropki <= szerokoscKropek && 117 * (kropki + 1) > szerokoscKropek,
+                 qPrintable(QStringLiteral("%1 dots per module in %2 dots").arg(kropki).arg(szerokoscKropek)));
+        // ... centred in it: as much room left of the symbol's 117 modules as right of them.
+        const int lewyBrzeg = pasy.lewa - 11 * kropki * PikseliKropki;
+        const int prawyBrzeg = int(NaPikseleRenderu(obszar.width(), DpiPdf)) - lewyBrzeg - 117 * kropki * PikseliKropki;
+        QVERIFY2(std::abs(lewyBrzeg - prawyBrzeg) <= PikseliKropki,
+                 qPrintable(QStringLiteral("%1 pixels left of the symbol, %2 right").arg(lewyBrzeg).arg(prawyBrzeg)));
+    }
 
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("kod.png"));

@@ -230,14 +230,15 @@ void TestRysujStrone::kodKreskowy_data()
     QTest::addColumn<QRect>("obszar"); // empty: nothing drawn
     QTest::addColumn<int>("pierwszaKreska");
 
-    // 30 mm at one pixel per 0.1 mm: an EAN-13 module of 300 / 117 = 2.56 pixels, the first
-    // bar after 11 of them, at 28; an EAN-8 module of 3.7, the first bar after 6, at 22.
-    QTest::newRow("EAN-13") << "5901234123457" << 100 << 0 << QRect(100, 50, 300, 65) << 128;
-    QTest::newRow("EAN-8") << "96385074" << 100 << 0 << QRect(100, 50, 300, 65) << 122;
+    // 30 mm at one pixel per 0.1 mm: an EAN-13 module of 2 whole pixels (not 300 / 117 = 2.56),
+    // the symbol of 234 centred in the 300, the first bar after 11 modules; an EAN-8 module of 3
+    // (not 3.7), 243 wide, the first bar after 6.
+    QTest::newRow("EAN-13") << "5901234123457" << 100 << 0 << QRect(133, 50, 234, 65) << 133 + 22;
+    QTest::newRow("EAN-8") << "96385074" << 100 << 0 << QRect(128, 50, 243, 65) << 128 + 18;
     QTest::newRow("EAN-13 moduł 2 piksele") << "5901234123457" << 100 << 2 << QRect(100, 50, 234, 65) << 122;
     // The module is given in dots of a 300 dpi printer: 4 of them are 3 pixels of this 254 dpi page.
     QTest::newRow("EAN-13 skala 4 przy 254 dpi") << "5901234123457" << 100 << 4 << QRect(100, 50, 351, 65) << 133;
-    QTest::newRow("EAN-13 ujemne x to środek") << "5901234123457" << -500 << 0 << QRect(350, 50, 300, 65) << 378;
+    QTest::newRow("EAN-13 ujemne x to środek") << "5901234123457" << -500 << 0 << QRect(383, 50, 234, 65) << 405;
     QTest::newRow("EAN-13 zła cyfra kontrolna") << "5901234123458" << 100 << 0 << QRect() << 0;
     QTest::newRow("EAN-8 zła cyfra kontrolna") << "96385075" << 100 << 0 << QRect() << 0;
     QTest::newRow("12 cyfr") << "590123412345" << 100 << 0 << QRect() << 0;

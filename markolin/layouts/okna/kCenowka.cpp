@@ -87,7 +87,17 @@ TformKonfCenowka::TformKonfCenowka(Srodowisko& srodowisko, const TOpcje& opcje, 
     lScala->setBuddy(cbScala);
     connect(cbScala, &QComboBox::currentTextChanged, this, &TformKonfCenowka::cbScalaChange);
 
+    lKodPasModul = new QLabel(this);
+    lKodPasModul->setObjectName(QStringLiteral("lKodPasModul"));
+    lKodPasOstrzezenie = new QLabel(this);
+    lKodPasOstrzezenie->setObjectName(QStringLiteral("lKodPasOstrzezenie"));
+    lKodPasOstrzezenie->setStyleSheet(QStringLiteral("color: #b00000"));
+    auto* modul = new QVBoxLayout;
+    modul->setSpacing(0);
+    modul->addWidget(lKodPasModul);
+    modul->addWidget(lKodPasOstrzezenie);
     auto* przyciski = new QHBoxLayout;
+    przyciski->addLayout(modul);
     przyciski->addStretch();
     przyciski->addWidget(bOk);
     przyciski->addWidget(bAnuluj);
@@ -189,7 +199,12 @@ void TformKonfCenowka::Odswiez()
     if (!gotowy_)
         return;
     const StronaKroju* strona = BiezacaStrona();
-    iPodglad->Rysuj(KrojDoPodgladu(Kroj()), {.skala = skala_,
+    const TKrojCenowki kroj = KrojDoPodgladu(Kroj());
+    const bool kod = strona && strona->Opis().rodzaj == elKodPas;
+    const OpisModuluKodu modul = kod ? OpiszModulKodu(kroj.Element(elKodPas), srodowisko_.locale) : OpisModuluKodu{};
+    lKodPasModul->setText(modul.modul);
+    lKodPasOstrzezenie->setText(modul.ostrzezenie);
+    iPodglad->Rysuj(kroj, {.skala = skala_,
                                              .aktywny = strona ? strona->Opis().rodzaj : std::nullopt,
                                              .obwiednie = chbPokObwied->isChecked(),
                                              .teraz = QDateTime::currentDateTime()});

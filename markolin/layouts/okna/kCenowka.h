@@ -9,6 +9,7 @@
 class ObrazPodgladu;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class Srodowisko;
@@ -63,4 +64,7 @@ private:
     ObrazPodgladu* iPodglad = nullptr;
     QCheckBox* chbPokObwied = nullptr;
     QComboBox* cbScala = nullptr;
+    // On "Kod paskowy", beside OK: the module of the bars and the warning under it.
+    QLabel* lKodPasModul = nullptr;
+    QLabel* lKodPasOstrzezenie = nullptr;
 };

@@ -16,11 +16,11 @@ StronaDrukarki CzytajStroneDrukarki(int indeks)
 {
     const QStringList drukarki = QPrinterInfo::availablePrinterNames();
     if (indeks == drukarki.size())
-        return {DokumentPdf::StronaPx(), DokumentPdf::PapierMm(), WynikWydruku::Sukces()};
+        return {DokumentPdf::StronaPx(), DokumentPdf::PapierMm(), WynikWydruku::Sukces(), DokumentPdf::DpiKropekPdf};
     if (indeks < 0 || indeks > drukarki.size())
         return {{}, {}, WynikWydruku::BrakDrukarki(indeks)};
     DokumentDrukarki drukarka(drukarki[indeks], QString());
-    return {drukarka.RozmiarStronyPx(), drukarka.RozmiarPapieruMm(), WynikWydruku::Sukces()};
+    return {drukarka.RozmiarStronyPx(), drukarka.RozmiarPapieruMm(), WynikWydruku::Sukces(), drukarka.DpiKropek()};
 }
 
 OtwarcieWydruku OtworzWydruk(int indeks, const QString& tytul, const KatalogProgramu& katalog, const QDateTime& chwila)

@@ -21,6 +21,7 @@ struct StronaDrukarki {
     QSize px;
     QSize mm;
     WynikWydruku wynik;
+    double dpiKropek = 0; // DokumentWydruku::DpiKropek
 };
 [[nodiscard]] StronaDrukarki CzytajStroneDrukarki(int indeks);
 

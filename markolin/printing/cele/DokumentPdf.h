@@ -20,6 +20,8 @@ inline const QString NazwaPlikuPdf = QStringLiteral("Plik PDF");
 class DokumentPdf final : public DokumentWydruku {
 public:
     static constexpr int Rozdzielczosc = 1200;
+    // Bars in dots of 300 dpi, which 300, 600 and 1200 dpi printers all print evenly.
+    static constexpr double DpiKropekPdf = 300;
 
     // A new file "Wydruki/Wydruk_yyyyMMdd_HHmmss_zzz.pdf" in the program directory, named after
     // the job's start (local time); the folder is made when missing. When the name is taken the
@@ -38,6 +40,7 @@ public:
 
     [[nodiscard]] QPagedPaintDevice& Urzadzenie() override;
     [[nodiscard]] QString SciezkaPdf() const override { return sciezka_; }
+    [[nodiscard]] double DpiKropek() override { return DpiKropekPdf; }
 
 private:
     DokumentPdf(std::unique_ptr<QFileDevice> plik, const QString& tytul);

@@ -1,5 +1,7 @@
 #include "printing/cele/DokumentWydruku.h"
 
+#include "printing/TSkalaStrony.h"
+
 #include <QPagedPaintDevice>
 
 QSize DokumentWydruku::RozmiarStronyPx()
@@ -10,6 +12,11 @@ QSize DokumentWydruku::RozmiarStronyPx()
 QSize DokumentWydruku::RozmiarPapieruMm()
 {
     return {Urzadzenie().widthMM(), Urzadzenie().heightMM()};
+}
+
+double DokumentWydruku::DpiKropek()
+{
+    return ObliczStaleDrukarki(RozmiarStronyPx(), RozmiarPapieruMm()).DpiX();
 }
 
 WynikWydruku DokumentWydruku::Rozpocznij()

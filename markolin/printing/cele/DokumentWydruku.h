@@ -30,6 +30,9 @@ public:
     // Read them after the print dialog: the operator may have chosen other paper there.
     [[nodiscard]] QSize RozmiarStronyPx();  // device pixels
     [[nodiscard]] QSize RozmiarPapieruMm(); // whole millimetres, as the device reports them
+    // The resolution whose whole dots a barcode's bars are (TSkalaStrony::dpiKropek); a printer's
+    // own, as its page and paper give it.
+    [[nodiscard]] virtual double DpiKropek();
 
     [[nodiscard]] WynikWydruku Rozpocznij();
     [[nodiscard]] QPainter& Malarz() { return malarz_; }

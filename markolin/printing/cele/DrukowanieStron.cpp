@@ -10,7 +10,8 @@ WynikWydruku DrukujStrony(TZapisWydruku& zapis, const TKrojCenowki& kroj, Dokume
     if (WynikWydruku wynik = dokument.Rozpocznij(); !wynik.Udany())
         return wynik;
     // Read once the document has started: the print dialog may have changed the paper.
-    const TSkalaStrony skala = ObliczStaleDrukarki(dokument.RozmiarStronyPx(), dokument.RozmiarPapieruMm());
+    const TSkalaStrony skala =
+        ObliczStaleDrukarki(dokument.RozmiarStronyPx(), dokument.RozmiarPapieruMm(), dokument.DpiKropek());
     for (int strona = 1; strona <= zapis.LiczbaStron(); ++strona) {
         if (strona > 1)
             if (WynikWydruku wynik = dokument.NowaStrona(); !wynik.Udany())

@@ -57,6 +57,7 @@ bool RaportDrukarki::PrzygotujPodglad(int drukarka)
         return false;
     }
     stronaDrukarkiPx_ = strona.px;
+    dpiKropekDrukarki_ = strona.dpiKropek;
     if (!oknoDrukarki)
         return true;
     OtwarcieWydruku otwarcie = OtworzWydruk(drukarka, tytul, srodowisko_.katalog, QDateTime::currentDateTime());
@@ -69,6 +70,7 @@ bool RaportDrukarki::PrzygotujPodglad(int drukarka)
         return false;
     }
     stronaDrukarkiPx_ = otwarcie.dokument->RozmiarStronyPx();
+    dpiKropekDrukarki_ = otwarcie.dokument->DpiKropek();
     return true;
 }
 

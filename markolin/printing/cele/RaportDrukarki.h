@@ -36,6 +36,8 @@ public:
     [[nodiscard]] const TKrojCenowki& Kroj() const { return kroj_; }
     // The printer's page in device pixels: the preview is scaled from it.
     [[nodiscard]] QSize StronaDrukarkiPx() const { return stronaDrukarkiPx_; }
+    // The resolution of the printer's dots, which the preview's bars show at its zoom.
+    [[nodiscard]] double DpiKropekDrukarki() const { return dpiKropekDrukarki_; }
     // The PDF files this recorder has written, oldest first.
     [[nodiscard]] const QStringList& PlikiPdf() const { return plikiPdf_; }
 
@@ -56,6 +58,7 @@ private:
     TKrojCenowki kroj_;
     int drukarka_ = 0;
     QSize stronaDrukarkiPx_;
+    double dpiKropekDrukarki_ = 0;
     std::unique_ptr<DokumentWydruku> dokument_; // between the start and the end of a printed job
     bool wydrukowanoZPodgladu_ = false;         // the preview shown now printed its job
     QStringList plikiPdf_;

@@ -150,7 +150,7 @@ void TfRaport::PokazPodglad()
 void TfRaport::UstawStale()
 {
     srodowisko_.dziennik.DopiszLog(QStringLiteral("Start-gwRap.UstawStale"));
-    skala_ = ObliczStalePodgladu(StronaDrukarkiPx(), zoom_);
+    skala_ = ObliczStalePodgladu(StronaDrukarkiPx(), zoom_, DpiKropekDrukarki());
     PanelImage->setFixedSize(skala_.stronaPx);
 }
 
