@@ -53,35 +53,46 @@ std::optional<qint64> WersjaDanych(QSqlDatabase& baza)
     return std::nullopt;
 }
 
-// New changes, many rows a statement: a first load writes a row for every product.
-constexpr int WierszyNaPolecenie = 300;
-
-QString SqlDodania(size_t wierszy)
+// A text as a JSON string: the quotation mark, the backslash and the control characters escaped.
+void DopiszTekstJson(QString& json, const QString& tekst)
 {
-    QString sql = QStringLiteral("INSERT INTO zmiany (klucz, dzien, grosze) VALUES (?, ?, ?)");
-    for (size_t i = 1; i < wierszy; ++i)
-        sql += QStringLiteral(", (?, ?, ?)");
-    return sql;
+    json += u'"';
+    for (const QChar z : tekst) {
+        if (z == u'"' || z == u'\\')
+            json += u'\\';
+        if (z.unicode() < 0x20)
+            json += QStringLiteral("\\u%1").arg(z.unicode(), 4, 16, QChar(u'0'));
+        else
+            json += z;
+    }
+    json += u'"';
 }
 
+// New changes go in as one JSON object, key -> grosze, that SQLite's json_each takes apart: one
+// bound value instead of three a row, as Qt's binding of each value costs a first load of 30000
+// products more than SQLite's writing of its rows.
 std::optional<QString> Dodaj(QSqlDatabase& baza, const std::vector<CenaTowaru>& nowe, const QString& dzien)
 {
-    QSqlQuery q(baza);
-    size_t przygotowane = 0; // the rows of the statement prepared in q
-    for (size_t poczatek = 0; poczatek < nowe.size(); poczatek += WierszyNaPolecenie) {
-        const size_t n = std::min<size_t>(WierszyNaPolecenie, nowe.size() - poczatek);
-        if (n != przygotowane && !q.prepare(SqlDodania(n)))
-            return q.lastError().text();
-        przygotowane = n;
-        for (size_t i = 0; i < n; ++i) {
-            const CenaTowaru& c = nowe[poczatek + i];
-            q.bindValue(int(3 * i), c.klucz);
-            q.bindValue(int(3 * i + 1), dzien);
-            q.bindValue(int(3 * i + 2), c.grosze);
-        }
-        if (!q.exec())
-            return q.lastError().text();
+    if (nowe.empty())
+        return std::nullopt;
+    QString json;
+    json.reserve(qsizetype(nowe.size()) * 24);
+    json += u'{';
+    for (const CenaTowaru& c : nowe) {
+        if (json.size() > 1)
+            json += u',';
+        DopiszTekstJson(json, c.klucz);
+        json += u':';
+        json += QString::number(c.grosze);
     }
+    json += u'}';
+    QSqlQuery q(baza);
+    if (!q.prepare(QStringLiteral("INSERT INTO zmiany (klucz, dzien, grosze) SELECT key, ?, value FROM json_each(?)")))
+        return q.lastError().text();
+    q.addBindValue(dzien);
+    q.addBindValue(json);
+    if (!q.exec())
+        return q.lastError().text();
     return std::nullopt;
 }
 
@@ -95,6 +106,21 @@ std::vector<ZmianaCeny> CzytajZmiany(QSqlQuery& q, const QString& klucz)
         zmiany.push_back({QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toLongLong()});
     return zmiany;
 }
+
+// How the log is kept on disk. A write-ahead log whose commits the disk is not made to confirm
+// (synchronous NORMAL): a commit is a write into the -wal file, with no wait for the disk, where
+// the rollback journal waited for it three times. A committed load still survives the process
+// killed at any moment, since the system has its bytes already; a power cut may take back the
+// last loads, never leave half of one or a damaged file, as the -wal file is made durable before
+// its pages go into Ceny.db. The table is made with no syncing at all: a power cut while the
+// log is new leaves at worst an empty log damaged, which is set aside and made again.
+constexpr const char* PoleceniaOtwarcia[] = {
+    "PRAGMA synchronous = OFF",
+    "PRAGMA journal_mode = WAL",
+    "CREATE TABLE IF NOT EXISTS zmiany (klucz TEXT NOT NULL, dzien TEXT NOT NULL, grosze INTEGER NOT NULL, "
+    "PRIMARY KEY (klucz, dzien)) WITHOUT ROWID",
+    "PRAGMA synchronous = NORMAL",
+};
 
 } // namespace
 
@@ -120,12 +146,13 @@ std::optional<QString> DziennikCen::Otworz()
     baza.setDatabaseName(plik_);
     if (!baza.open())
         return baza.lastError().text();
-    QSqlQuery q(baza);
-    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS zmiany (klucz TEXT NOT NULL, dzien TEXT NOT NULL, "
-                               "grosze INTEGER NOT NULL, PRIMARY KEY (klucz, dzien)) WITHOUT ROWID"))) {
-        const QString blad = q.lastError().text();
-        baza.close();
-        return blad;
+    for (const char* polecenie : PoleceniaOtwarcia) {
+        QSqlQuery q(baza);
+        if (!q.exec(QString::fromLatin1(polecenie))) {
+            const QString blad = q.lastError().text();
+            baza.close();
+            return blad;
+        }
     }
     return std::nullopt;
 }
@@ -137,18 +164,12 @@ std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDa
     QSqlDatabase baza = QSqlDatabase::database(polaczenie_, false);
     if (const auto blad = CzytajOstatnieGdyZmienione(baza))
         return blad;
-    // A key read twice in one load (two rows of one code): its last row's price is the day's.
-    QHash<QString, qint64> odczytane;
-    odczytane.reserve(qsizetype(ceny.size()));
-    for (const CenaTowaru& c : ceny)
-        odczytane.insert(c.klucz, c.grosze);
     const QString dzis = Dzien(dzien);
     std::vector<CenaTowaru> nowe;  // the first change of the key today
     std::vector<CenaTowaru> inne;  // a key that changed today already
-    for (auto c = odczytane.cbegin(); c != odczytane.cend(); ++c) {
+    const QHash<QString, qint64> zmienione = Zmienione(ceny);
+    for (auto c = zmienione.cbegin(); c != zmienione.cend(); ++c) {
         const auto o = ostatnie_.constFind(c.key());
-        if (o != ostatnie_.cend() && o->grosze == c.value())
-            continue;
         if (o == ostatnie_.cend() || o->dzien < dzis)
             nowe.push_back({c.key(), c.value()});
         else if (o->dzien == dzis)
@@ -183,10 +204,24 @@ std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDa
         wersja_.reset(); // the remembered changes may hold what was rolled back
         return blad;
     }
+    ostatnie_.reserve(ostatnie_.size() + qsizetype(nowe.size()));
     for (const CenaTowaru& c : nowe)
         ostatnie_.insert(c.klucz, {dzis, c.grosze});
     przycieto_ = dzien;
     return std::nullopt;
+}
+
+QHash<QString, qint64> DziennikCen::Zmienione(std::span<const CenaTowaru> ceny) const
+{
+    QHash<QString, qint64> zmienione;
+    for (const CenaTowaru& c : ceny) {
+        const auto o = ostatnie_.constFind(c.klucz);
+        if (o == ostatnie_.cend() || o->grosze != c.grosze)
+            zmienione.insert(c.klucz, c.grosze);
+        else if (!zmienione.isEmpty())
+            zmienione.remove(c.klucz); // an earlier row of the key read another price
+    }
+    return zmienione;
 }
 
 std::optional<QString> DziennikCen::CzytajOstatnieGdyZmienione(QSqlDatabase& baza)

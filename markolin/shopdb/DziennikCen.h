@@ -60,6 +60,9 @@ private:
     [[nodiscard]] std::optional<QString> Otworz();
     // Reads every key's last change again unless the file is as this log last saw it.
     [[nodiscard]] std::optional<QString> CzytajOstatnieGdyZmienione(QSqlDatabase& baza);
+    // The keys whose price in `ceny` differs from their last logged one, with that price; of a key
+    // read more than once (two rows of one code), its last row's.
+    [[nodiscard]] QHash<QString, qint64> Zmienione(std::span<const CenaTowaru> ceny) const;
     [[nodiscard]] std::optional<QString> ZmienDzisiejsze(QSqlDatabase& baza, const std::vector<CenaTowaru>& inne,
                                                          const QString& dzis);
     // The query of one key's changes, prepared; none when there is no log to read.

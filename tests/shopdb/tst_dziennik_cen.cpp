@@ -80,6 +80,10 @@ void TestDziennikaCen::wczytania_data()
         << QStringList{"0:1000", "5:800", "6:700"};
     QTest::newRow("nowy produkt później") << Wczytania{{0, {"A=1000"}}, {12, {"A=1000", "B=300"}}} << "B"
                                           << QStringList{"12:300"};
+    // Keys go to SQLite inside one JSON text: its quotation mark, backslash and control characters.
+    const QString dziwny = QStringLiteral("Ż\"\\\t\x01'}");
+    QTest::newRow("klucz ze znakami JSON") << Wczytania{{0, {dziwny + "=1000", "B=1"}}, {2, {dziwny + "=900"}}} << dziwny
+                                           << QStringList{"0:1000", "2:900"};
     QTest::newRow("klucz bez wpisów") << Wczytania{{0, {"A=1000"}}} << "C" << QStringList{};
     // On day 500 the limit is day 100: the change of day 50 was in effect then and stays, those
     // before it go; day 400's falls within the limit.
