@@ -207,14 +207,24 @@ void OdkladanieUszkodzonych::Zapamietaj(const QString& sciezka)
         nieczytelne_.insert(sciezka);
 }
 
+WynikZapisu OdlozUszkodzony(const QString& sciezka, const QStringList& przyrostki)
+{
+    QString cel = sciezka + QStringLiteral(".uszkodzony");
+    for (int n = 2; QFileInfo::exists(cel); ++n)
+        cel = sciezka + QStringLiteral(".uszkodzony-%1").arg(n);
+    for (const QString& przyrostek : przyrostki)
+        if (WynikZapisu krok = ZmienNazwePliku(sciezka + przyrostek, cel + przyrostek); !krok)
+            return krok;
+    if (WynikZapisu krok = ZmienNazwePliku(sciezka, cel); !krok)
+        return krok;
+    return Udany(cel);
+}
+
 WynikZapisu OdkladanieUszkodzonych::OdlozPrzedZapisem(const QString& sciezka)
 {
     if (!nieczytelne_.contains(sciezka))
         return Udany(sciezka);
-    QString cel = sciezka + QStringLiteral(".uszkodzony");
-    for (int n = 2; QFileInfo::exists(cel); ++n)
-        cel = sciezka + QStringLiteral(".uszkodzony-%1").arg(n);
-    WynikZapisu odlozony = ZmienNazwePliku(sciezka, cel);
+    WynikZapisu odlozony = OdlozUszkodzony(sciezka);
     if (odlozony)
         nieczytelne_.remove(sciezka);
     return odlozony;

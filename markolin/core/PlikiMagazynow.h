@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -44,6 +45,12 @@ WynikZapisu DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
 // removed, where it is there; a failure says why.
 WynikZapisu ZmienNazwePliku(const QString& sciezka, const QString& nowa);
 WynikZapisu UsunPlik(const QString& sciezka);
+
+// Sets a file that could not be read aside as "<name>.uszkodzony" (or "<name>.uszkodzony-2", ...),
+// and first the files "<name><przyrostek>" of `przyrostki` that belong to it (a database's
+// journal) under the same new name, so that none of them is ever taken for a new file's. On
+// success the result's path is the name the file got; otherwise the failed rename's result.
+WynikZapisu OdlozUszkodzony(const QString& sciezka, const QStringList& przyrostki = {});
 
 // Keeps the store files that could not be read at start. Before such a file is written over,
 // it is set aside as "<name>.uszkodzony" (or "<name>.uszkodzony-2", ...), so nothing the

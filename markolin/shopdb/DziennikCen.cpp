@@ -1,5 +1,7 @@
 #include "shopdb/DziennikCen.h"
 
+#include "core/PlikiMagazynow.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,16 +19,19 @@ QString Dzien(QDate d)
 }
 
 // Every key's last change.
-std::optional<QString> CzytajOstatnie(QSqlDatabase& baza, QHash<QString, DziennikCen::Ostatnia>& ostatnie)
+std::optional<QSqlError> CzytajOstatnie(QSqlDatabase& baza, QHash<QString, DziennikCen::Ostatnia>& ostatnie)
 {
     // SQLite gives the row of the MAX() for the other columns of a grouped query.
     QSqlQuery q(baza);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT klucz, MAX(dzien), grosze FROM zmiany GROUP BY klucz")))
-        return q.lastError().text();
+        return q.lastError();
     ostatnie.clear();
     while (q.next())
         ostatnie.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toLongLong()});
+    // A page that breaks off the walk ends it like the last row.
+    if (q.lastError().isValid())
+        return q.lastError();
     return std::nullopt;
 }
 
@@ -71,7 +76,7 @@ void DopiszTekstJson(QString& json, const QString& tekst)
 // New changes go in as one JSON object, key -> grosze, that SQLite's json_each takes apart: one
 // bound value instead of three a row, as Qt's binding of each value costs a first load of 30000
 // products more than SQLite's writing of its rows.
-std::optional<QString> Dodaj(QSqlDatabase& baza, const std::vector<CenaTowaru>& nowe, const QString& dzien)
+std::optional<QSqlError> Dodaj(QSqlDatabase& baza, const std::vector<CenaTowaru>& nowe, const QString& dzien)
 {
     if (nowe.empty())
         return std::nullopt;
@@ -88,24 +93,39 @@ std::optional<QString> Dodaj(QSqlDatabase& baza, const std::vector<CenaTowaru>& 
     json += u'}';
     QSqlQuery q(baza);
     if (!q.prepare(QStringLiteral("INSERT INTO zmiany (klucz, dzien, grosze) SELECT key, ?, value FROM json_each(?)")))
-        return q.lastError().text();
+        return q.lastError();
     q.addBindValue(dzien);
     q.addBindValue(json);
     if (!q.exec())
-        return q.lastError().text();
+        return q.lastError();
     return std::nullopt;
 }
 
-std::vector<ZmianaCeny> CzytajZmiany(QSqlQuery& q, const QString& klucz)
+std::vector<ZmianaCeny> CzytajZmiany(QSqlQuery& q, const QString& klucz, std::optional<QSqlError>& blad)
 {
     std::vector<ZmianaCeny> zmiany;
     q.bindValue(0, klucz);
-    if (!q.exec())
-        return zmiany;
-    while (q.next())
-        zmiany.push_back({QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toLongLong()});
+    if (q.exec())
+        while (q.next())
+            zmiany.push_back({QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toLongLong()});
+    if (q.lastError().isValid()) {
+        blad = q.lastError();
+        zmiany.clear(); // a part of a key's changes would give a wrong reduction
+    }
     return zmiany;
 }
+
+// A file SQLite cannot take for a database, or whose pages do not hold together. Other failures
+// (a file locked or not to be written, a full disk) leave the log as it is.
+bool Uszkodzona(const QSqlError& blad)
+{
+    bool liczba = false;
+    const int kod = blad.nativeErrorCode().toInt(&liczba) & 0xff; // the primary code of an extended one
+    return liczba && (kod == 11 /* SQLITE_CORRUPT */ || kod == 26 /* SQLITE_NOTADB */);
+}
+
+// The files SQLite keeps beside the log while it writes it.
+const QStringList PlikiTowarzyszace{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 
 // How the log is kept on disk. A write-ahead log whose commits the disk is not made to confirm
 // (synchronous NORMAL): a commit is a write into the -wal file, with no wait for the disk, where
@@ -137,7 +157,7 @@ DziennikCen::~DziennikCen()
     QSqlDatabase::removeDatabase(polaczenie_);
 }
 
-std::optional<QString> DziennikCen::Otworz()
+std::optional<QSqlError> DziennikCen::Otworz()
 {
     if (QSqlDatabase::contains(polaczenie_) && QSqlDatabase::database(polaczenie_, false).isOpen())
         return std::nullopt;
@@ -145,11 +165,11 @@ std::optional<QString> DziennikCen::Otworz()
                                                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), polaczenie_);
     baza.setDatabaseName(plik_);
     if (!baza.open())
-        return baza.lastError().text();
+        return baza.lastError();
     for (const char* polecenie : PoleceniaOtwarcia) {
         QSqlQuery q(baza);
         if (!q.exec(QString::fromLatin1(polecenie))) {
-            const QString blad = q.lastError().text();
+            const QSqlError blad = q.lastError();
             baza.close();
             return blad;
         }
@@ -158,6 +178,33 @@ std::optional<QString> DziennikCen::Otworz()
 }
 
 std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDate dzien)
+{
+    std::optional<QSqlError> blad = ZapiszRaz(ceny, dzien);
+    if (!blad)
+        return std::nullopt;
+    if (!Uszkodzona(*blad))
+        return blad->text();
+    // A damaged log is kept aside for whoever wants to look into it, and the load starts a new one.
+    const WynikZapisu odlozenie = OdlozUszkodzony();
+    if (!odlozenie)
+        return QStringLiteral("%1; %2").arg(blad->text(), TekstBleduZapisu(odlozenie));
+    if (PoOdlozeniu)
+        PoOdlozeniu(blad->text(), QFileInfo(odlozenie.sciezka).fileName());
+    blad = ZapiszRaz(ceny, dzien);
+    return blad ? std::optional<QString>(blad->text()) : std::nullopt;
+}
+
+WynikZapisu DziennikCen::OdlozUszkodzony()
+{
+    if (QSqlDatabase::contains(polaczenie_))
+        QSqlDatabase::database(polaczenie_, false).close();
+    ostatnie_.clear();
+    wersja_.reset();
+    przycieto_ = {};
+    return ::OdlozUszkodzony(plik_, PlikiTowarzyszace);
+}
+
+std::optional<QSqlError> DziennikCen::ZapiszRaz(std::span<const CenaTowaru> ceny, QDate dzien)
 {
     if (const auto blad = Otworz())
         return blad;
@@ -183,8 +230,8 @@ std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDa
     if (nowe.empty() && inne.empty() && !przycinanie)
         return std::nullopt; // nothing to write: no transaction, no wait for the disk
     if (!baza.transaction())
-        return baza.lastError().text();
-    std::optional<QString> blad = Dodaj(baza, nowe, dzis);
+        return baza.lastError();
+    std::optional<QSqlError> blad = Dodaj(baza, nowe, dzis);
     if (!blad)
         blad = ZmienDzisiejsze(baza, inne, dzis);
     if (!blad && przycinanie) {
@@ -195,10 +242,10 @@ std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDa
         przytnij.addBindValue(granica);
         przytnij.addBindValue(granica);
         if (!przytnij.exec())
-            blad = przytnij.lastError().text();
+            blad = przytnij.lastError();
     }
     if (!blad && !baza.commit())
-        blad = baza.lastError().text();
+        blad = baza.lastError();
     if (blad) {
         baza.rollback();
         wersja_.reset(); // the remembered changes may hold what was rolled back
@@ -224,7 +271,7 @@ QHash<QString, qint64> DziennikCen::Zmienione(std::span<const CenaTowaru> ceny) 
     return zmienione;
 }
 
-std::optional<QString> DziennikCen::CzytajOstatnieGdyZmienione(QSqlDatabase& baza)
+std::optional<QSqlError> DziennikCen::CzytajOstatnieGdyZmienione(QSqlDatabase& baza)
 {
     const std::optional<qint64> wersja = WersjaDanych(baza);
     if (wersja && wersja == wersja_)
@@ -238,7 +285,7 @@ std::optional<QString> DziennikCen::CzytajOstatnieGdyZmienione(QSqlDatabase& baz
 
 // Keys whose change of today is in the file already: the new price replaces it, and a price
 // back at the one before today is no change at all.
-std::optional<QString> DziennikCen::ZmienDzisiejsze(QSqlDatabase& baza, const std::vector<CenaTowaru>& inne,
+std::optional<QSqlError> DziennikCen::ZmienDzisiejsze(QSqlDatabase& baza, const std::vector<CenaTowaru>& inne,
                                                     const QString& dzis)
 {
     QSqlQuery zmien(baza);
@@ -254,7 +301,7 @@ std::optional<QString> DziennikCen::ZmienDzisiejsze(QSqlDatabase& baza, const st
         q.bindValue(i++, c.klucz);
         q.bindValue(i, dzis);
         if (!q.exec())
-            return q.lastError().text();
+            return q.lastError();
         ostatnie_.insert(c.klucz, &q == &usun ? *przed : Ostatnia{dzis, c.grosze});
     }
     return std::nullopt;
@@ -262,21 +309,35 @@ std::optional<QString> DziennikCen::ZmienDzisiejsze(QSqlDatabase& baza, const st
 
 std::optional<QSqlQuery> DziennikCen::ZapytanieZmian()
 {
+    bladOdczytu_.reset();
     // Reading makes no file: a program that never loaded from a shop database has no log.
     const bool otwarta = QSqlDatabase::contains(polaczenie_) && QSqlDatabase::database(polaczenie_, false).isOpen();
-    if (!otwarta && (!QFileInfo::exists(plik_) || Otworz()))
+    if (!otwarta && !QFileInfo::exists(plik_))
         return std::nullopt;
+    if (!otwarta)
+        if (const std::optional<QSqlError> blad = Otworz()) {
+            bladOdczytu_ = blad->text();
+            return std::nullopt;
+        }
     QSqlQuery q(QSqlDatabase::database(polaczenie_, false));
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT dzien, grosze FROM zmiany WHERE klucz = ? ORDER BY dzien")))
+    if (!q.prepare(QStringLiteral("SELECT dzien, grosze FROM zmiany WHERE klucz = ? ORDER BY dzien"))) {
+        bladOdczytu_ = q.lastError().text();
         return std::nullopt;
+    }
     return q;
 }
 
 std::vector<ZmianaCeny> DziennikCen::Zmiany(const QString& klucz)
 {
     std::optional<QSqlQuery> q = ZapytanieZmian();
-    return q ? CzytajZmiany(*q, klucz) : std::vector<ZmianaCeny>{};
+    if (!q)
+        return {};
+    std::optional<QSqlError> blad;
+    std::vector<ZmianaCeny> zmiany = CzytajZmiany(*q, klucz, blad);
+    if (blad)
+        bladOdczytu_ = blad->text();
+    return zmiany;
 }
 
 QHash<QString, Obnizka> DziennikCen::Obnizki(std::span<const QString> klucze)
@@ -286,9 +347,12 @@ QHash<QString, Obnizka> DziennikCen::Obnizki(std::span<const QString> klucze)
     if (!q)
         return obnizki;
     // One prepared query for all the keys of a print job.
+    std::optional<QSqlError> blad;
     for (const QString& klucz : klucze)
         if (!obnizki.contains(klucz))
-            if (const std::optional<Obnizka> o = ObliczObnizke(CzytajZmiany(*q, klucz)))
+            if (const std::optional<Obnizka> o = ObliczObnizke(CzytajZmiany(*q, klucz, blad)))
                 obnizki.insert(klucz, *o);
+    if (blad)
+        bladOdczytu_ = blad->text();
     return obnizki;
 }
