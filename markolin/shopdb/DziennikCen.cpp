@@ -115,13 +115,32 @@ std::vector<ZmianaCeny> CzytajZmiany(QSqlQuery& q, const QString& klucz, std::op
     return zmiany;
 }
 
+constexpr int KodUszkodzenia = 11; // SQLITE_CORRUPT
+
 // A file SQLite cannot take for a database, or whose pages do not hold together. Other failures
 // (a file locked or not to be written, a full disk) leave the log as it is.
 bool Uszkodzona(const QSqlError& blad)
 {
     bool liczba = false;
     const int kod = blad.nativeErrorCode().toInt(&liczba) & 0xff; // the primary code of an extended one
-    return liczba && (kod == 11 /* SQLITE_CORRUPT */ || kod == 26 /* SQLITE_NOTADB */);
+    return liczba && (kod == KodUszkodzenia || kod == 26 /* SQLITE_NOTADB */);
+}
+
+// Pages that read but do not hold together (rows out of their order, a value missing) give no
+// error to a query, only wrong answers: the whole file is checked once a run, when it is opened
+// (some 15 ms for a year of 30000 products). What the check finds counts as damage.
+std::optional<QSqlError> SprawdzCalosc(QSqlDatabase& baza)
+{
+    QSqlQuery q(baza);
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check(1)")))
+        return q.lastError();
+    const QString wynik = q.next() ? q.value(0).toString() : QString();
+    if (wynik == QStringLiteral("ok"))
+        return std::nullopt;
+    if (q.lastError().isValid())
+        return q.lastError();
+    return QSqlError(QStringLiteral("integrity_check: ") + wynik, {}, QSqlError::StatementError,
+                     QString::number(KodUszkodzenia));
 }
 
 // The files SQLite keeps beside the log while it writes it.
@@ -137,8 +156,8 @@ const QStringList PlikiTowarzyszace{QStringLiteral("-wal"), QStringLiteral("-shm
 constexpr const char* PoleceniaOtwarcia[] = {
     "PRAGMA synchronous = OFF",
     "PRAGMA journal_mode = WAL",
-    "CREATE TABLE IF NOT EXISTS zmiany (klucz TEXT NOT NULL, dzien TEXT NOT NULL, grosze INTEGER NOT NULL, "
-    "PRIMARY KEY (klucz, dzien)) WITHOUT ROWID",
+    ("CREATE TABLE IF NOT EXISTS zmiany (klucz TEXT NOT NULL, dzien TEXT NOT NULL, grosze INTEGER NOT NULL, "
+     "PRIMARY KEY (klucz, dzien)) WITHOUT ROWID"),
     "PRAGMA synchronous = NORMAL",
 };
 
@@ -166,15 +185,17 @@ std::optional<QSqlError> DziennikCen::Otworz()
     baza.setDatabaseName(plik_);
     if (!baza.open())
         return baza.lastError();
+    std::optional<QSqlError> blad;
     for (const char* polecenie : PoleceniaOtwarcia) {
         QSqlQuery q(baza);
-        if (!q.exec(QString::fromLatin1(polecenie))) {
-            const QSqlError blad = q.lastError();
-            baza.close();
-            return blad;
-        }
+        if (!blad && !q.exec(QString::fromLatin1(polecenie)))
+            blad = q.lastError();
     }
-    return std::nullopt;
+    if (!blad)
+        blad = SprawdzCalosc(baza);
+    if (blad)
+        baza.close(); // the next use tries again
+    return blad;
 }
 
 std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDate dzien)
