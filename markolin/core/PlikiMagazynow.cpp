@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -199,6 +200,22 @@ WynikZapisu UsunPlik(const QString& sciezka)
     if (QFileInfo::exists(sciezka) && !plik.remove())
         return Nieudany(sciezka, plik, QFileDevice::RemoveError);
     return Udany(sciezka);
+}
+
+QStringList UsunPozostawionePliki(const QString& katalog, const QDateTime& starszeNiz)
+{
+    // QSaveFile names its new file after the store with six letters or digits appended.
+    static const QRegularExpression Pozostawiony(
+        QStringLiteral("^(opcje\\.cfg|grupy\\.cfg|rejestr\\.plu|schematy\\.cfg|dir_baza\\.cfg|drukarki\\.ini|"
+                       "store\\d+\\.plu|[^.]+\\.zaz|[^.]+\\.shm)\\.[A-Za-z0-9]{6}$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList usuniete;
+    const QDir dir(katalog);
+    for (const QFileInfo& plik : dir.entryInfoList(QDir::Files | QDir::Hidden))
+        if (Pozostawiony.match(plik.fileName()).hasMatch() && plik.lastModified() < starszeNiz
+            && QFile::remove(plik.filePath()))
+            usuniete << plik.fileName();
+    return usuniete;
 }
 
 void OdkladanieUszkodzonych::Zapamietaj(const QString& sciezka)
