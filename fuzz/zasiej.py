@@ -121,3 +121,36 @@ for nazwa, rodzaj, wartosc, wzorzec in [
         ("pusty", 0, 0, "")]:
     bity = struct.pack("<d", wartosc) if rodzaj & 1 else struct.pack("<Q", (1 << 49) + 1734000000000)
     zapisz("wzorce", nazwa, bytes([rodzaj]) + bity + wzorzec.encode())
+
+
+def dziennik_cen():
+    """A small price log as the program keeps it (the table, a write-ahead log): the keys the
+    target logs under, a reduction, a rise, a change ahead of the target's day; then the same log
+    damaged, as a disk or a copy leaves it."""
+    import os
+    import sqlite3
+    import tempfile
+    with tempfile.TemporaryDirectory() as katalog:
+        sciezka = os.path.join(katalog, "Ceny.db")
+        baza = sqlite3.connect(sciezka)
+        baza.execute("PRAGMA journal_mode = WAL")
+        baza.execute("CREATE TABLE IF NOT EXISTS zmiany (klucz TEXT NOT NULL, dzien TEXT NOT NULL, "
+                     "grosze INTEGER NOT NULL, PRIMARY KEY (klucz, dzien)) WITHOUT ROWID")
+        baza.executemany("INSERT INTO zmiany VALUES (?, ?, ?)", [
+            ("K0001", "2026-04-01", 1500), ("K0001", "2026-05-20", 1399), ("K0001", "2026-06-10", 1299),
+            ("K0002", "2026-06-15", 80), ("5901234123457", "2026-05-01", 400),
+            ("5901234123457", "2027-01-01", 500), ("Żółw \"1\"", "2026-06-01", 999)])
+        baza.commit()
+        baza.close()
+        with open(sciezka, "rb") as f:
+            dane = f.read()
+    strona = 4096
+    zapisz("ceny", "dziennik", dane)
+    zapisz("ceny", "dziennik-pusty", b"")
+    zapisz("ceny", "dziennik-obciety", dane[:strona])
+    zapisz("ceny", "dziennik-bez-naglowka", b"\0" * 16 + dane[16:])
+    zapisz("ceny", "dziennik-zla-strona", dane[:strona] + b"\xff" * 200 + dane[strona + 200:])
+    zapisz("ceny", "dziennik-tekst", b"klucz;dzien;grosze\r\nK0001;2026-06-10;1299\r\n")
+
+
+dziennik_cen()

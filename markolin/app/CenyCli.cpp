@@ -40,6 +40,8 @@ WynikCli PokazCenyCli(const QString& klucz)
 {
     DziennikCen dziennik(KatalogPlikowProgramu() + u'/' + PlikDziennikaCen);
     const std::vector<ZmianaCeny> zmiany = dziennik.Zmiany(klucz);
+    if (zmiany.empty() && dziennik.BladOdczytu())
+        return {.kod = 1, .wyjscie = {}, .blad = QStringLiteral("nie można odczytać dziennika cen Ceny.db: %1").arg(*dziennik.BladOdczytu())};
     if (zmiany.empty())
         return {.kod = 1, .wyjscie = {}, .blad = QStringLiteral("nieznany towar: %1 (brak cen w dzienniku Ceny.db)").arg(klucz)};
     QString wyjscie;

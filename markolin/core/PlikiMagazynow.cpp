@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -201,20 +202,46 @@ WynikZapisu UsunPlik(const QString& sciezka)
     return Udany(sciezka);
 }
 
+QStringList UsunPozostawionePliki(const QString& katalog, const QDateTime& starszeNiz)
+{
+    // QSaveFile names its new file after the store with six letters or digits appended.
+    static const QRegularExpression Pozostawiony(
+        QStringLiteral("^(opcje\\.cfg|grupy\\.cfg|rejestr\\.plu|schematy\\.cfg|dir_baza\\.cfg|drukarki\\.ini|"
+                       "store\\d+\\.plu|[^.]+\\.zaz|[^.]+\\.shm)\\.[A-Za-z0-9]{6}$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList usuniete;
+    const QDir dir(katalog);
+    for (const QFileInfo& plik : dir.entryInfoList(QDir::Files | QDir::Hidden))
+        if (Pozostawiony.match(plik.fileName()).hasMatch() && plik.lastModified() < starszeNiz
+            && QFile::remove(plik.filePath()))
+            usuniete << plik.fileName();
+    return usuniete;
+}
+
 void OdkladanieUszkodzonych::Zapamietaj(const QString& sciezka)
 {
     if (QFileInfo::exists(sciezka))
         nieczytelne_.insert(sciezka);
 }
 
+WynikZapisu OdlozUszkodzony(const QString& sciezka, const QStringList& przyrostki)
+{
+    QString cel = sciezka + QStringLiteral(".uszkodzony");
+    for (int n = 2; QFileInfo::exists(cel); ++n)
+        cel = sciezka + QStringLiteral(".uszkodzony-%1").arg(n);
+    for (const QString& przyrostek : przyrostki)
+        if (WynikZapisu krok = ZmienNazwePliku(sciezka + przyrostek, cel + przyrostek); !krok)
+            return krok;
+    if (WynikZapisu krok = ZmienNazwePliku(sciezka, cel); !krok)
+        return krok;
+    return Udany(cel);
+}
+
 WynikZapisu OdkladanieUszkodzonych::OdlozPrzedZapisem(const QString& sciezka)
 {
     if (!nieczytelne_.contains(sciezka))
         return Udany(sciezka);
-    QString cel = sciezka + QStringLiteral(".uszkodzony");
-    for (int n = 2; QFileInfo::exists(cel); ++n)
-        cel = sciezka + QStringLiteral(".uszkodzony-%1").arg(n);
-    WynikZapisu odlozony = ZmienNazwePliku(sciezka, cel);
+    WynikZapisu odlozony = OdlozUszkodzony(sciezka);
     if (odlozony)
         nieczytelne_.remove(sciezka);
     return odlozony;

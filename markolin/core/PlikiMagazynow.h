@@ -3,8 +3,10 @@
 #include "core/BledyIO.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -44,6 +46,19 @@ WynikZapisu DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
 // removed, where it is there; a failure says why.
 WynikZapisu ZmienNazwePliku(const QString& sciezka, const QString& nowa);
 WynikZapisu UsunPlik(const QString& sciezka);
+
+// Sets a file that could not be read aside as "<name>.uszkodzony" (or "<name>.uszkodzony-2", ...),
+// and first the files "<name><przyrostek>" of `przyrostki` that belong to it (a database's
+// journal) under the same new name, so that none of them is ever taken for a new file's. On
+// success the result's path is the name the file got; otherwise the failed rename's result.
+WynikZapisu OdlozUszkodzony(const QString& sciezka, const QStringList& przyrostki = {});
+
+// The temporary files that writes killed halfway left beside the stores: "<store>.XXXXXX" (the
+// new file ZapiszPlikAtomowo writes before it renames it over the store) of the options, groups,
+// register, layouts, connection line, printers, history files, selection files and schemes, last
+// written before `starszeNiz`, are removed. Only for the process that holds the directory, when
+// no other one may be writing them. Returns the names removed.
+QStringList UsunPozostawionePliki(const QString& katalog, const QDateTime& starszeNiz);
 
 // Keeps the store files that could not be read at start. Before such a file is written over,
 // it is set aside as "<name>.uszkodzony" (or "<name>.uszkodzony-2", ...), so nothing the

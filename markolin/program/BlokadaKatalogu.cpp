@@ -1,6 +1,7 @@
 #include "program/BlokadaKatalogu.h"
 
 #include "core/Dziennik.h"
+#include "core/PlikiMagazynow.h"
 
 #include <QDir>
 
@@ -30,16 +31,22 @@ BlokadaKatalogu::BlokadaKatalogu(const QString& katalog)
 
 BlokadaKatalogu::Wynik BlokadaKatalogu::Zajmij(int limitMs, const std::function<void()>& czekam)
 {
-    if (plik_.tryLock(0))
-        return Wynik::Zajety;
-    if (plik_.error() != QLockFile::LockFailedError)
-        return Wynik::Zajety;
+    if (plik_.tryLock(0) || plik_.error() != QLockFile::LockFailedError)
+        return Zajety();
     if (limitMs <= 0)
         return Wynik::InnyProces;
     if (czekam)
         czekam();
-    return plik_.tryLock(limitMs) || plik_.error() != QLockFile::LockFailedError ? Wynik::Zajety
-                                                                                  : Wynik::InnyProces;
+    return plik_.tryLock(limitMs) || plik_.error() != QLockFile::LockFailedError ? Zajety() : Wynik::InnyProces;
+}
+
+BlokadaKatalogu::Wynik BlokadaKatalogu::Zajety()
+{
+    // A minute: a write of another program's run that does not take the lock (an older version)
+    // is long over by then.
+    if (plik_.isLocked())
+        (void)UsunPozostawionePliki(katalog_, QDateTime::currentDateTime().addSecs(-60));
+    return Wynik::Zajety;
 }
 
 void BlokadaKatalogu::Zwolnij()

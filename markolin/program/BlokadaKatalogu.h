@@ -19,13 +19,17 @@ public:
     enum class Wynik { Zajety, InnyProces };
     // Takes the lock now, or waits for it up to `limitMs` (telling `czekam` once when it starts
     // to wait). A directory where no lock file can be made cannot be written by anyone either: it
-    // counts as taken, and the program goes on to tell what cannot be written.
+    // counts as taken, and the program goes on to tell what cannot be written. Once it holds the
+    // lock, it removes what writes killed halfway left beside the stores a minute ago or earlier
+    // (UsunPozostawionePliki).
     [[nodiscard]] Wynik Zajmij(int limitMs = 0, const std::function<void()>& czekam = {});
     void Zwolnij();
 
     [[nodiscard]] const QString& Katalog() const { return katalog_; }
 
 private:
+    [[nodiscard]] Wynik Zajety();
+
     QString katalog_;
     QLockFile plik_;
 };

@@ -1,5 +1,7 @@
 #include "shopdb/DziennikCen.h"
 
+#include "core/PlikiMagazynow.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,16 +19,19 @@ QString Dzien(QDate d)
 }
 
 // Every key's last change.
-std::optional<QString> CzytajOstatnie(QSqlDatabase& baza, QHash<QString, DziennikCen::Ostatnia>& ostatnie)
+std::optional<QSqlError> CzytajOstatnie(QSqlDatabase& baza, QHash<QString, DziennikCen::Ostatnia>& ostatnie)
 {
     // SQLite gives the row of the MAX() for the other columns of a grouped query.
     QSqlQuery q(baza);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT klucz, MAX(dzien), grosze FROM zmiany GROUP BY klucz")))
-        return q.lastError().text();
+        return q.lastError();
     ostatnie.clear();
     while (q.next())
         ostatnie.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toLongLong()});
+    // A page that breaks off the walk ends it like the last row.
+    if (q.lastError().isValid())
+        return q.lastError();
     return std::nullopt;
 }
 
@@ -53,48 +58,108 @@ std::optional<qint64> WersjaDanych(QSqlDatabase& baza)
     return std::nullopt;
 }
 
-// New changes, many rows a statement: a first load writes a row for every product.
-constexpr int WierszyNaPolecenie = 300;
-
-QString SqlDodania(size_t wierszy)
+// A text as a JSON string: the quotation mark, the backslash and the control characters escaped.
+void DopiszTekstJson(QString& json, const QString& tekst)
 {
-    QString sql = QStringLiteral("INSERT INTO zmiany (klucz, dzien, grosze) VALUES (?, ?, ?)");
-    for (size_t i = 1; i < wierszy; ++i)
-        sql += QStringLiteral(", (?, ?, ?)");
-    return sql;
+    json += u'"';
+    for (const QChar z : tekst) {
+        if (z == u'"' || z == u'\\')
+            json += u'\\';
+        if (z.unicode() < 0x20)
+            json += QStringLiteral("\\u%1").arg(z.unicode(), 4, 16, QChar(u'0'));
+        else
+            json += z;
+    }
+    json += u'"';
 }
 
-std::optional<QString> Dodaj(QSqlDatabase& baza, const std::vector<CenaTowaru>& nowe, const QString& dzien)
+// New changes go in as one JSON object, key -> grosze, that SQLite's json_each takes apart: one
+// bound value instead of three a row, as Qt's binding of each value costs a first load of 30000
+// products more than SQLite's writing of its rows.
+std::optional<QSqlError> Dodaj(QSqlDatabase& baza, const std::vector<CenaTowaru>& nowe, const QString& dzien)
 {
-    QSqlQuery q(baza);
-    size_t przygotowane = 0; // the rows of the statement prepared in q
-    for (size_t poczatek = 0; poczatek < nowe.size(); poczatek += WierszyNaPolecenie) {
-        const size_t n = std::min<size_t>(WierszyNaPolecenie, nowe.size() - poczatek);
-        if (n != przygotowane && !q.prepare(SqlDodania(n)))
-            return q.lastError().text();
-        przygotowane = n;
-        for (size_t i = 0; i < n; ++i) {
-            const CenaTowaru& c = nowe[poczatek + i];
-            q.bindValue(int(3 * i), c.klucz);
-            q.bindValue(int(3 * i + 1), dzien);
-            q.bindValue(int(3 * i + 2), c.grosze);
-        }
-        if (!q.exec())
-            return q.lastError().text();
+    if (nowe.empty())
+        return std::nullopt;
+    QString json;
+    json.reserve(qsizetype(nowe.size()) * 24);
+    json += u'{';
+    for (const CenaTowaru& c : nowe) {
+        if (json.size() > 1)
+            json += u',';
+        DopiszTekstJson(json, c.klucz);
+        json += u':';
+        json += QString::number(c.grosze);
     }
+    json += u'}';
+    QSqlQuery q(baza);
+    if (!q.prepare(QStringLiteral("INSERT INTO zmiany (klucz, dzien, grosze) SELECT key, ?, value FROM json_each(?)")))
+        return q.lastError();
+    q.addBindValue(dzien);
+    q.addBindValue(json);
+    if (!q.exec())
+        return q.lastError();
     return std::nullopt;
 }
 
-std::vector<ZmianaCeny> CzytajZmiany(QSqlQuery& q, const QString& klucz)
+std::vector<ZmianaCeny> CzytajZmiany(QSqlQuery& q, const QString& klucz, std::optional<QSqlError>& blad)
 {
     std::vector<ZmianaCeny> zmiany;
     q.bindValue(0, klucz);
-    if (!q.exec())
-        return zmiany;
-    while (q.next())
-        zmiany.push_back({QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toLongLong()});
+    if (q.exec())
+        while (q.next())
+            zmiany.push_back({QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toLongLong()});
+    if (q.lastError().isValid()) {
+        blad = q.lastError();
+        zmiany.clear(); // a part of a key's changes would give a wrong reduction
+    }
     return zmiany;
 }
+
+constexpr int KodUszkodzenia = 11; // SQLITE_CORRUPT
+
+// A file SQLite cannot take for a database, or whose pages do not hold together. Other failures
+// (a file locked or not to be written, a full disk) leave the log as it is.
+bool Uszkodzona(const QSqlError& blad)
+{
+    bool liczba = false;
+    const int kod = blad.nativeErrorCode().toInt(&liczba) & 0xff; // the primary code of an extended one
+    return liczba && (kod == KodUszkodzenia || kod == 26 /* SQLITE_NOTADB */);
+}
+
+// Pages that read but do not hold together (rows out of their order, a value missing) give no
+// error to a query, only wrong answers: the whole file is checked once a run, when it is opened
+// (some 15 ms for a year of 30000 products). What the check finds counts as damage.
+std::optional<QSqlError> SprawdzCalosc(QSqlDatabase& baza)
+{
+    QSqlQuery q(baza);
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check(1)")))
+        return q.lastError();
+    const QString wynik = q.next() ? q.value(0).toString() : QString();
+    if (wynik == QStringLiteral("ok"))
+        return std::nullopt;
+    if (q.lastError().isValid())
+        return q.lastError();
+    return QSqlError(QStringLiteral("integrity_check: ") + wynik, {}, QSqlError::StatementError,
+                     QString::number(KodUszkodzenia));
+}
+
+// The files SQLite keeps beside the log while it writes it.
+const QStringList PlikiTowarzyszace{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+
+// How the log is kept on disk. A write-ahead log whose commits the disk is not made to confirm
+// (synchronous NORMAL): a commit is a write into the -wal file, with no wait for the disk, where
+// the rollback journal waited for it three times. A committed load still survives the process
+// killed at any moment, since the system has its bytes already; a power cut may take back the
+// last loads, never leave half of one or a damaged file, as the -wal file is made durable before
+// its pages go into Ceny.db. The table is made with no syncing at all: a power cut while the
+// log is new leaves at worst an empty log damaged, which is set aside and made again.
+constexpr const char* PoleceniaOtwarcia[] = {
+    "PRAGMA synchronous = OFF",
+    "PRAGMA journal_mode = WAL",
+    ("CREATE TABLE IF NOT EXISTS zmiany (klucz TEXT NOT NULL, dzien TEXT NOT NULL, grosze INTEGER NOT NULL, "
+     "PRIMARY KEY (klucz, dzien)) WITHOUT ROWID"),
+    "PRAGMA synchronous = NORMAL",
+};
 
 } // namespace
 
@@ -111,7 +176,7 @@ DziennikCen::~DziennikCen()
     QSqlDatabase::removeDatabase(polaczenie_);
 }
 
-std::optional<QString> DziennikCen::Otworz()
+std::optional<QSqlError> DziennikCen::Otworz()
 {
     if (QSqlDatabase::contains(polaczenie_) && QSqlDatabase::database(polaczenie_, false).isOpen())
         return std::nullopt;
@@ -119,36 +184,60 @@ std::optional<QString> DziennikCen::Otworz()
                                                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), polaczenie_);
     baza.setDatabaseName(plik_);
     if (!baza.open())
-        return baza.lastError().text();
-    QSqlQuery q(baza);
-    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS zmiany (klucz TEXT NOT NULL, dzien TEXT NOT NULL, "
-                               "grosze INTEGER NOT NULL, PRIMARY KEY (klucz, dzien)) WITHOUT ROWID"))) {
-        const QString blad = q.lastError().text();
-        baza.close();
-        return blad;
+        return baza.lastError();
+    std::optional<QSqlError> blad;
+    for (const char* polecenie : PoleceniaOtwarcia) {
+        QSqlQuery q(baza);
+        if (!blad && !q.exec(QString::fromLatin1(polecenie)))
+            blad = q.lastError();
     }
-    return std::nullopt;
+    if (!blad)
+        blad = SprawdzCalosc(baza);
+    if (blad)
+        baza.close(); // the next use tries again
+    return blad;
 }
 
 std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDate dzien)
+{
+    std::optional<QSqlError> blad = ZapiszRaz(ceny, dzien);
+    if (!blad)
+        return std::nullopt;
+    if (!Uszkodzona(*blad))
+        return blad->text();
+    // A damaged log is kept aside for whoever wants to look into it, and the load starts a new one.
+    const WynikZapisu odlozenie = OdlozUszkodzony();
+    if (!odlozenie)
+        return QStringLiteral("%1; %2").arg(blad->text(), TekstBleduZapisu(odlozenie));
+    if (PoOdlozeniu)
+        PoOdlozeniu(blad->text(), QFileInfo(odlozenie.sciezka).fileName());
+    blad = ZapiszRaz(ceny, dzien);
+    return blad ? std::optional<QString>(blad->text()) : std::nullopt;
+}
+
+WynikZapisu DziennikCen::OdlozUszkodzony()
+{
+    if (QSqlDatabase::contains(polaczenie_))
+        QSqlDatabase::database(polaczenie_, false).close();
+    ostatnie_.clear();
+    wersja_.reset();
+    przycieto_ = {};
+    return ::OdlozUszkodzony(plik_, PlikiTowarzyszace);
+}
+
+std::optional<QSqlError> DziennikCen::ZapiszRaz(std::span<const CenaTowaru> ceny, QDate dzien)
 {
     if (const auto blad = Otworz())
         return blad;
     QSqlDatabase baza = QSqlDatabase::database(polaczenie_, false);
     if (const auto blad = CzytajOstatnieGdyZmienione(baza))
         return blad;
-    // A key read twice in one load (two rows of one code): its last row's price is the day's.
-    QHash<QString, qint64> odczytane;
-    odczytane.reserve(qsizetype(ceny.size()));
-    for (const CenaTowaru& c : ceny)
-        odczytane.insert(c.klucz, c.grosze);
     const QString dzis = Dzien(dzien);
     std::vector<CenaTowaru> nowe;  // the first change of the key today
     std::vector<CenaTowaru> inne;  // a key that changed today already
-    for (auto c = odczytane.cbegin(); c != odczytane.cend(); ++c) {
+    const QHash<QString, qint64> zmienione = Zmienione(ceny);
+    for (auto c = zmienione.cbegin(); c != zmienione.cend(); ++c) {
         const auto o = ostatnie_.constFind(c.key());
-        if (o != ostatnie_.cend() && o->grosze == c.value())
-            continue;
         if (o == ostatnie_.cend() || o->dzien < dzis)
             nowe.push_back({c.key(), c.value()});
         else if (o->dzien == dzis)
@@ -162,8 +251,8 @@ std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDa
     if (nowe.empty() && inne.empty() && !przycinanie)
         return std::nullopt; // nothing to write: no transaction, no wait for the disk
     if (!baza.transaction())
-        return baza.lastError().text();
-    std::optional<QString> blad = Dodaj(baza, nowe, dzis);
+        return baza.lastError();
+    std::optional<QSqlError> blad = Dodaj(baza, nowe, dzis);
     if (!blad)
         blad = ZmienDzisiejsze(baza, inne, dzis);
     if (!blad && przycinanie) {
@@ -174,22 +263,36 @@ std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDa
         przytnij.addBindValue(granica);
         przytnij.addBindValue(granica);
         if (!przytnij.exec())
-            blad = przytnij.lastError().text();
+            blad = przytnij.lastError();
     }
     if (!blad && !baza.commit())
-        blad = baza.lastError().text();
+        blad = baza.lastError();
     if (blad) {
         baza.rollback();
         wersja_.reset(); // the remembered changes may hold what was rolled back
         return blad;
     }
+    ostatnie_.reserve(ostatnie_.size() + qsizetype(nowe.size()));
     for (const CenaTowaru& c : nowe)
         ostatnie_.insert(c.klucz, {dzis, c.grosze});
     przycieto_ = dzien;
     return std::nullopt;
 }
 
-std::optional<QString> DziennikCen::CzytajOstatnieGdyZmienione(QSqlDatabase& baza)
+QHash<QString, qint64> DziennikCen::Zmienione(std::span<const CenaTowaru> ceny) const
+{
+    QHash<QString, qint64> zmienione;
+    for (const CenaTowaru& c : ceny) {
+        const auto o = ostatnie_.constFind(c.klucz);
+        if (o == ostatnie_.cend() || o->grosze != c.grosze)
+            zmienione.insert(c.klucz, c.grosze);
+        else if (!zmienione.isEmpty())
+            zmienione.remove(c.klucz); // an earlier row of the key read another price
+    }
+    return zmienione;
+}
+
+std::optional<QSqlError> DziennikCen::CzytajOstatnieGdyZmienione(QSqlDatabase& baza)
 {
     const std::optional<qint64> wersja = WersjaDanych(baza);
     if (wersja && wersja == wersja_)
@@ -203,7 +306,7 @@ std::optional<QString> DziennikCen::CzytajOstatnieGdyZmienione(QSqlDatabase& baz
 
 // Keys whose change of today is in the file already: the new price replaces it, and a price
 // back at the one before today is no change at all.
-std::optional<QString> DziennikCen::ZmienDzisiejsze(QSqlDatabase& baza, const std::vector<CenaTowaru>& inne,
+std::optional<QSqlError> DziennikCen::ZmienDzisiejsze(QSqlDatabase& baza, const std::vector<CenaTowaru>& inne,
                                                     const QString& dzis)
 {
     QSqlQuery zmien(baza);
@@ -219,7 +322,7 @@ std::optional<QString> DziennikCen::ZmienDzisiejsze(QSqlDatabase& baza, const st
         q.bindValue(i++, c.klucz);
         q.bindValue(i, dzis);
         if (!q.exec())
-            return q.lastError().text();
+            return q.lastError();
         ostatnie_.insert(c.klucz, &q == &usun ? *przed : Ostatnia{dzis, c.grosze});
     }
     return std::nullopt;
@@ -227,21 +330,35 @@ std::optional<QString> DziennikCen::ZmienDzisiejsze(QSqlDatabase& baza, const st
 
 std::optional<QSqlQuery> DziennikCen::ZapytanieZmian()
 {
+    bladOdczytu_.reset();
     // Reading makes no file: a program that never loaded from a shop database has no log.
     const bool otwarta = QSqlDatabase::contains(polaczenie_) && QSqlDatabase::database(polaczenie_, false).isOpen();
-    if (!otwarta && (!QFileInfo::exists(plik_) || Otworz()))
+    if (!otwarta && !QFileInfo::exists(plik_))
         return std::nullopt;
+    if (!otwarta)
+        if (const std::optional<QSqlError> blad = Otworz()) {
+            bladOdczytu_ = blad->text();
+            return std::nullopt;
+        }
     QSqlQuery q(QSqlDatabase::database(polaczenie_, false));
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT dzien, grosze FROM zmiany WHERE klucz = ? ORDER BY dzien")))
+    if (!q.prepare(QStringLiteral("SELECT dzien, grosze FROM zmiany WHERE klucz = ? ORDER BY dzien"))) {
+        bladOdczytu_ = q.lastError().text();
         return std::nullopt;
+    }
     return q;
 }
 
 std::vector<ZmianaCeny> DziennikCen::Zmiany(const QString& klucz)
 {
     std::optional<QSqlQuery> q = ZapytanieZmian();
-    return q ? CzytajZmiany(*q, klucz) : std::vector<ZmianaCeny>{};
+    if (!q)
+        return {};
+    std::optional<QSqlError> blad;
+    std::vector<ZmianaCeny> zmiany = CzytajZmiany(*q, klucz, blad);
+    if (blad)
+        bladOdczytu_ = blad->text();
+    return zmiany;
 }
 
 QHash<QString, Obnizka> DziennikCen::Obnizki(std::span<const QString> klucze)
@@ -251,9 +368,12 @@ QHash<QString, Obnizka> DziennikCen::Obnizki(std::span<const QString> klucze)
     if (!q)
         return obnizki;
     // One prepared query for all the keys of a print job.
+    std::optional<QSqlError> blad;
     for (const QString& klucz : klucze)
         if (!obnizki.contains(klucz))
-            if (const std::optional<Obnizka> o = ObliczObnizke(CzytajZmiany(*q, klucz)))
+            if (const std::optional<Obnizka> o = ObliczObnizke(CzytajZmiany(*q, klucz, blad)))
                 obnizki.insert(klucz, *o);
+    if (blad)
+        bladOdczytu_ = blad->text();
     return obnizki;
 }

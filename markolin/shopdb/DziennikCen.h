@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/BledyIO.h"
 #include "core/NajnizszaCena.h"
 
 #include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,7 +42,8 @@ public:
     // logged one or the key has none yet; a second change of a key on the same day replaces
     // the first (and one that brings back the day before's price is no change). Drops the
     // changes past DniDziennikaCen. One transaction: on failure nothing is written and the
-    // database's message is returned.
+    // database's message is returned. A file that is no database or a damaged one is set aside
+    // (OdlozUszkodzony, told through PoOdlozeniu) and the load starts a new log.
     [[nodiscard]] std::optional<QString> Zapisz(std::span<const CenaTowaru> ceny, QDate dzien);
 
     // A key's changes, oldest first; nothing when it has none or the log cannot be read. Reading
@@ -50,6 +54,13 @@ public:
     // without one are not in the answer.
     [[nodiscard]] QHash<QString, Obnizka> Obnizki(std::span<const QString> klucze);
 
+    // Why the last Zmiany or Obnizki found nothing in a log that is there; none when it read it.
+    // Reading never sets a damaged log aside: only a load, which holds the program directory, does.
+    [[nodiscard]] const std::optional<QString>& BladOdczytu() const { return bladOdczytu_; }
+
+    // Told when a damaged log was set aside: the database's words and the name the file got.
+    std::function<void(const QString& blad, const QString& odlozony)> PoOdlozeniu;
+
     // A key's last logged change, as remembered between loads.
     struct Ostatnia {
         QString dzien; // ISO
@@ -57,10 +68,15 @@ public:
     };
 
 private:
-    [[nodiscard]] std::optional<QString> Otworz();
+    [[nodiscard]] std::optional<QSqlError> ZapiszRaz(std::span<const CenaTowaru> ceny, QDate dzien);
+    [[nodiscard]] WynikZapisu OdlozUszkodzony();
+    [[nodiscard]] std::optional<QSqlError> Otworz();
     // Reads every key's last change again unless the file is as this log last saw it.
-    [[nodiscard]] std::optional<QString> CzytajOstatnieGdyZmienione(QSqlDatabase& baza);
-    [[nodiscard]] std::optional<QString> ZmienDzisiejsze(QSqlDatabase& baza, const std::vector<CenaTowaru>& inne,
+    [[nodiscard]] std::optional<QSqlError> CzytajOstatnieGdyZmienione(QSqlDatabase& baza);
+    // The keys whose price in `ceny` differs from their last logged one, with that price; of a key
+    // read more than once (two rows of one code), its last row's.
+    [[nodiscard]] QHash<QString, qint64> Zmienione(std::span<const CenaTowaru> ceny) const;
+    [[nodiscard]] std::optional<QSqlError> ZmienDzisiejsze(QSqlDatabase& baza, const std::vector<CenaTowaru>& inne,
                                                          const QString& dzis);
     // The query of one key's changes, prepared; none when there is no log to read.
     [[nodiscard]] std::optional<QSqlQuery> ZapytanieZmian();
@@ -72,5 +88,6 @@ private:
     QHash<QString, Ostatnia> ostatnie_;
     std::optional<qint64> wersja_;
     QDate przycieto_; // the day old changes were last dropped
+    std::optional<QString> bladOdczytu_;
 
 };

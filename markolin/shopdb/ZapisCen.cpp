@@ -14,6 +14,10 @@ ZapisCen::ZapisCen(const QString& plik, Komunikaty& komunikaty, TDziennik& dzien
     // Until the window program has an operator in front of its main window, a warning goes to
     // the log: a scheme run or markolin-cli has nobody to answer a box.
     zgloszenie_.BezOperatora(dziennik);
+    dziennik_.PoOdlozeniu = [this](const QString& blad, const QString& odlozony) {
+        log_.DopiszLog(QStringLiteral("Ceny.db: ") + blad + QStringLiteral(" -> ") + odlozony);
+        zgloszenie_.Zglos(TekstOdlozenia(blad, odlozony));
+    };
 }
 
 QString ZapisCen::TekstBleduZapisu(const QString& blad)
@@ -21,6 +25,13 @@ QString ZapisCen::TekstBleduZapisu(const QString& blad)
     return QStringLiteral("Nie można zapisać cen w dzienniku cen Ceny.db (%1).\r\nNajniższa cena z 30 dni przed "
                           "obniżką może być na cenówkach nieaktualna.")
         .arg(blad);
+}
+
+QString ZapisCen::TekstOdlozenia(const QString& blad, const QString& odlozony)
+{
+    return QStringLiteral("Dziennik cen Ceny.db był uszkodzony (%1). Odłożono go jako %2 i zaczęto nowy.\r\n"
+                          "Najniższa cena z 30 dni przed obniżką będzie na cenówkach dopiero z nowych wczytań.")
+        .arg(blad, odlozony);
 }
 
 void ZapisCen::Zapisz(const std::vector<WierszTowaru>& wiersze, const TOpcje& opcje)

@@ -17,7 +17,8 @@ struct WierszTowaru;
 // The price log as the loads from the shop database feed it, one per program context: every row
 // a load reads gives its price 1, rounded to the grosz, under the product's register key
 // (IdZaznaczenia: the code, or the barcode after the in-store cut, as printed labels name it).
-// A log that cannot be written is told once a run (ZgloszenieJednorazowe) and never stops a load.
+// A log that cannot be written, or a damaged one set aside, is told once a run
+// (ZgloszenieJednorazowe) and never stops a load.
 class ZapisCen {
 public:
     ZapisCen(const QString& plik, Komunikaty& komunikaty, TDziennik& dziennik);
@@ -33,6 +34,8 @@ public:
 
     // What the operator is told when the log could not be written, with the database's words.
     [[nodiscard]] static QString TekstBleduZapisu(const QString& blad);
+    // What the operator is told when a damaged log was set aside under the name `odlozony`.
+    [[nodiscard]] static QString TekstOdlozenia(const QString& blad, const QString& odlozony);
 
 private:
     DziennikCen dziennik_;

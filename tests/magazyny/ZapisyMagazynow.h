@@ -15,6 +15,7 @@
 #include "program/TProgram.h"
 #include "schemes/PlikiSchematow.h"
 #include "schemes/TSchemat.h"
+#include "shopdb/DziennikCen.h"
 
 #include <QFile>
 #include <QMap>
@@ -23,8 +24,11 @@
 // The stores a crash test writes over and over, through the program's own writers. Write `i` of
 // a store is one of two contents that differ all along the file: a golden file of tests/data
 // (odd i) and the factory or empty store (even i); of the history, a printout of the product
-// "Druk <i>".
-enum class Magazyn { Opcje, Grupy, Rejestr, Kroje, Historia, Zaznaczone, Schemat };
+// "Druk <i>"; of the price log, a load of KluczeDziennika products all at price i on day i.
+enum class Magazyn { Opcje, Grupy, Rejestr, Kroje, Historia, Zaznaczone, Schemat, Ceny };
+
+constexpr int KluczeDziennika = 3000;
+const QDate DzienDziennika(2026, 1, 1);
 
 inline QString NazwaMagazynu(Magazyn m)
 {
@@ -36,6 +40,7 @@ inline QString NazwaMagazynu(Magazyn m)
     case Magazyn::Historia: return Historia::NazwaPliku(1);
     case Magazyn::Zaznaczone: return QStringLiteral("Wybrane.zaz");
     case Magazyn::Schemat: return QStringLiteral("Codzienny.shm");
+    case Magazyn::Ceny: return PlikDziennikaCen;
     }
     return {};
 }
@@ -68,6 +73,15 @@ inline TBazaPLU TabelaZapisu(Magazyn m, int i)
     return tabela;
 }
 
+// Load i into the price log: every product's price changes.
+inline bool ZapiszDziennikNr(Srodowisko& s, int i)
+{
+    std::vector<CenaTowaru> ceny;
+    for (int n = 0; n < KluczeDziennika; ++n)
+        ceny.push_back({QStringLiteral("T%1").arg(n, 5, 10, QChar(u'0')), i});
+    return !DziennikCen(s.katalog.Plik(PlikDziennikaCen)).Zapisz(ceny, DzienDziennika.addDays(i));
+}
+
 inline bool ZapiszMagazynNr(Srodowisko& s, Magazyn m, int i)
 {
     const bool wzorzec = i % 2 != 0;
@@ -93,6 +107,8 @@ inline bool ZapiszMagazynNr(Srodowisko& s, Magazyn m, int i)
     case Magazyn::Schemat:
         return ZapiszSchemat(s, s.katalog.Plik(NazwaMagazynu(m)), wzorzec ? TSchemat::ZBajtow(Wzorzec(m)) : TSchemat())
                == 0;
+    case Magazyn::Ceny:
+        return ZapiszDziennikNr(s, i);
     }
     return false;
 }

@@ -5,7 +5,16 @@
 // start reads.
 #include "ZapisyMagazynow.h"
 
+#include "core/PlikiMagazynow.h"
+#include "program/BlokadaKatalogu.h"
+
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -67,6 +76,53 @@ int ZabijWLosowejChwili(QProcess& proces, int doMs, bool czekajNaPisze)
     return chwila;
 }
 
+// The price log after a killed load: a whole database that holds the first load, and of every
+// load all its rows or none.
+QString SprawdzDziennik(const QString& plik)
+{
+    const QString polaczenie = QStringLiteral("sprawdzenie");
+    const auto sprawdz = [&]() -> QString {
+        QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), polaczenie);
+        baza.setDatabaseName(plik);
+        QSqlQuery q(baza);
+        if (!baza.open() || !q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
+            return QStringLiteral("nie otwiera się");
+        if (q.value(0).toString() != QStringLiteral("ok"))
+            return q.value(0).toString();
+        if (!q.exec(QStringLiteral("SELECT dzien, COUNT(*) FROM zmiany GROUP BY dzien ORDER BY dzien")))
+            return q.lastError().text();
+        QString blad;
+        QStringList dni;
+        while (q.next()) {
+            dni << q.value(0).toString();
+            if (q.value(1).toInt() != KluczeDziennika)
+                blad = QStringLiteral("dzień %1: %2 wierszy").arg(q.value(0).toString()).arg(q.value(1).toInt());
+        }
+        if (dni.value(0) != DzienDziennika.toString(Qt::ISODate))
+            blad = QStringLiteral("pierwsze wczytanie zniknęło");
+        return blad;
+    };
+    const QString blad = sprawdz();
+    QSqlDatabase::removeDatabase(polaczenie);
+    return blad;
+}
+
+// The temporary files of the stores a write left: once they are older than a minute, the next
+// process to take the directory removes them all. The number that were there.
+int UsunPozostalosci(const QString& katalog, QString& zostaly)
+{
+    const QStringList pozostale = QDir(katalog).entryList(QDir::Files).filter(QRegularExpression(R"(\.[A-Za-z0-9]{6}$)"));
+    for (const QString& nazwa : pozostale) {
+        QFile plik(katalog + u'/' + nazwa);
+        if (plik.open(QIODevice::ReadWrite))
+            plik.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime);
+    }
+    BlokadaKatalogu blokada(katalog);
+    (void)blokada.Zajmij();
+    zostaly = QDir(katalog).entryList(QDir::Files).filter(QRegularExpression(R"(\.[A-Za-z0-9]{6}$)")).join(u' ');
+    return int(pozostale.size());
+}
+
 } // namespace
 
 class TestPrzerwanegoZapisu : public QObject {
@@ -87,6 +143,7 @@ void TestPrzerwanegoZapisu::zabityWTrakcie_data()
     QTest::newRow("historia") << Magazyn::Historia;
     QTest::newRow("zaznaczone") << Magazyn::Zaznaczone;
     QTest::newRow("schemat") << Magazyn::Schemat;
+    QTest::newRow("dziennik cen") << Magazyn::Ceny;
 }
 
 void TestPrzerwanegoZapisu::zabityWTrakcie()
@@ -95,7 +152,10 @@ void TestPrzerwanegoZapisu::zabityWTrakcie()
     const QByteArray stary = PoZapisie(magazyn, 0);
     const QByteArray nowy = PoZapisie(magazyn, 1);
     QVERIFY(!stary.isEmpty() && !nowy.isEmpty() && stary != nowy);
-    const Pliki wzor = KatalogStartu();
+    Pliki wzor = KatalogStartu();
+    if (magazyn == Magazyn::Ceny)
+        wzor[PlikDziennikaCen] = stary; // a log with one load in it
+    int pozostawione = 0;
 
     for (int runda = 0; runda < Rundy; ++runda) {
         QTemporaryDir katalog;
@@ -117,6 +177,9 @@ void TestPrzerwanegoZapisu::zabityWTrakcie()
             const QList<std::optional<int>> potem = Historie(s);
             QCOMPARE(potem.first(), std::optional<int>(100000));
             QVERIFY2(HistoriaCiagla(potem.mid(1), 0, opis), qPrintable(runda_ + QStringLiteral(", potem: ") + opis));
+        } else if (magazyn == Magazyn::Ceny) {
+            const QString blad = SprawdzDziennik(s.katalog.Plik(PlikDziennikaCen));
+            QVERIFY2(blad.isEmpty(), qPrintable(runda_ + QStringLiteral(": ") + blad));
         } else {
             const QByteArray jest = Czytaj(s.katalog.Plik(NazwaMagazynu(magazyn)));
             QVERIFY2(jest == stary || jest == nowy,
@@ -126,7 +189,11 @@ void TestPrzerwanegoZapisu::zabityWTrakcie()
                                              .arg(nowy.size())));
         }
         QCOMPARE(PudelkaStartu(katalog.path()), QStringList());
+        QString zostaly;
+        pozostawione += UsunPozostalosci(katalog.path(), zostaly);
+        QVERIFY2(zostaly.isEmpty(), qPrintable(runda_ + QStringLiteral(": ") + zostaly));
     }
+    qInfo("%d temporary files left by %d killed writers", pozostawione, Rundy);
 }
 
 // markolin-cli init over a directory of other stores, killed anywhere in its run: each of the four

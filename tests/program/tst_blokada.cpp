@@ -36,6 +36,8 @@ class TestBlokady : public QObject {
 private Q_SLOTS:
     void zajecieKatalogu_data();
     void zajecieKatalogu();
+    void pozostawionePliki_data();
+    void pozostawionePliki();
 };
 
 void TestBlokady::zajecieKatalogu_data()
@@ -85,6 +87,49 @@ void TestBlokady::zajecieKatalogu()
     // Whoever has the directory keeps it: the other process cannot take it now.
     if (zajety)
         QCOMPARE(BlokadaKatalogu(katalog).Zajmij(), BlokadaKatalogu::Wynik::InnyProces);
+}
+
+void TestBlokady::pozostawionePliki_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<int>("wiekS");
+    QTest::addColumn<bool>("innyTrzyma");
+    QTest::addColumn<bool>("usuniety");
+    QTest::newRow("opcje") << "Opcje.cfg.aB3xZ9" << 120 << false << true;
+    QTest::newRow("rejestr, wielkie litery") << "REJESTR.PLU.Q1w2E3" << 3600 << false << true;
+    QTest::newRow("historia") << "Store12.plu.abcdef" << 120 << false << true;
+    QTest::newRow("zaznaczone") << "Wybrane.zaz.123456" << 120 << false << true;
+    QTest::newRow("schemat") << "Codzienny.shm.Zz09aa" << 120 << false << true;
+    QTest::newRow("przed chwilą") << "Grupy.cfg.aB3xZ9" << 10 << false << false;
+    QTest::newRow("katalog trzyma inny proces") << "Opcje.cfg.aB3xZ9" << 120 << true << false;
+    QTest::newRow("nie magazyn") << "Cennik.txt.abcdef" << 120 << false << false;
+    QTest::newRow("pięć znaków") << "Opcje.cfg.abcde" << 120 << false << false;
+    QTest::newRow("sam magazyn") << "Opcje.cfg" << 120 << false << false;
+    QTest::newRow("dziennik cen SQLite") << "Ceny.db-journal" << 120 << false << false;
+}
+
+// What writes killed halfway left beside the stores goes when a process takes the directory,
+// unless it is fresh (someone may be writing it) or another process holds the directory.
+void TestBlokady::pozostawionePliki()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(int, wiekS);
+    QFETCH(bool, innyTrzyma);
+    QFETCH(bool, usuniety);
+    ProgramTestowy t;
+    const QString katalog = t.katalog.path();
+    TrzymanyKatalog inny(katalog);
+    QVERIFY(inny.Trzyma());
+    if (!innyTrzyma)
+        inny.Zwolnij();
+    t.Zapisz(nazwa, "niedokończony");
+    QFile plik(t.Sciezka(nazwa));
+    QVERIFY(plik.open(QIODevice::ReadWrite)
+            && plik.setFileTime(QDateTime::currentDateTime().addSecs(-wiekS), QFileDevice::FileModificationTime));
+    plik.close();
+    BlokadaKatalogu blokada(katalog);
+    QCOMPARE(blokada.Zajmij(), innyTrzyma ? BlokadaKatalogu::Wynik::InnyProces : BlokadaKatalogu::Wynik::Zajety);
+    QCOMPARE(QFile::exists(t.Sciezka(nazwa)), !usuniety);
 }
 
 QTEST_GUILESS_MAIN(TestBlokady)

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 const QDate Dzien0(2026, 1, 10);
@@ -40,6 +42,46 @@ QStringList Opis(const std::vector<ZmianaCeny>& zmiany)
 using Wczytania = QList<Wczytanie>;
 Q_DECLARE_METATYPE(Wczytania)
 
+// Damaged logs: how a file is spoilt, from a log of 1001 keys.
+enum class Szkoda { NieBaza, Naglowek, Strona, ZDziennikiem };
+Q_DECLARE_METATYPE(Szkoda)
+
+namespace {
+
+QByteArray Uszkodz(const QString& plik, Szkoda szkoda)
+{
+    {
+        DziennikCen dziennik(plik);
+        std::vector<CenaTowaru> ceny;
+        for (int i = 0; i < 1001; ++i)
+            ceny.push_back({QStringLiteral("K%1").arg(i, 4, 10, QChar(u'0')), 100 + i});
+        if (dziennik.Zapisz(ceny, Dzien0))
+            return {};
+    }
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadWrite))
+        return {};
+    QByteArray dane = f.readAll();
+    switch (szkoda) {
+    case Szkoda::NieBaza:
+    case Szkoda::ZDziennikiem:
+        dane = QByteArray(4096, 'x');
+        break;
+    case Szkoda::Naglowek:
+        dane.replace(0, 16, "nie jest baza\0\0\0");
+        break;
+    case Szkoda::Strona:
+        dane.replace(4096, 200, QByteArray(200, '\xff')); // the table's root page, after the schema's
+        break;
+    }
+    f.resize(0);
+    f.seek(0);
+    f.write(dane);
+    return dane;
+}
+
+} // namespace
+
 class TestDziennikaCen : public QObject {
     Q_OBJECT
 private slots:
@@ -48,6 +90,8 @@ private slots:
     void dwaPolaczenia();
     void wieleProduktow();
     void niedoZapisu();
+    void uszkodzony_data();
+    void uszkodzony();
     void obnizki();
 };
 
@@ -80,6 +124,10 @@ void TestDziennikaCen::wczytania_data()
         << QStringList{"0:1000", "5:800", "6:700"};
     QTest::newRow("nowy produkt później") << Wczytania{{0, {"A=1000"}}, {12, {"A=1000", "B=300"}}} << "B"
                                           << QStringList{"12:300"};
+    // Keys go to SQLite inside one JSON text: its quotation mark, backslash and control characters.
+    const QString dziwny = QStringLiteral("Ż\"\\\t\x01'}");
+    QTest::newRow("klucz ze znakami JSON") << Wczytania{{0, {dziwny + "=1000", "B=1"}}, {2, {dziwny + "=900"}}} << dziwny
+                                           << QStringList{"0:1000", "2:900"};
     QTest::newRow("klucz bez wpisów") << Wczytania{{0, {"A=1000"}}} << "C" << QStringList{};
     // On day 500 the limit is day 100: the change of day 50 was in effect then and stays, those
     // before it go; day 400's falls within the limit.
@@ -143,8 +191,7 @@ void TestDziennikaCen::wieleProduktow()
     }
 }
 
-// A log in a folder that cannot be written: the load is told why, nothing is half written, and
-// a later write to a good place works.
+// A log in a folder that cannot be made: the load is told why.
 void TestDziennikaCen::niedoZapisu()
 {
     QTemporaryDir katalog;
@@ -152,16 +199,73 @@ void TestDziennikaCen::niedoZapisu()
     const std::optional<QString> blad = brak.Zapisz(Ceny({"A=100"}), Dzien0);
     QVERIFY(blad && !blad->isEmpty());
     QVERIFY(brak.Zmiany(QStringLiteral("A")).empty());
+}
 
-    // A file that is not a database at all.
-    const QString zly = katalog.filePath(QStringLiteral("Ceny.db"));
-    QFile plik(zly);
-    QVERIFY(plik.open(QIODevice::WriteOnly));
-    plik.write(QByteArray(4096, 'x'));
-    plik.close();
-    DziennikCen uszkodzony(zly);
-    QVERIFY(uszkodzony.Zapisz(Ceny({"A=100"}), Dzien0).has_value());
-    QCOMPARE(QFile(zly).size(), 4096);
+void TestDziennikaCen::uszkodzony_data()
+{
+    QTest::addColumn<Szkoda>("szkoda");
+    QTest::newRow("nie baza danych") << Szkoda::NieBaza;
+    QTest::newRow("zniszczony nagłówek") << Szkoda::Naglowek;
+    QTest::newRow("uszkodzona strona") << Szkoda::Strona;
+    QTest::newRow("z plikiem -wal obok") << Szkoda::ZDziennikiem;
+}
+
+// A damaged log: reading it finds nothing and says why, leaving the file; a load sets it aside
+// whole (with its write-ahead file, which a new log must never take for its own), says so once, and logs its prices in a new one. A second
+// damaged log goes beside the first.
+void TestDziennikaCen::uszkodzony()
+{
+    QFETCH(Szkoda, szkoda);
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(PlikDziennikaCen);
+    const QByteArray zepsuty = Uszkodz(plik, szkoda);
+    QVERIFY(!zepsuty.isEmpty());
+    const QByteArray dziennikSqlite("nie do odtworzenia");
+    if (szkoda == Szkoda::ZDziennikiem) {
+        QFile j(plik + QStringLiteral("-wal"));
+        QVERIFY(j.open(QIODevice::WriteOnly) && j.write(dziennikSqlite) == dziennikSqlite.size());
+    }
+
+    QStringList odlozone;
+    const auto poOdlozeniu = [&](const QString& blad, const QString& nazwa) {
+        QVERIFY(!blad.isEmpty());
+        odlozone << nazwa;
+    };
+    auto dziennik = std::make_unique<DziennikCen>(plik);
+    dziennik->PoOdlozeniu = poOdlozeniu;
+    const QStringList klucze{"K0000", "K0500", "K1000"};
+    QVERIFY(dziennik->Obnizki(klucze).isEmpty());
+    QVERIFY(dziennik->BladOdczytu());
+    QVERIFY(dziennik->Zmiany(QStringLiteral("K0000")).empty());
+    QVERIFY(dziennik->BladOdczytu());
+    QVERIFY(odlozone.isEmpty());
+    QCOMPARE(QFile(plik).size(), zepsuty.size());
+
+    const std::optional<QString> blad = dziennik->Zapisz(Ceny({"A=100", "K0000=5"}), Dzien0.addDays(1));
+    QVERIFY2(!blad, qPrintable(blad.value_or(QString())));
+    QCOMPARE(odlozone, QStringList{"Ceny.db.uszkodzony"});
+    QCOMPARE(QFile(plik + QStringLiteral(".uszkodzony")).size(), zepsuty.size());
+    if (szkoda == Szkoda::ZDziennikiem) {
+        // SQLite drops the old log's -wal file as it lets go of the file, or it went aside with it.
+        QFile j(plik + QStringLiteral("-wal"));
+        QVERIFY(!j.open(QIODevice::ReadOnly) || !j.readAll().startsWith(dziennikSqlite));
+    }
+    QCOMPARE(Opis(dziennik->Zmiany(QStringLiteral("K0000"))), QStringList{"1:5"});
+    QVERIFY(!dziennik->BladOdczytu());
+    QVERIFY(!dziennik->Zapisz(Ceny({"A=90"}), Dzien0.addDays(2)));
+    QCOMPARE(odlozone.size(), 1);
+    dziennik.reset();
+
+    // What a later run reads, and a second damaged log.
+    QCOMPARE(Opis(DziennikCen(plik).Zmiany(QStringLiteral("A"))), (QStringList{"1:100", "2:90"}));
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(QByteArray(1024, 'y')) == 1024);
+    f.close();
+    DziennikCen trzeci(plik);
+    trzeci.PoOdlozeniu = poOdlozeniu;
+    QVERIFY(!trzeci.Zapisz(Ceny({"A=80"}), Dzien0.addDays(3)));
+    QCOMPARE(odlozone.last(), QStringLiteral("Ceny.db.uszkodzony-2"));
+    QCOMPARE(QFile(plik + QStringLiteral(".uszkodzony")).size(), zepsuty.size());
 }
 
 // The reductions of the keys asked for, from the logged changes.

@@ -7,6 +7,7 @@
 #include "shopdb/WczytywanieTowarow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <functional>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void dniIZmiany();
     void bladZapisuRaz_data();
     void bladZapisuRaz();
+    void uszkodzonyOdlozony();
 
 private:
     // A SQLite shop with the default options and the clock at Poczatek; none when it cannot be made.
@@ -185,6 +187,31 @@ void TestSklepCeny::bladZapisuRaz()
     QVERIFY2(k.tekst.startsWith(QStringLiteral("Nie można zapisać cen w dzienniku cen Ceny.db (")), qPrintable(k.tekst));
     QCOMPARE(k.ikona, Ikona::Ostrzezenie);
     QCOMPARE(dziennik.filter(QStringLiteral("Nie można zapisać cen")).size(), zOperatorem ? 0 : 1);
+}
+
+// A damaged Ceny.db: the first load sets it aside and logs its prices in a new one; the operator
+// hears of it once, and the loads go on.
+void TestSklepCeny::uszkodzonyOdlozony()
+{
+    auto s = Sklep();
+    QVERIFY2(s, qPrintable(blad_));
+    TProgram& p = s->program();
+    p.Ceny.Zgloszenie().MaOperatora();
+    QFile zly(s->t.Sciezka(PlikDziennikaCen));
+    QVERIFY(zly.open(QIODevice::WriteOnly) && zly.write(QByteArray(3000, 'x')) == 3000);
+    zly.close();
+    MagazynyImportu m = s->Import();
+    QVERIFY(CzytajTowary(m).ok);
+    QVERIFY(OtworzListeTowarow(m, QStringLiteral("%"), Sortowanie::Nazwa).ok);
+    QCOMPARE(p.Towary.LiczbaWierszy(), 3);
+    QCOMPARE(Zmiany(p, QStringLiteral("A1")), QStringList{"2026-11-20=1299"});
+    QCOMPARE(QFile(s->t.Sciezka(QStringLiteral("Ceny.db.uszkodzony"))).size(), 3000);
+    QCOMPARE(s->t.komunikaty.pokazane.size(), 1);
+    const Komunikat& k = s->t.komunikaty.pokazane.first();
+    QVERIFY2(k.tekst.startsWith(QStringLiteral("Dziennik cen Ceny.db był uszkodzony (")), qPrintable(k.tekst));
+    QVERIFY2(k.tekst.contains(QStringLiteral("Odłożono go jako Ceny.db.uszkodzony i zaczęto nowy.")), qPrintable(k.tekst));
+    QCOMPARE(k.ikona, Ikona::Ostrzezenie);
+    QCOMPARE(s->t.Dziennik().filter(QStringLiteral("-> Ceny.db.uszkodzony")).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSklepCeny)
