@@ -3,6 +3,7 @@
 #include "logika/PortKolektora.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QThread>
 
 Nadawca::Nadawca(const QString& sciezka, QByteArray zawartosc, ParametryTransmisji parametry, CzasyLacza czasy)
@@ -32,6 +33,13 @@ Nadawca::~Nadawca()
 int Nadawca::Wynik()
 {
     watek_->wait();
+    return wynik_;
+}
+
+std::optional<int> Nadawca::Wynik(int limitMs)
+{
+    if (!watek_->wait(QDeadlineTimer(limitMs)))
+        return std::nullopt;
     return wynik_;
 }
 

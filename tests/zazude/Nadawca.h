@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QThread;
 
@@ -43,6 +44,8 @@ public:
 
     // The result code of wyslij_plik, -1 when the port could not be set up.
     [[nodiscard]] int Wynik();
+    // The same, or nothing when the transfer has not ended within `limitMs`.
+    [[nodiscard]] std::optional<int> Wynik(int limitMs);
 
     std::atomic<bool> przerwano = false;
     ObserwatorTestowy obserwator;

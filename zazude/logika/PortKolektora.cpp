@@ -121,6 +121,12 @@ void PortKolektora::oproznij(int limitMs)
     }
 }
 
+void PortKolektora::OdrzucOdebrane()
+{
+    if (Otwarty())
+        port_->clear(QSerialPort::Input);
+}
+
 void PortKolektora::zamknij_port()
 {
     if (!Otwarty())

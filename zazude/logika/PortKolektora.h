@@ -31,6 +31,8 @@ public:
     [[nodiscard]] bool pisz_port(QByteArrayView dane);
     // Discards input: reads single bytes, each within `limitMs`, until one does not come.
     void oproznij(int limitMs);
+    // Discards what has come so far, without waiting.
+    void OdrzucOdebrane();
     void zamknij_port();
 
     [[nodiscard]] bool Otwarty() const;

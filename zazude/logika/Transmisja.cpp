@@ -79,6 +79,10 @@ WynikPakietu Transmisja::wyslij_pakiet(quint8 sekwencja, QByteArrayView dane)
         if (uplynelo.count() > qint64(parametry_.tmo) * 1000)
             return WynikPakietu::PrzekroczonyCzas;
 
+        // The link is half-duplex: whatever came before this attempt is a late or doubled answer to
+        // an earlier one, or noise, and read as this one's answer an ACK would pass a packet the
+        // collector never took (and the next packet out of turn would never be taken).
+        port_.OdrzucOdebrane();
         if (!port_.pisz_port(pakiet)) {
             port_.oproznij(czasy_.oproznianiePoBledzie);
             ++diagnostyka_.licznik_bledow_zapisu;
