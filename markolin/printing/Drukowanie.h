@@ -54,9 +54,15 @@ struct UstawieniaDrukowania {
     int numerKroju = 0;
     // Without the operator (markolin-cli): no warning about a large job, no confirmation.
     bool pytania = true;
+    // The label position (1-based, row by row) at which the first sheet of every job starts; the
+    // following sheets start at 1. PozycjaNastepnaWolna: the one remembered for the printer and
+    // the layout after their last real print.
+    int pozycja = 1;
     // The window that owns the confirmation box.
     QObject* okno = nullptr;
 };
+
+inline constexpr int PozycjaNastepnaWolna = 0;
 
 // More labels than this in one print ask first; the main window warns when more are marked.
 inline constexpr int ProgOstrzezeniaWydruku = 1600;
