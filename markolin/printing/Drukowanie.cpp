@@ -29,12 +29,6 @@ QString TekstPozycjiStartowej(int pozycja)
     return QStringLiteral("\r\nPierwsza kartka od etykiety nr %1.").arg(pozycja);
 }
 
-QString TekstPozycjiPozaKartka(int pozycja, const TKrojCenowki& kroj, qint64 naKartce)
-{
-    return QStringLiteral("Nie ma etykiety nr %1 na kartce kroju \"%2\": pozycja startowa może wynosić od 1 do %3.")
-        .arg(QString::number(pozycja), kroj.nazwaKroju, QString::number(naKartce));
-}
-
 QString TekstPustejKartki(const TKrojCenowki& kroj)
 {
     return QStringLiteral("Krój \"%1\" nie może być wydrukowany: na kartce mieści się %2 x %3 etykiet.")
@@ -86,15 +80,6 @@ QString TekstBezCenyJednostkowej(const QString& nazwaKroju, const BezCenyJednost
 bool Wybrany(const tPLU& p, int numerKroju)
 {
     return p.IloscDoDruku >= 1 && (numerKroju == 0 || p.Kroj == numerKroju);
-}
-
-qint64 LiczbaEtykiet(const TBazaPLU& produkty, int numerKroju)
-{
-    qint64 suma = 0;
-    for (int i = 1; i <= produkty.LiczbaPLU; ++i)
-        if (Wybrany(produkty[i], numerKroju))
-            suma += produkty[i].IloscDoDruku;
-    return suma;
 }
 
 BezCenyJednostkowej EtykietyBezCenyJednostkowej(const TBazaPLU& produkty, const TKrojCenowki& kroj, int numerKroju)
@@ -219,8 +204,8 @@ WynikZadania Nieudane(Srodowisko& s, const QString& tekst)
 int PozycjaZadania(const MagazynyWydruku& m, const QString& drukarka, int numerKroju, qint64 naKartce,
                    const UstawieniaDrukowania& ustawienia)
 {
-    if (ustawienia.pozycja != PozycjaNastepnaWolna)
-        return ustawienia.pozycja;
+    if (ustawienia.pozycja)
+        return *ustawienia.pozycja;
     return UstawieniaDrukarek(m.srodowisko.katalog).NastepnaWolna(drukarka, numerKroju, int(naKartce));
 }
 
@@ -243,6 +228,25 @@ QString TekstOstrzezeniaWydruku(int liczba)
                           "W zalezności od systemu, drukarki i innych parametrów, mogą wystapić zakłucenia w trakcie "
                           "wydruku\r\n\r\nWydruk można kontynuować, jednak nie jest to zalecane")
         .arg(liczba);
+}
+
+qint64 LiczbaEtykiet(const TBazaPLU& produkty, int numerKroju)
+{
+    qint64 suma = 0;
+    for (int i = 1; i <= produkty.LiczbaPLU; ++i)
+        if (Wybrany(produkty[i], numerKroju))
+            suma += produkty[i].IloscDoDruku;
+    return suma;
+}
+
+QString PozycjaPozaKartka(const TKrojCenowki& kroj, int pozycja)
+{
+    const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
+    // A sheet without labels is refused for that on its own.
+    if (naKartce <= 0 || (pozycja >= 1 && pozycja <= naKartce))
+        return {};
+    return QStringLiteral("Nie ma etykiety nr %1 na kartce kroju \"%2\": pozycja startowa może wynosić od 1 do %3.")
+        .arg(QString::number(pozycja), kroj.nazwaKroju, QString::number(naKartce));
 }
 
 WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowki& kroj, int numerKroju,
@@ -269,8 +273,8 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
     const int numer = numerKroju != 0 ? numerKroju : ustawienia.numerKroju;
     const QString drukarka = raport.NazwaDrukarki(m.opcje.Drukarka);
     const int pozycja = PozycjaZadania(m, drukarka, numer, naKartce, ustawienia);
-    if (pozycja < 1 || pozycja > naKartce)
-        return Nieudane(s, TekstPozycjiPozaKartka(pozycja, kroj, naKartce));
+    if (const QString poza = PozycjaPozaKartka(kroj, pozycja); !poza.isEmpty())
+        return Nieudane(s, poza);
     if (!DrukowacBezCenyJednostkowej(s, m, kroj, numerKroju, ustawienia))
         return WynikZadania::Pominiete;
     const qint64 kartki = (pozycja - 1 + suma + naKartce - 1) / naKartce;

@@ -130,7 +130,7 @@ struct Stanowisko {
         UstawOpcjeDomyslne(t.program->Opcje);
     }
     TBazaPLU& Produkty() { return t.program->BazaPLU; }
-    WynikDrukowania Drukuj(bool podglad = false, bool wgKrojow = false, int numer = 1, int pozycja = 1)
+    WynikDrukowania Drukuj(bool podglad = false, bool wgKrojow = false, int numer = 1, std::optional<int> pozycja = 1)
     {
         return DrukujCenowki(t.program->DoWydruku(), raport,
                              {.podglad = podglad, .wgKrojow = wgKrojow, .numerKroju = numer, .pozycja = pozycja});
