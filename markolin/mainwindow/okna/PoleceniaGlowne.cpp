@@ -13,6 +13,7 @@
 #include "mainwindow/okna/fHistoriaCen.h"
 #include "mainwindow/okna/fMain.h"
 #include "printing/Drukowanie.h"
+#include "printing/okna/fPozycjaStartowa.h"
 #include "printing/okna/gwRap.h"
 
 #include <QAction>
@@ -117,14 +118,19 @@ void PoleceniaGlowne::DrukujWybranymKrojem()
     TfRaport* raport = okno_.Okna().raport;
     if (!raport || !wybor)
         return;
+    const auto wyborPozycji = [this](int numer, int pozycja) {
+        return WybierzPozycjeStartowa(m_.srodowisko.katalog, m_.kroje.Kroj(numer), numer, m_.opcje.Drukarka, pozycja,
+                                      &okno_);
+    };
     const std::optional<WyborKroju> krojWybrany =
-        wybor->WybierzKroj(TekstyOknaGlownego::Drukuj, m_.kroje.krojDomyslny);
+        wybor->WybierzKroj(TekstyOknaGlownego::Drukuj, m_.kroje.krojDomyslny, wyborPozycji);
     if (!krojWybrany)
         return;
     UstawieniaDrukowania ustawienia;
     ustawienia.podglad = krojWybrany->podglad;
     ustawienia.wgKrojow = false;
     ustawienia.numerKroju = krojWybrany->numer;
+    ustawienia.pozycja = krojWybrany->pozycja;
     ustawienia.okno = &okno_;
     DrukujCenowki(m_.wydruk, *raport, ustawienia);
     okno_.PoliczCenowki();

@@ -1,6 +1,8 @@
 #include "printing/okna/fPozycjaStartowa.h"
 
 #include "layouts/TKrojCenowki.h"
+#include "printing/UstawieniaDrukarek.h"
+#include "printing/cele/CeleWydruku.h"
 #include "printing/okna/SiatkaKartki.h"
 
 #include <QBoxLayout>
@@ -84,4 +86,15 @@ void fPozycjaStartowa::Ustaw(int pozycja)
 {
     sePozycja->setValue(pozycja);
     siatka->UstawPozycje(pozycja);
+}
+
+std::optional<int> WybierzPozycjeStartowa(const KatalogProgramu& katalog, const TKrojCenowki& kroj, int numer,
+                                          int drukarka, int pozycja, QWidget* rodzic)
+{
+    const int nastepna = UstawieniaDrukarek(katalog).NastepnaWolna(CzytajListeDrukarek().value(drukarka), numer,
+                                                                    kroj.ilePoziomo * kroj.ilePionowo);
+    fPozycjaStartowa okno(kroj, pozycja, nastepna, rodzic);
+    if (okno.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return okno.Pozycja();
 }

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include <optional>
+
+class KatalogProgramu;
 class QPushButton;
 class QSpinBox;
 class SiatkaKartki;
@@ -25,3 +28,9 @@ private:
     QPushButton* bOk = nullptr;
     QPushButton* bAnuluj = nullptr;
 };
+
+// The window for layout `numer` of a job on entry `drukarka` of the printer list, opened at
+// `pozycja` and offering the next free position remembered for that printer and layout: the
+// position chosen, nothing when the operator cancelled.
+[[nodiscard]] std::optional<int> WybierzPozycjeStartowa(const KatalogProgramu& katalog, const TKrojCenowki& kroj,
+                                                        int numer, int drukarka, int pozycja, QWidget* rodzic);
