@@ -29,6 +29,8 @@ QString TekstPozycjiStartowej(int pozycja)
     return QStringLiteral("\r\nPierwsza kartka od etykiety nr %1.").arg(pozycja);
 }
 
+const QString TekstPrzyciskuPozycji = QStringLiteral("Pozycja startowa...");
+
 QString TekstPustejKartki(const TKrojCenowki& kroj)
 {
     return QStringLiteral("Krój \"%1\" nie może być wydrukowany: na kartce mieści się %2 x %3 etykiet.")
@@ -115,7 +117,7 @@ bool DrukowacBezCenyJednostkowej(Srodowisko& s, const MagazynyWydruku& m, const 
     return s.komunikaty.PytanieDomyslnieNie(tekst + QStringLiteral("\r\n\r\nCzy drukować mimo to?"), ustawienia.okno);
 }
 
-bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObject* okno)
+Komunikat Potwierdzenie(const QString& tekst, Odpowiedz domyslna, QObject* okno)
 {
     Komunikat k;
     k.tekst = tekst;
@@ -123,7 +125,33 @@ bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObje
     k.przyciski = Przyciski::OkAnuluj;
     k.domyslna = domyslna;
     k.wlasciciel = okno;
-    return s.komunikaty.Pokaz(k) == Odpowiedz::Ok;
+    return k;
+}
+
+bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObject* okno)
+{
+    return s.komunikaty.Pokaz(Potwierdzenie(tekst, domyslna, okno)) == Odpowiedz::Ok;
+}
+
+// The confirmation of a job, with its sheet count from the start position; with the windows its
+// "Pozycja startowa..." changes the position and asks again.
+bool PotwierdzonyStart(Srodowisko& s, const TKrojCenowki& kroj, int numer, qint64 suma, int& pozycja,
+                       const UstawieniaDrukowania& ustawienia)
+{
+    const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
+    for (;;) {
+        QString tekst = TekstPotwierdzenia(suma, (pozycja - 1 + suma + naKartce - 1) / naKartce, kroj.nazwaKroju);
+        if (pozycja > 1)
+            tekst += TekstPozycjiStartowej(pozycja);
+        Komunikat k = Potwierdzenie(tekst, Odpowiedz::Ok, ustawienia.okno);
+        if (ustawienia.wybierzPozycje)
+            k.dodatkowy = TekstPrzyciskuPozycji;
+        const Odpowiedz odpowiedz = s.komunikaty.Pokaz(k);
+        if (odpowiedz != Odpowiedz::Dodatkowa)
+            return odpowiedz == Odpowiedz::Ok;
+        if (const std::optional<int> wybrana = ustawienia.wybierzPozycje(kroj, numer, pozycja))
+            pozycja = *wybrana;
+    }
 }
 
 // What a printed label may measure, in 0.1 mm: ten metres either way, and up to a thousand labels
@@ -272,16 +300,12 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
     // The layout's number, also for a job of every marked product (numerKroju 0).
     const int numer = numerKroju != 0 ? numerKroju : ustawienia.numerKroju;
     const QString drukarka = raport.NazwaDrukarki(m.opcje.Drukarka);
-    const int pozycja = PozycjaZadania(m, drukarka, numer, naKartce, ustawienia);
+    int pozycja = PozycjaZadania(m, drukarka, numer, naKartce, ustawienia);
     if (const QString poza = PozycjaPozaKartka(kroj, pozycja); !poza.isEmpty())
         return Nieudane(s, poza);
     if (!DrukowacBezCenyJednostkowej(s, m, kroj, numerKroju, ustawienia))
         return WynikZadania::Pominiete;
-    const qint64 kartki = (pozycja - 1 + suma + naKartce - 1) / naKartce;
-    QString potwierdzenie = TekstPotwierdzenia(suma, kartki, kroj.nazwaKroju);
-    if (pozycja > 1)
-        potwierdzenie += TekstPozycjiStartowej(pozycja);
-    if (ustawienia.pytania && !Potwierdzone(s, potwierdzenie, Odpowiedz::Ok, ustawienia.okno))
+    if (ustawienia.pytania && !PotwierdzonyStart(s, kroj, numer, suma, pozycja, ustawienia))
         return WynikZadania::Pominiete;
     if (EtykietyWydruku::PominieCeneWEuro(kroj, m.opcje))
         s.komunikaty.Informacja(TekstBezKursuEuro(kroj.nazwaKroju), ustawienia.okno);

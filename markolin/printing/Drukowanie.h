@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QObject;
@@ -60,6 +61,9 @@ struct UstawieniaDrukowania {
     // following sheets start at 1. PozycjaNastepnaWolna: the one remembered for the printer and
     // the layout after their last real print.
     std::optional<int> pozycja = 1;
+    // With the windows: the confirmation of a job also offers "Pozycja startowa...", which asks
+    // this for the start position of layout `numer`, offered at `pozycja` (nothing: kept).
+    std::function<std::optional<int>(const TKrojCenowki& kroj, int numer, int pozycja)> wybierzPozycje{};
     // The window that owns the confirmation box.
     QObject* okno = nullptr;
 };

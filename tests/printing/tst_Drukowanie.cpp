@@ -146,6 +146,7 @@ private slots:
     void siatkaKartek();
     void pozycjaStartowa_data();
     void pozycjaStartowa();
+    void pozycjaZPotwierdzenia();
     void pozycjaPozaKartka_data();
     void pozycjaPozaKartka();
     void nastepnaWolna_data();
@@ -272,6 +273,39 @@ void TestDrukowania::pozycjaStartowa()
         QCOMPARE(z.ramki[n].x1, 100 + miejsce % 2 * 800);
         QCOMPARE(z.ramki[n].y1, 200 + miejsce % 14 / 2 * 400);
     }
+}
+
+// With the windows, "Pozycja startowa..." of the confirmation asks for the position, and the
+// confirmation asked again counts the sheets from it; the job starts there. Without them
+// (markolin-cli, scheme runs) the box has only its own buttons.
+void TestDrukowania::pozycjaZPotwierdzenia()
+{
+    TKrojCenowki k = Kroj(2, 7, {elNazwa});
+    k.drukujRamki = true;
+    Stanowisko s(k);
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 11));
+    QList<int> pytania;
+    s.t.komunikaty.odpowiedzi << Odpowiedz::Dodatkowa << Odpowiedz::Ok;
+    const WynikDrukowania w = DrukujCenowki(s.t.program->DoWydruku(), s.raport,
+                                            {.wgKrojow = false,
+                                             .numerKroju = 1,
+                                             .wybierzPozycje = [&](const TKrojCenowki&, int numer, int pozycja) {
+                                                 pytania << numer << pozycja;
+                                                 return std::optional<int>(5);
+                                             }});
+    QCOMPARE(w.wydrukowane, 1);
+    QCOMPARE(pytania, (QList<int>{1, 1}));
+    const QString tekst = QStringLiteral("Przygotuj drukarkę do wydrukowania 11 etykiet na %1 kartkach papieru o "
+                                         "kroju:\r\n\"Próbny\".");
+    QCOMPARE(s.t.komunikaty.Teksty(),
+             (QStringList{tekst.arg(1), tekst.arg(2) + "\r\nPierwsza kartka od etykiety nr 5."}));
+    QCOMPARE(s.t.komunikaty.pokazane[1].dodatkowy, QStringLiteral("Pozycja startowa..."));
+    QCOMPARE(s.raport.zadania.at(0).ramki.at(0).y1, 200 + 2 * 400);
+
+    Stanowisko bezOkien(k);
+    bezOkien.Produkty().Dodaj(Produkt(QStringLiteral("A"), 1));
+    QCOMPARE(bezOkien.Drukuj().wydrukowane, 1);
+    QVERIFY(bezOkien.t.komunikaty.pokazane.at(0).dodatkowy.isEmpty());
 }
 
 void TestDrukowania::pozycjaPozaKartka_data()

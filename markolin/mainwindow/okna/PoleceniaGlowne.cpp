@@ -105,9 +105,18 @@ void PoleceniaGlowne::Drukuj(bool podglad)
     UstawieniaDrukowania ustawienia;
     ustawienia.podglad = podglad;
     ustawienia.wgKrojow = true;
+    ustawienia.wybierzPozycje = [this](const TKrojCenowki& kroj, int numer, int pozycja) {
+        return WybierzPozycje(kroj, numer, pozycja);
+    };
     ustawienia.okno = &okno_;
     DrukujCenowki(m_.wydruk, *raport, ustawienia);
     okno_.PoliczCenowki();
+}
+
+// The start position window for a job of layout `numer` on the printer of the options.
+std::optional<int> PoleceniaGlowne::WybierzPozycje(const TKrojCenowki& kroj, int numer, int pozycja)
+{
+    return WybierzPozycjeStartowa(m_.srodowisko.katalog, kroj, numer, m_.opcje.Drukarka, pozycja, &okno_);
 }
 
 // One layout for every marked product: the picker opens on the default layout, and prints or
@@ -119,8 +128,7 @@ void PoleceniaGlowne::DrukujWybranymKrojem()
     if (!raport || !wybor)
         return;
     const auto wyborPozycji = [this](int numer, int pozycja) {
-        return WybierzPozycjeStartowa(m_.srodowisko.katalog, m_.kroje.Kroj(numer), numer, m_.opcje.Drukarka, pozycja,
-                                      &okno_);
+        return WybierzPozycje(m_.kroje.Kroj(numer), numer, pozycja);
     };
     const std::optional<WyborKroju> krojWybrany =
         wybor->WybierzKroj(TekstyOknaGlownego::Drukuj, m_.kroje.krojDomyslny, wyborPozycji);
@@ -131,6 +139,9 @@ void PoleceniaGlowne::DrukujWybranymKrojem()
     ustawienia.wgKrojow = false;
     ustawienia.numerKroju = krojWybrany->numer;
     ustawienia.pozycja = krojWybrany->pozycja;
+    ustawienia.wybierzPozycje = [this](const TKrojCenowki& kroj, int numer, int pozycja) {
+        return WybierzPozycje(kroj, numer, pozycja);
+    };
     ustawienia.okno = &okno_;
     DrukujCenowki(m_.wydruk, *raport, ustawienia);
     okno_.PoliczCenowki();
