@@ -13,7 +13,7 @@
 namespace {
 
 const QString UzycieDruku =
-    QStringLiteral("użycie: markolin-cli print (--history PLIK | --changed) (--auto | --layout N)");
+    QStringLiteral("użycie: markolin-cli print (--history PLIK | --changed) (--auto | --layout N) [--od N | --od dalej]");
 
 // What the program would show in message boxes becomes lines for standard error; a question
 // takes its default answer (there are none when printing without questions).
@@ -32,12 +32,14 @@ struct ZlecenieDruku {
     bool zmienione = false; // "zmienione i nowe" from the shop database instead of a history
     bool wgKrojow = false;
     int numerKroju = 0;
+    std::optional<int> pozycja = 1; // PozycjaNastepnaWolna: "dalej"
 };
 
 std::optional<ZlecenieDruku> CzytajZlecenie(const QStringList& argumenty)
 {
     ZlecenieDruku z;
     bool wybrano = false;
+    bool odPodane = false;
     for (qsizetype i = 0; i < argumenty.size(); ++i) {
         const QString& a = argumenty[i];
         const bool maWartosc = i + 1 < argumenty.size();
@@ -53,6 +55,14 @@ std::optional<ZlecenieDruku> CzytajZlecenie(const QStringList& argumenty)
             if (!ok)
                 return std::nullopt;
             wybrano = true;
+        } else if (a == u"--od" && maWartosc && !odPodane) {
+            // "dalej" or a whole number; the sheets decide later whether the number is on them.
+            const QString& od = argumenty[++i];
+            bool ok = od == u"dalej";
+            z.pozycja = ok ? PozycjaNastepnaWolna : std::optional(od.toInt(&ok));
+            if (!ok)
+                return std::nullopt;
+            odPodane = true;
         } else
             return std::nullopt;
     }
@@ -67,6 +77,23 @@ WynikCli Wynik(int kod, const QStringList& pliki, const QStringList& bledy)
     for (const QString& plik : pliki)
         wyjscie += plik + u'\n';
     return {.kod = kod, .wyjscie = wyjscie, .blad = bledy.join(u'\n')};
+}
+
+// Why the job cannot start at the position asked for: the first layout to print whose sheet does
+// not have it. Empty when every one has it.
+QString PozycjaPozaKartkami(const TProgram& program, const ZlecenieDruku& zlecenie)
+{
+    if (!zlecenie.pozycja)
+        return {};
+    if (!zlecenie.wgKrojow)
+        return PozycjaPozaKartka(program.BazaKrojow.Kroj(zlecenie.numerKroju), *zlecenie.pozycja);
+    for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n) {
+        if (!program.BazaKrojow.Aktywny(n) || LiczbaEtykiet(program.BazaPLU, n) == 0)
+            continue;
+        if (QString poza = PozycjaPozaKartka(program.BazaKrojow.Kroj(n), *zlecenie.pozycja); !poza.isEmpty())
+            return poza;
+    }
+    return {};
 }
 
 } // namespace
@@ -101,10 +128,14 @@ WynikCli DrukujCenowkiCli(const QStringList& argumenty)
     if (zlecenie->zmienione && program.BazaPLU.LiczbaPLU == 0)
         return Wynik(0, {}, komunikaty.linie << QStringLiteral("nic do wydruku: brak towarów zmienionych i nowych"));
 
+    if (const QString poza = PozycjaPozaKartkami(program, *zlecenie); !poza.isEmpty())
+        return Wynik(1, {}, komunikaty.linie << poza);
+
     RaportDrukarki raport(program.srodowisko);
     const WynikDrukowania druk = DrukujCenowki(
         program.DoWydruku(), raport,
-        {.podglad = false, .wgKrojow = zlecenie->wgKrojow, .numerKroju = n, .pytania = false, .okno = nullptr});
+        {.podglad = false, .wgKrojow = zlecenie->wgKrojow, .numerKroju = n, .pytania = false,
+         .pozycja = zlecenie->pozycja, .okno = nullptr});
     // A register that is not written would give the same products again as changed next time.
     const WynikZapisu rejestr = ZakonczProgram(program);
     if (!rejestr)

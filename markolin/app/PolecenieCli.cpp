@@ -30,15 +30,17 @@
 namespace {
 
 const QString Uzycie = QStringLiteral("użycie: markolin-cli defaults KATALOG | init KATALOG | dump PLIK | print "
-                                      "(--history PLIK | --changed) (--auto | --layout N) | ceny KOD | --help");
+                                      "(--history PLIK | --changed) (--auto | --layout N) [--od N | --od dalej] | ceny KOD | --help");
 
 // --help: what each command does, on standard output.
 const QString Pomoc = Uzycie + QStringLiteral(R"(
   defaults KATALOG   fabryczne Schematy.cfg i Opcje.cfg
   init KATALOG       gotowy katalog programu: pliki fabryczne, pusta tabela grup i rejestr, zestawy szablonów SQL
   dump PLIK          plik magazynu jako JSON z nazwami pól
-  print (--history PLIK | --changed) (--auto | --layout N)
-                     wydruk historii albo towarów zmienionych i nowych z bazy sklepu na drukarce z opcji
+  print (--history PLIK | --changed) (--auto | --layout N) [--od N | --od dalej]
+                     wydruk historii albo towarów zmienionych i nowych z bazy sklepu na drukarce z opcji;
+                     --od N: pierwsza kartka od etykiety nr N (wierszami, od 1 do liczby etykiet na kartce),
+                     --od dalej: od następnej wolnej etykiety zapamiętanej dla drukarki i kroju
   ceny KOD           zapisane zmiany ceny towaru (kod lub kod paskowy, jak w rejestrze) i jego obniżka
                      z najniższą ceną z 30 dni, jako wiersze JSON
 )");

@@ -9,7 +9,7 @@
 // keep every text.
 enum class Ikona { Brak, Blad, Informacja, Pytanie, Ostrzezenie };
 enum class Przyciski { Ok, OkAnuluj, TakNie, TakNieAnuluj };
-enum class Odpowiedz { Ok, Anuluj, Tak, Nie };
+enum class Odpowiedz { Ok, Anuluj, Tak, Nie, Dodatkowa };
 
 inline const QString TytulProgramu = QStringLiteral("Markolin SQL 1.04.04");
 
@@ -19,6 +19,9 @@ struct Komunikat {
     Przyciski przyciski = Przyciski::Ok;
     Odpowiedz domyslna = Odpowiedz::Ok;
     QString tytul = TytulProgramu;
+    // A button of its own beside `przyciski` ("Pozycja startowa..."), when not empty; it answers
+    // Odpowiedz::Dodatkowa and is never the default.
+    QString dodatkowy{};
     // The window that owns the box; none means a box of the whole program.
     QPointer<QObject> wlasciciel;
 };

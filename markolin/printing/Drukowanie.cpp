@@ -9,6 +9,7 @@
 #include "layouts/TekstyElementow.h"
 #include "printing/EtykietyWydruku.h"
 #include "printing/TRaport.h"
+#include "printing/UstawieniaDrukarek.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,13 @@ QString TekstPotwierdzenia(qint64 suma, qint64 kartki, const QString& nazwaKroju
     return QStringLiteral("Przygotuj drukarkę do wydrukowania %1 etykiet na %2 kartkach papieru o kroju:\r\n\"%3\".")
         .arg(QString::number(suma), QString::number(kartki), nazwaKroju);
 }
+
+QString TekstPozycjiStartowej(int pozycja)
+{
+    return QStringLiteral("\r\nPierwsza kartka od etykiety nr %1.").arg(pozycja);
+}
+
+const QString TekstPrzyciskuPozycji = QStringLiteral("Pozycja startowa...");
 
 QString TekstPustejKartki(const TKrojCenowki& kroj)
 {
@@ -76,15 +84,6 @@ bool Wybrany(const tPLU& p, int numerKroju)
     return p.IloscDoDruku >= 1 && (numerKroju == 0 || p.Kroj == numerKroju);
 }
 
-qint64 LiczbaEtykiet(const TBazaPLU& produkty, int numerKroju)
-{
-    qint64 suma = 0;
-    for (int i = 1; i <= produkty.LiczbaPLU; ++i)
-        if (Wybrany(produkty[i], numerKroju))
-            suma += produkty[i].IloscDoDruku;
-    return suma;
-}
-
 BezCenyJednostkowej EtykietyBezCenyJednostkowej(const TBazaPLU& produkty, const TKrojCenowki& kroj, int numerKroju)
 {
     BezCenyJednostkowej b;
@@ -118,7 +117,7 @@ bool DrukowacBezCenyJednostkowej(Srodowisko& s, const MagazynyWydruku& m, const 
     return s.komunikaty.PytanieDomyslnieNie(tekst + QStringLiteral("\r\n\r\nCzy drukować mimo to?"), ustawienia.okno);
 }
 
-bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObject* okno)
+Komunikat Potwierdzenie(const QString& tekst, Odpowiedz domyslna, QObject* okno)
 {
     Komunikat k;
     k.tekst = tekst;
@@ -126,7 +125,33 @@ bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObje
     k.przyciski = Przyciski::OkAnuluj;
     k.domyslna = domyslna;
     k.wlasciciel = okno;
-    return s.komunikaty.Pokaz(k) == Odpowiedz::Ok;
+    return k;
+}
+
+bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObject* okno)
+{
+    return s.komunikaty.Pokaz(Potwierdzenie(tekst, domyslna, okno)) == Odpowiedz::Ok;
+}
+
+// The confirmation of a job, with its sheet count from the start position; with the windows its
+// "Pozycja startowa..." changes the position and asks again.
+bool PotwierdzonyStart(Srodowisko& s, const TKrojCenowki& kroj, int numer, qint64 suma, int& pozycja,
+                       const UstawieniaDrukowania& ustawienia)
+{
+    const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
+    for (;;) {
+        QString tekst = TekstPotwierdzenia(suma, (pozycja - 1 + suma + naKartce - 1) / naKartce, kroj.nazwaKroju);
+        if (pozycja > 1)
+            tekst += TekstPozycjiStartowej(pozycja);
+        Komunikat k = Potwierdzenie(tekst, Odpowiedz::Ok, ustawienia.okno);
+        if (ustawienia.wybierzPozycje)
+            k.dodatkowy = TekstPrzyciskuPozycji;
+        const Odpowiedz odpowiedz = s.komunikaty.Pokaz(k);
+        if (odpowiedz != Odpowiedz::Dodatkowa)
+            return odpowiedz == Odpowiedz::Ok;
+        if (const std::optional<int> wybrana = ustawienia.wybierzPozycje(kroj, numer, pozycja))
+            pozycja = *wybrana;
+    }
 }
 
 // What a printed label may measure, in 0.1 mm: ten metres either way, and up to a thousand labels
@@ -162,13 +187,14 @@ QHash<QString, Obnizka> ObnizkiZadania(const MagazynyWydruku& m, const TKrojCeno
 
 // Records every label of the job, sheet after sheet; returns the page count.
 int ZapiszEtykiety(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowki& kroj, int numerKroju, qint64 suma,
-                   const QDateTime& chwila)
+                   int pozycja, const QDateTime& chwila)
 {
     EtykietyWydruku etykiety(raport.zapis, kroj, m.opcje, m.srodowisko.locale, chwila,
                              ObnizkiZadania(m, kroj, numerKroju));
     const bool obrazNaStronie = kroj.Element(TRodzajElementu::elLogo).jednoNaStronie;
-    int kolumna = 0;
-    int wiersz = 0;
+    // The first sheet's labels before `pozycja` have been used by an earlier job.
+    int kolumna = (pozycja - 1) % kroj.ilePoziomo;
+    int wiersz = (pozycja - 1) / kroj.ilePoziomo;
     int strona = 1;
     qint64 pozostalo = suma;
     if (obrazNaStronie)
@@ -202,6 +228,26 @@ WynikZadania Nieudane(Srodowisko& s, const QString& tekst)
     return WynikZadania::Nieudane;
 }
 
+// Where the job starts: the position asked for, or the one remembered for the printer and layout.
+int PozycjaZadania(const MagazynyWydruku& m, const QString& drukarka, int numerKroju, qint64 naKartce,
+                   const UstawieniaDrukowania& ustawienia)
+{
+    if (ustawienia.pozycja)
+        return *ustawienia.pozycja;
+    return UstawieniaDrukarek(m.srodowisko.katalog).NastepnaWolna(drukarka, numerKroju, int(naKartce));
+}
+
+// After a real print, the position after its last label is where the next job of the layout on
+// this printer may start.
+void ZapamietajNastepnaWolna(const MagazynyWydruku& m, const QString& drukarka, int numerKroju, qint64 naKartce,
+                             qint64 pozaOstatnia)
+{
+    UstawieniaDrukarek ustawienia(m.srodowisko.katalog);
+    if (!ustawienia.ZapiszNastepnaWolna(drukarka, numerKroju, int(pozaOstatnia % naKartce) + 1))
+        m.srodowisko.dziennik.DopiszLog(
+            QStringLiteral("Nie zapisano następnej wolnej pozycji w pliku %1").arg(UstawieniaDrukarek::NazwaPliku));
+}
+
 } // namespace
 
 QString TekstOstrzezeniaWydruku(int liczba)
@@ -210,6 +256,25 @@ QString TekstOstrzezeniaWydruku(int liczba)
                           "W zalezności od systemu, drukarki i innych parametrów, mogą wystapić zakłucenia w trakcie "
                           "wydruku\r\n\r\nWydruk można kontynuować, jednak nie jest to zalecane")
         .arg(liczba);
+}
+
+qint64 LiczbaEtykiet(const TBazaPLU& produkty, int numerKroju)
+{
+    qint64 suma = 0;
+    for (int i = 1; i <= produkty.LiczbaPLU; ++i)
+        if (Wybrany(produkty[i], numerKroju))
+            suma += produkty[i].IloscDoDruku;
+    return suma;
+}
+
+QString PozycjaPozaKartka(const TKrojCenowki& kroj, int pozycja)
+{
+    const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
+    // A sheet without labels is refused for that on its own.
+    if (naKartce <= 0 || (pozycja >= 1 && pozycja <= naKartce))
+        return {};
+    return QStringLiteral("Nie ma etykiety nr %1 na kartce kroju \"%2\": pozycja startowa może wynosić od 1 do %3.")
+        .arg(QString::number(pozycja), kroj.nazwaKroju, QString::number(naKartce));
 }
 
 WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowki& kroj, int numerKroju,
@@ -231,12 +296,16 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
         return Nieudane(s, TekstPustejKartki(kroj));
     if (!KrojWZakresie(kroj))
         return Nieudane(s, TekstKrojuPozaZakresem(kroj.nazwaKroju));
+    const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
+    // The layout's number, also for a job of every marked product (numerKroju 0).
+    const int numer = numerKroju != 0 ? numerKroju : ustawienia.numerKroju;
+    const QString drukarka = raport.NazwaDrukarki(m.opcje.Drukarka);
+    int pozycja = PozycjaZadania(m, drukarka, numer, naKartce, ustawienia);
+    if (const QString poza = PozycjaPozaKartka(kroj, pozycja); !poza.isEmpty())
+        return Nieudane(s, poza);
     if (!DrukowacBezCenyJednostkowej(s, m, kroj, numerKroju, ustawienia))
         return WynikZadania::Pominiete;
-    const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
-    const qint64 kartki = (suma + naKartce - 1) / naKartce;
-    if (ustawienia.pytania
-        && !Potwierdzone(s, TekstPotwierdzenia(suma, kartki, kroj.nazwaKroju), Odpowiedz::Ok, ustawienia.okno))
+    if (ustawienia.pytania && !PotwierdzonyStart(s, kroj, numer, suma, pozycja, ustawienia))
         return WynikZadania::Pominiete;
     if (EtykietyWydruku::PominieCeneWEuro(kroj, m.opcje))
         s.komunikaty.Informacja(TekstBezKursuEuro(kroj.nazwaKroju), ustawienia.okno);
@@ -246,15 +315,17 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
         raport.WydrukWToku = false;
         return raport.anulowano ? WynikZadania::Pominiete : WynikZadania::Nieudane;
     }
-    raport.zapis.UstawLiczbeStron(ZapiszEtykiety(m, raport, kroj, numerKroju, suma, chwila));
+    raport.zapis.UstawLiczbeStron(ZapiszEtykiety(m, raport, kroj, numerKroju, suma, pozycja, chwila));
     raport.WydrukWToku = false;
     // A print from the preview that the printer accepted is a print like any other: the labels
     // are on the shelf, so the register remembers them and the selection becomes a history.
     const bool wydrukowano = raport.DokumentStop(kroj);
     if (!ustawienia.podglad && !wydrukowano)
         return WynikZadania::Nieudane;
-    if (wydrukowano)
+    if (wydrukowano) {
         ZapamWydrEx(s, m.rejestr, m.produkty, m.opcje, numerKroju);
+        ZapamietajNastepnaWolna(m, drukarka, numer, naKartce, pozycja - 1 + suma);
+    }
     s.dziennik.DopiszLog(QStringLiteral("Start-      Drukuj-OK"));
     return wydrukowano ? WynikZadania::Wydrukowane : WynikZadania::Podglad;
 }

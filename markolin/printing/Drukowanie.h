@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QObject;
 class Srodowisko;
 class TBazaKrojow;
@@ -54,9 +57,18 @@ struct UstawieniaDrukowania {
     int numerKroju = 0;
     // Without the operator (markolin-cli): no warning about a large job, no confirmation.
     bool pytania = true;
+    // The label position (1-based, row by row) at which the first sheet of every job starts; the
+    // following sheets start at 1. PozycjaNastepnaWolna: the one remembered for the printer and
+    // the layout after their last real print.
+    std::optional<int> pozycja = 1;
+    // With the windows: the confirmation of a job also offers "Pozycja startowa...", which asks
+    // this for the start position of layout `numer`, offered at `pozycja` (nothing: kept).
+    std::function<std::optional<int>(const TKrojCenowki& kroj, int numer, int pozycja)> wybierzPozycje{};
     // The window that owns the confirmation box.
     QObject* okno = nullptr;
 };
+
+inline constexpr std::nullopt_t PozycjaNastepnaWolna = std::nullopt;
 
 // More labels than this in one print ask first; the main window warns when more are marked.
 inline constexpr int ProgOstrzezeniaWydruku = 1600;
@@ -64,6 +76,13 @@ inline constexpr int ProgOstrzezeniaWydruku = 1600;
 [[nodiscard]] QString TekstOstrzezeniaWydruku(int liczba);
 // What the operator is told when a print request found no label.
 inline const QString TekstBrakuCenowek = QStringLiteral("Brak cenówek do wydrukowania.");
+
+// The labels of a job with layout `numerKroju`: of every marked product when it is 0.
+[[nodiscard]] qint64 LiczbaEtykiet(const TBazaPLU& produkty, int numerKroju);
+
+// Empty when label `pozycja` (1-based, row by row) is on a sheet of `kroj`; otherwise why a job
+// cannot start there.
+[[nodiscard]] QString PozycjaPozaKartka(const TKrojCenowki& kroj, int pozycja);
 
 // The print request of the main window's commands and of the scheme runner. After a real print
 // that printed something, also one from the preview, the selection becomes the newest history

@@ -33,4 +33,7 @@ public:
     // pages were printed: by the printer, or from the preview by its "Drukuj" once the printer
     // accepted them. A failed print has been told to the operator.
     [[nodiscard]] virtual bool DokumentStop(const TKrojCenowki& kroj) = 0;
+    // The name of entry `drukarka` of the printer list: what is remembered for a printer is kept
+    // under it.
+    [[nodiscard]] virtual QString NazwaDrukarki(int drukarka) const = 0;
 };

@@ -105,6 +105,7 @@ class TestDrukuCli : public QObject {
 private slots:
     void wgKrojow();
     void jednymKrojem();
+    void odNastepnejWolnej();
     void odmowy_data();
     void odmowy();
     void lokalizacja_data();
@@ -148,6 +149,29 @@ void TestDrukuCli::jednymKrojem()
         QVERIFY2(tekst.contains(Produkt(i).Nazwa), qPrintable(Produkt(i).Nazwa));
 }
 
+// "--od 5" puts the first label in the fifth cell; the following "--od dalej" starts right after
+// the 41 labels of that job (45 cells: the fourth cell of a sheet of 14), and once more after it.
+void TestDrukuCli::odNastepnejWolnej()
+{
+    KatalogDruku k;
+    TBazaKrojow kroje;
+    UstawKrojeDomyslne(kroje);
+    const TKrojCenowki& kroj = kroje.Kroj(1);
+    const QList<std::pair<QStringList, int>> zadania = {
+        {{"--od", "5"}, 5}, {{"--od", "dalej"}, 4}, {{"--od", "dalej"}, 3}};
+    for (const auto& [od, pozycja] : zadania) {
+        const Uruchomienie u = k.Drukuj(QStringList{QStringLiteral("--layout"), QStringLiteral("1")} + od);
+        QVERIFY2(u.kod == 0 && u.pliki.size() == 1, qPrintable(u.bledy.join(u'\n')));
+        QCOMPARE(CzytajInfoPdf(u.pliki[0]).strony, (pozycja - 1 + 41 + 13) / 14);
+        const int x = kroj.margLewy + (pozycja - 1) % 2 * kroj.szerEtykiety;
+        const int y = kroj.margGorny + (pozycja - 1) / 2 * kroj.wysEtykiety;
+        const QRectF komorka(QPointF(NaPunkty(x), NaPunkty(y)),
+                             QPointF(NaPunkty(x + kroj.szerEtykiety), NaPunkty(y + kroj.wysEtykiety)));
+        const QRectF nazwa = RamkaSlowa(u.pliki[0], 1, Produkt(0).Nazwa);
+        QVERIFY2(!nazwa.isEmpty() && komorka.contains(nazwa), qPrintable(od.join(u' ')));
+    }
+}
+
 void TestDrukuCli::odmowy_data()
 {
     QTest::addColumn<QStringList>("wybor");
@@ -159,10 +183,25 @@ void TestDrukuCli::odmowy_data()
     QTest::newRow("krój nieużywany") << QStringList{"--layout", "17"} << -1 << "markolin-cli: krój nr 17 nie jest używany";
     QTest::newRow("bez wyboru kroju") << QStringList{} << -1
                                       << "markolin-cli: użycie: markolin-cli print (--history PLIK | --changed) "
-                                         "(--auto | --layout N)";
+                                         "(--auto | --layout N) [--od N | --od dalej]";
     QTest::newRow("numer nie liczbą") << QStringList{"--layout", "x"} << -1
                                       << "markolin-cli: użycie: markolin-cli print (--history PLIK | --changed) "
-                                         "(--auto | --layout N)";
+                                         "(--auto | --layout N) [--od N | --od dalej]";
+    QTest::newRow("pozycja za kartką") << QStringList{"--layout", "1", "--od", "15"} << -1
+                                       << "markolin-cli: Nie ma etykiety nr 15 na kartce kroju \"Domyślna 800x400\": "
+                                          "pozycja startowa może wynosić od 1 do 14.";
+    QTest::newRow("pozycja zero") << QStringList{"--layout", "1", "--od", "0"} << -1
+                                  << "markolin-cli: Nie ma etykiety nr 0 na kartce kroju \"Domyślna 800x400\": "
+                                     "pozycja startowa może wynosić od 1 do 14.";
+    QTest::newRow("pozycja za najmniejszą kartką") << QStringList{"--auto", "--od", "3"} << -1
+                                                   << "markolin-cli: Nie ma etykiety nr 3 na kartce kroju \"Warzywa "
+                                                      "B5\": pozycja startowa może wynosić od 1 do 2.";
+    QTest::newRow("pozycja nie liczbą") << QStringList{"--layout", "1", "--od", "dalsza"} << -1
+                                        << "markolin-cli: użycie: markolin-cli print (--history PLIK | --changed) "
+                                           "(--auto | --layout N) [--od N | --od dalej]";
+    QTest::newRow("pozycja bez wartości") << QStringList{"--layout", "1", "--od"} << -1
+                                          << "markolin-cli: użycie: markolin-cli print (--history PLIK | --changed) "
+                                             "(--auto | --layout N) [--od N | --od dalej]";
     QTest::newRow("drukarki nie ma") << QStringList{"--layout", "1"} << 99
                                      << "markolin-cli: Wybrana drukarka (nr 100) nie jest dostępna. Wybierz drukarkę w "
                                         "konfiguracji.";

@@ -12,6 +12,7 @@
 #include "shopdb/WzorceWspolpracy.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +24,7 @@ struct Widok {
     QStringList przyciski;
     QString domyslny;
     QStringList bledyNapisow;
+    QImage obraz;
 };
 
 // Shows the box, looks at it, then presses the button named `nacisnij`.
@@ -34,6 +36,7 @@ Widok Pokaz(const Komunikat& komunikat, const QString& nacisnij, Odpowiedz& odpo
         if (!okno)
             return;
         widok.bledyNapisow = UcieteNapisy(*okno);
+        widok.obraz = okno->grab().toImage();
         QAbstractButton* doNacisniecia = nullptr;
         for (QAbstractButton* b : okno->buttons()) {
             widok.przyciski << b->text();
@@ -60,6 +63,8 @@ class TestKomunikatowOkien : public QObject {
 private slots:
     void przyciskiIOdpowiedzi_data();
     void przyciskiIOdpowiedzi();
+    void przyciskDodatkowy_data();
+    void przyciskDodatkowy();
     void tekstyBazy_data();
     void tekstyBazy();
     void tekstyZapisu_data();
@@ -126,6 +131,36 @@ void TestKomunikatowOkien::przyciskiIOdpowiedzi()
     QCOMPARE(widok.domyslny, domyslny);
     QCOMPARE(int(dana), odpowiedz);
     QVERIFY2(widok.bledyNapisow.isEmpty(), qPrintable(widok.bledyNapisow.join(u'\n')));
+}
+
+void TestKomunikatowOkien::przyciskDodatkowy_data()
+{
+    QTest::addColumn<QString>("nacisnij");
+    QTest::addColumn<int>("odpowiedz");
+    QTest::newRow("dodatkowy") << "Pozycja startowa..." << int(Odpowiedz::Dodatkowa);
+    QTest::newRow("OK obok dodatkowego") << "OK" << int(Odpowiedz::Ok);
+    QTest::newRow("Anuluj obok dodatkowego") << "Anuluj" << int(Odpowiedz::Anuluj);
+}
+
+// The print confirmation with a button of its own beside OK and Anuluj: the button answers for
+// itself and OK stays the default.
+void TestKomunikatowOkien::przyciskDodatkowy()
+{
+    QFETCH(QString, nacisnij);
+    QFETCH(int, odpowiedz);
+    Komunikat k;
+    k.tekst = QStringLiteral("Przygotuj drukarkę do wydrukowania 20 etykiet na 3 kartkach papieru o kroju:\r\n"
+                             "\"Domyślna 800x400\".\r\nPierwsza kartka od etykiety nr 13.");
+    k.przyciski = Przyciski::OkAnuluj;
+    k.dodatkowy = QStringLiteral("Pozycja startowa...");
+    Odpowiedz dana = Odpowiedz::Ok;
+    const Widok widok = Pokaz(k, nacisnij, dana);
+    QCOMPARE(widok.przyciski, (QStringList{"Anuluj", "OK", "Pozycja startowa..."}));
+    QCOMPARE(widok.domyslny, QStringLiteral("OK"));
+    QCOMPARE(int(dana), odpowiedz);
+    QVERIFY2(widok.bledyNapisow.isEmpty(), qPrintable(widok.bledyNapisow.join(u'\n')));
+    if (const QString katalog = qEnvironmentVariable("MARKOLIN_ZRZUTY"); !katalog.isEmpty())
+        widok.obraz.save(katalog + QStringLiteral("/potwierdzenie-pozycja.png"));
 }
 
 void TestKomunikatowOkien::tekstyBazy_data()

@@ -21,11 +21,12 @@ struct WynikWyboru {
     bool zostawiono = false;
 };
 
-WynikWyboru Wybierz(TformWyborKroju& okno, int numer, const std::function<void(QDialog&)>& dzialaj)
+WynikWyboru Wybierz(TformWyborKroju& okno, int numer, const std::function<void(QDialog&)>& dzialaj,
+                    const WyborPozycji& wyborPozycji = {})
 {
     const OknoModalne przy(dzialaj);
     WynikWyboru wynik;
-    wynik.wybor = okno.WybierzKroj(QStringLiteral("Drukuj"), numer);
+    wynik.wybor = okno.WybierzKroj(QStringLiteral("Drukuj"), numer, wyborPozycji);
     wynik.wykonano = przy.Wykonano();
     wynik.zostawiono = przy.Zostawiono();
     return wynik;
@@ -45,6 +46,8 @@ private slots:
     void teksty();
     void przyciski_data();
     void przyciski();
+    void pozycjaStartowa_data();
+    void pozycjaStartowa();
     void krojNieuzywany();
     void podglad();
     void napisyWidoczne();
@@ -133,6 +136,47 @@ void TestWyboruKroju::przyciski()
         QCOMPARE(wynik.wybor->podglad, podglad);
     }
     QCOMPARE(t.program->BazaKrojow.krojDomyslny, 5);
+}
+
+void TestWyboruKroju::pozycjaStartowa_data()
+{
+    QTest::addColumn<std::optional<int>>("wybrana"); // what the start position window gives
+    QTest::addColumn<bool>("zmianaKroju");            // another layout chosen after it
+    QTest::addColumn<int>("pozycja");
+    QTest::newRow("wybrana 5") << std::optional<int>(5) << false << 5;
+    QTest::newRow("okno anulowane") << std::optional<int>() << false << 1;
+    QTest::newRow("inny krój po wyborze") << std::optional<int>(5) << true << 1;
+}
+
+// "Pozycja startowa..." asks for the chosen layout's start position and shows it; the job is
+// handed that position, or 1 again once another layout is chosen.
+void TestWyboruKroju::pozycjaStartowa()
+{
+    QFETCH(std::optional<int>, wybrana);
+    QFETCH(bool, zmianaKroju);
+    QFETCH(int, pozycja);
+    ProgramZKrojami t;
+    TformWyborKroju okno(t.srodowisko(), t.program->BazaKrojow, t.program->Opcje);
+    QList<std::pair<int, int>> pytania;
+    const WyborPozycji wyborPozycji = [&](int numer, int od) {
+        pytania.append({numer, od});
+        return wybrana;
+    };
+    QString pokazana;
+    const WynikWyboru wynik = Wybierz(
+        okno, 2,
+        [&](QDialog& o) {
+            Kliknij(o, "bPozycjaStartowa");
+            pokazana = Tekst(o, "lPozycja");
+            if (zmianaKroju)
+                Znajdz<QComboBox>(o, "cbKrojCenowki")->setCurrentIndex(0);
+            Kliknij(o, "bOk");
+        },
+        wyborPozycji);
+    QVERIFY(wynik.wykonano && wynik.wybor);
+    QCOMPARE(pytania, (QList<std::pair<int, int>>{{2, 1}}));
+    QCOMPARE(pokazana, QString::number(wybrana.value_or(1)));
+    QCOMPARE(wynik.wybor->pozycja, pozycja);
 }
 
 // A layout not in use shows "-": the default button waits, "Podgląd" still works; with no
@@ -240,14 +284,18 @@ void TestWyboruKroju::napisyWidoczne()
     QStringList bledy;
     for (const bool zPodgladem : {false, true}) {
         t.program->Opcje.PodgladEtykiety = zPodgladem;
-        (void)Wybierz(okno, 1, [&](QDialog& o) {
-            bledy << UcieteNapisy(o);
-            auto* lista = Znajdz<QComboBox>(o, "cbKrojCenowki");
-            if (lista->sizeHint().width() > lista->width())
-                bledy << QStringLiteral("cbKrojCenowki: nazwa szersza niż lista");
-            Zrzut(o, zPodgladem ? QStringLiteral("wybor-kroju-dlugie") : QStringLiteral("wybor-kroju-bez-podgladu"));
-            Kliknij(o, "bAnuluj");
-        });
+        (void)Wybierz(
+            okno, 1,
+            [&](QDialog& o) {
+                Kliknij(o, "bPozycjaStartowa");
+                bledy << UcieteNapisy(o);
+                auto* lista = Znajdz<QComboBox>(o, "cbKrojCenowki");
+                if (lista->sizeHint().width() > lista->width())
+                    bledy << QStringLiteral("cbKrojCenowki: nazwa szersza niż lista");
+                Zrzut(o, zPodgladem ? QStringLiteral("wybor-kroju-dlugie") : QStringLiteral("wybor-kroju-bez-podgladu"));
+                Kliknij(o, "bAnuluj");
+            },
+            [](int, int) { return std::optional<int>(10000); });
     }
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
 

@@ -9,10 +9,12 @@
 #include "printing/Drukowanie.h"
 #include "printing/LinieWydruku.h"
 #include "printing/TRaport.h"
+#include "printing/UstawieniaDrukarek.h"
 #include "shopdb/DziennikCen.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
 
 #include <functional>
@@ -58,6 +60,7 @@ public:
         zadania.append(z);
         return podglad ? drukZPodgladu : wydrukowano;
     }
+    QString NazwaDrukarki(int drukarka) const override { return QStringLiteral("Drukarka %1").arg(drukarka); }
 
     QList<Zadanie> zadania;
     bool odmowaStartu = false;
@@ -127,9 +130,10 @@ struct Stanowisko {
         UstawOpcjeDomyslne(t.program->Opcje);
     }
     TBazaPLU& Produkty() { return t.program->BazaPLU; }
-    WynikDrukowania Drukuj(bool podglad = false, bool wgKrojow = false, int numer = 1)
+    WynikDrukowania Drukuj(bool podglad = false, bool wgKrojow = false, int numer = 1, std::optional<int> pozycja = 1)
     {
-        return DrukujCenowki(t.program->DoWydruku(), raport, {.podglad = podglad, .wgKrojow = wgKrojow, .numerKroju = numer});
+        return DrukujCenowki(t.program->DoWydruku(), raport,
+                             {.podglad = podglad, .wgKrojow = wgKrojow, .numerKroju = numer, .pozycja = pozycja});
     }
 };
 
@@ -140,6 +144,13 @@ class TestDrukowania : public QObject {
 private slots:
     void siatkaKartek_data();
     void siatkaKartek();
+    void pozycjaStartowa_data();
+    void pozycjaStartowa();
+    void pozycjaZPotwierdzenia();
+    void pozycjaPozaKartka_data();
+    void pozycjaPozaKartka();
+    void nastepnaWolna_data();
+    void nastepnaWolna();
     void ostrzezenieOWielkimWydruku_data();
     void ostrzezenieOWielkimWydruku();
     void wydrukAutomatycznyWgKrojow();
@@ -222,6 +233,148 @@ void TestDrukowania::siatkaKartek()
         for (int n = 0; n < ilosci[i]; ++n)
             nazwy << QStringLiteral("P%1").arg(i);
     QCOMPARE(Teksty(z, k, elNazwa), nazwy);
+}
+
+void TestDrukowania::pozycjaStartowa_data()
+{
+    QTest::addColumn<int>("etykiet");
+    QTest::addColumn<int>("pozycja");
+    QTest::addColumn<int>("strony");
+    QTest::addColumn<QString>("potwierdzenie");
+    const QString naKartkach = QStringLiteral("Przygotuj drukarkę do wydrukowania %1 etykiet na %2 kartkach papieru o "
+                                              "kroju:\r\n\"Próbny\".");
+    QTest::newRow("3 od 5") << 3 << 5 << 1 << naKartkach.arg(3).arg(1) + "\r\nPierwsza kartka od etykiety nr 5.";
+    QTest::newRow("20 od 13") << 20 << 13 << 3 << naKartkach.arg(20).arg(3) + "\r\nPierwsza kartka od etykiety nr 13.";
+    QTest::newRow("2 od ostatniej") << 2 << 14 << 2 << naKartkach.arg(2).arg(2) + "\r\nPierwsza kartka od etykiety nr 14.";
+    QTest::newRow("reszta kartki od 11") << 4 << 11 << 1 << naKartkach.arg(4).arg(1) + "\r\nPierwsza kartka od etykiety nr 11.";
+    QTest::newRow("od 1 jak zawsze") << 15 << 1 << 2 << naKartkach.arg(15).arg(2);
+}
+
+// A job may start at any label of its first sheet, row by row; the following sheets start at
+// their first label, and the sheets counted for the operator follow.
+void TestDrukowania::pozycjaStartowa()
+{
+    QFETCH(int, etykiet);
+    QFETCH(int, pozycja);
+    QFETCH(int, strony);
+    QFETCH(QString, potwierdzenie);
+    TKrojCenowki k = Kroj(2, 7, {elNazwa});
+    k.drukujRamki = true;
+    Stanowisko s(k);
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), quint16(etykiet)));
+    QCOMPARE(s.Drukuj(false, false, 1, pozycja).wydrukowane, 1);
+    QCOMPARE(s.t.komunikaty.Teksty(), QStringList{potwierdzenie});
+    const Zadanie& z = s.raport.zadania.at(0);
+    QCOMPARE(z.strony, strony);
+    QCOMPARE(z.ramki.size(), etykiet);
+    for (int n = 0; n < etykiet; ++n) {
+        const int miejsce = pozycja - 1 + n; // counted from the first sheet's first label
+        QCOMPARE(z.ramki[n].strona, miejsce / 14 + 1);
+        QCOMPARE(z.ramki[n].x1, 100 + miejsce % 2 * 800);
+        QCOMPARE(z.ramki[n].y1, 200 + miejsce % 14 / 2 * 400);
+    }
+}
+
+// With the windows, "Pozycja startowa..." of the confirmation asks for the position, and the
+// confirmation asked again counts the sheets from it; the job starts there. Without them
+// (markolin-cli, scheme runs) the box has only its own buttons.
+void TestDrukowania::pozycjaZPotwierdzenia()
+{
+    TKrojCenowki k = Kroj(2, 7, {elNazwa});
+    k.drukujRamki = true;
+    Stanowisko s(k);
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 11));
+    QList<int> pytania;
+    s.t.komunikaty.odpowiedzi << Odpowiedz::Dodatkowa << Odpowiedz::Ok;
+    const WynikDrukowania w = DrukujCenowki(s.t.program->DoWydruku(), s.raport,
+                                            {.wgKrojow = false,
+                                             .numerKroju = 1,
+                                             .wybierzPozycje = [&](const TKrojCenowki&, int numer, int pozycja) {
+                                                 pytania << numer << pozycja;
+                                                 return std::optional<int>(5);
+                                             }});
+    QCOMPARE(w.wydrukowane, 1);
+    QCOMPARE(pytania, (QList<int>{1, 1}));
+    const QString tekst = QStringLiteral("Przygotuj drukarkę do wydrukowania 11 etykiet na %1 kartkach papieru o "
+                                         "kroju:\r\n\"Próbny\".");
+    QCOMPARE(s.t.komunikaty.Teksty(),
+             (QStringList{tekst.arg(1), tekst.arg(2) + "\r\nPierwsza kartka od etykiety nr 5."}));
+    QCOMPARE(s.t.komunikaty.pokazane[1].dodatkowy, QStringLiteral("Pozycja startowa..."));
+    QCOMPARE(s.raport.zadania.at(0).ramki.at(0).y1, 200 + 2 * 400);
+
+    Stanowisko bezOkien(k);
+    bezOkien.Produkty().Dodaj(Produkt(QStringLiteral("A"), 1));
+    QCOMPARE(bezOkien.Drukuj().wydrukowane, 1);
+    QVERIFY(bezOkien.t.komunikaty.pokazane.at(0).dodatkowy.isEmpty());
+}
+
+void TestDrukowania::pozycjaPozaKartka_data()
+{
+    QTest::addColumn<int>("pozycja");
+    QTest::addColumn<QString>("komunikat");
+    const QString poza = QStringLiteral("Nie ma etykiety nr %1 na kartce kroju \"Próbny\": pozycja startowa może "
+                                        "wynosić od 1 do 14.");
+    QTest::newRow("za kartką") << 15 << poza.arg(15);
+    QTest::newRow("ujemna") << -3 << poza.arg(-3);
+}
+
+// A start position the sheet does not have is refused before anything is started or remembered.
+void TestDrukowania::pozycjaPozaKartka()
+{
+    QFETCH(int, pozycja);
+    QFETCH(QString, komunikat);
+    Stanowisko s(Kroj(2, 7, {elNazwa}));
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 1));
+    QCOMPARE(s.Drukuj(false, false, 1, pozycja).nieudane, 1);
+    QCOMPARE(s.t.komunikaty.Teksty(), QStringList{komunikat});
+    QVERIFY(s.raport.zadania.isEmpty());
+    QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
+    QVERIFY(!QFile::exists(s.t.Sciezka(UstawieniaDrukarek::NazwaPliku)));
+}
+
+void TestDrukowania::nastepnaWolna_data()
+{
+    QTest::addColumn<QVariant>("zapisana"); // in Drukarki.ini before the jobs; invalid: no file
+    QTest::addColumn<int>("pozycja");       // of a first job of 3 labels; 0: none
+    QTest::addColumn<bool>("podglad");      // the first job only previewed
+    QTest::addColumn<int>("nastepna");
+    QTest::newRow("bez pliku") << QVariant() << 0 << false << 1;
+    QTest::newRow("po wydruku od 5") << QVariant() << 5 << false << 8;
+    QTest::newRow("po wydruku przez koniec kartki") << QVariant() << 13 << false << 2;
+    QTest::newRow("po wydruku do końca kartki") << QVariant() << 12 << false << 1;
+    QTest::newRow("podgląd nie zużywa kartki") << QVariant(4) << 5 << true << 4;
+    QTest::newRow("zapisana") << QVariant(9) << 0 << false << 9;
+    QTest::newRow("zapisana poza kartką") << QVariant(15) << 0 << false << 1;
+    QTest::newRow("zapisana nie liczba") << QVariant("x") << 0 << false << 1;
+}
+
+// The position after the last label of a real print is remembered for the printer and the layout
+// in Drukarki.ini, and a job asked to start there ("dalej") does.
+void TestDrukowania::nastepnaWolna()
+{
+    QFETCH(QVariant, zapisana);
+    QFETCH(int, pozycja);
+    QFETCH(bool, podglad);
+    QFETCH(int, nastepna);
+    TKrojCenowki k = Kroj(2, 7, {elNazwa});
+    k.drukujRamki = true;
+    Stanowisko s(k);
+    const QString ini = s.t.Sciezka(UstawieniaDrukarek::NazwaPliku);
+    const QString klucz = QStringLiteral("Drukarka 0/NastepnaWolnaKroju1");
+    if (zapisana.isValid())
+        QSettings(ini, QSettings::IniFormat).setValue(klucz, zapisana);
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), 3));
+    if (pozycja != 0)
+        QCOMPARE(s.Drukuj(podglad, false, 1, pozycja).BezEtykiet(), false);
+    s.raport.zadania.clear();
+    QCOMPARE(s.Drukuj(false, false, 1, PozycjaNastepnaWolna).wydrukowane, 1);
+    const TKomendaProstokata& pierwsza = s.raport.zadania.at(0).ramki.at(0);
+    QCOMPARE(pierwsza.x1, 100 + (nastepna - 1) % 2 * 800);
+    QCOMPARE(pierwsza.y1, 200 + (nastepna - 1) / 2 * 400);
+    // After the second job: three labels further, as the file says.
+    QCOMPARE(QSettings(ini, QSettings::IniFormat).value(klucz).toInt(), (nastepna + 2) % 14 + 1);
+    // Another layout on that printer keeps its own.
+    QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Drukarka 0/NastepnaWolnaKroju2")), QVariant());
 }
 
 void TestDrukowania::ostrzezenieOWielkimWydruku_data()

@@ -17,6 +17,8 @@ private slots:
     void initTestCase();
     void tekstyWKomorkach();
     void kodyKreskowe();
+    void pozycjaStartowa_data();
+    void pozycjaStartowa();
     void brakiKrojuNiePrzerywajaWydruku_data();
     void brakiKrojuNiePrzerywajaWydruku();
 
@@ -73,6 +75,43 @@ void TestZadaniaPdf::kodyKreskowe()
     for (int i = 0; i < Produktow; ++i)
         QVERIFY2(kody[i] == OczekiwaneKody(i),
                  qPrintable(QStringLiteral("etykieta %1: %2").arg(i).arg(kody[i].join(u' '))));
+}
+
+void TestZadaniaPdf::pozycjaStartowa_data()
+{
+    QTest::addColumn<int>("etykiet");
+    QTest::addColumn<int>("pozycja");
+    QTest::addColumn<int>("strony");
+    QTest::newRow("3 od 5: komórki 5, 6, 7") << 3 << 5 << 1;
+    QTest::newRow("20 od 13: trzy kartki") << 20 << 13 << 3;
+}
+
+// A job started at a position of a partly used sheet, read back from the PDF: each name in the
+// cell counted from that position, the following sheets from their first cell.
+void TestZadaniaPdf::pozycjaStartowa()
+{
+    QFETCH(int, etykiet);
+    QFETCH(int, pozycja);
+    QFETCH(int, strony);
+    ProgramTestowy t;
+    Przygotuj(*t.program, int(CzytajListeDrukarek().size()) - 1);
+    for (int i = etykiet; i < Produktow; ++i)
+        t.program->BazaPLU[i + 1].IloscDoDruku = 0;
+    RaportDrukarki raport(t.srodowisko());
+    QCOMPARE(DrukujCenowki(t.program->DoWydruku(), raport, {.wgKrojow = true, .pytania = false, .pozycja = pozycja})
+                 .wydrukowane,
+             1);
+    const QString pdf = raport.PlikiPdf().first();
+    QCOMPARE(CzytajInfoPdf(pdf).strony, strony);
+    const TKrojCenowki& kroj = t.program->BazaKrojow.Kroj(1);
+    for (int i = 0; i < etykiet; ++i) {
+        const int miejsce = pozycja - 1 + i;
+        const QRect komorka = Komorka(kroj, miejsce);
+        const QRectF wPunktach(QPointF(NaPunkty(komorka.left()), NaPunkty(komorka.top())),
+                               QPointF(NaPunkty(komorka.right()), NaPunkty(komorka.bottom())));
+        const QRectF nazwa = RamkaSlowa(pdf, Strona(kroj, miejsce), QStringLiteral("Towar%1").arg(i, 2, 10, QChar(u'0')));
+        QVERIFY2(!nazwa.isEmpty() && wPunktach.contains(nazwa), qPrintable(QStringLiteral("etykieta %1").arg(i)));
+    }
 }
 
 void TestZadaniaPdf::brakiKrojuNiePrzerywajaWydruku_data()

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -34,6 +35,7 @@ QMessageBox::StandardButton Przycisk(Odpowiedz odpowiedz)
     case Odpowiedz::Anuluj: return QMessageBox::Cancel;
     case Odpowiedz::Tak: return QMessageBox::Yes;
     case Odpowiedz::Nie: return QMessageBox::No;
+    case Odpowiedz::Dodatkowa: break;
     }
     return QMessageBox::Ok;
 }
@@ -104,12 +106,20 @@ Odpowiedz KomunikatyOkien::Pokaz(const Komunikat& komunikat)
     QMessageBox okno(IkonaOkna(komunikat.ikona), komunikat.tytul, komunikat.tekst, PrzyciskiOkna(komunikat.przyciski),
                      qobject_cast<QWidget*>(komunikat.wlasciciel.data()));
     NazwijPrzyciski(okno);
+    QPushButton* dodatkowy = nullptr;
+    if (!komunikat.dodatkowy.isEmpty()) {
+        dodatkowy = okno.addButton(komunikat.dodatkowy, QMessageBox::ActionRole);
+        dodatkowy->setObjectName(QStringLiteral("bDodatkowy"));
+    }
     PoszerzDlaSlow(okno, komunikat.tekst);
     okno.setDefaultButton(Przycisk(komunikat.domyslna));
     okno.setEscapeButton(komunikat.przyciski == Przyciski::Ok ? QMessageBox::Ok
                          : komunikat.przyciski == Przyciski::TakNie ? QMessageBox::No
                                                                       : QMessageBox::Cancel);
-    return OdpowiedzOkna(okno.exec());
+    const int wynik = okno.exec();
+    if (dodatkowy && okno.clickedButton() == dodatkowy)
+        return Odpowiedz::Dodatkowa;
+    return OdpowiedzOkna(wynik);
 }
 
 QString KomunikatyOkien::WybierzPlikDoZapisu(const WyborPliku& wybor)

@@ -50,6 +50,12 @@ TformWyborKroju::TformWyborKroju(const Srodowisko& srodowisko, const TBazaKrojow
     };
     lWymiary = etykieta("lWymiary", {});
     lIlNaStronie = etykieta("lIlNaStronie", {});
+    lPozycjaNapis = etykieta("lPozycjaNapis", QStringLiteral("Od etykiety:"));
+    lPozycja = etykieta("lPozycja", {});
+    bPozycjaStartowa = new QPushButton(QStringLiteral("Pozycja startowa..."), this);
+    bPozycjaStartowa->setObjectName(QStringLiteral("bPozycjaStartowa"));
+    bPozycjaStartowa->setAutoDefault(false);
+    connect(bPozycjaStartowa, &QPushButton::clicked, this, &TformWyborKroju::bPozycjaStartowaClick);
     sbPodglad = new QToolButton(this);
     sbPodglad->setObjectName(QStringLiteral("SpeedButton1"));
     sbPodglad->setText(QStringLiteral("..."));
@@ -86,6 +92,12 @@ TformWyborKroju::TformWyborKroju(const Srodowisko& srodowisko, const TBazaKrojow
     opis->addWidget(etykieta("lIlNaStronieNapis", QStringLiteral("Ilość na stronie:")), 1, 0);
     opis->addWidget(lIlNaStronie, 1, 1);
     opis->addWidget(sbPodglad, 0, 2, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    opis->addWidget(lPozycjaNapis, 2, 0);
+    auto* pozycja = new QHBoxLayout;
+    pozycja->addWidget(lPozycja);
+    pozycja->addStretch();
+    pozycja->addWidget(bPozycjaStartowa);
+    opis->addLayout(pozycja, 2, 1, 1, 2);
     opis->setColumnStretch(1, 1);
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
@@ -101,10 +113,14 @@ TformWyborKroju::TformWyborKroju(const Srodowisko& srodowisko, const TBazaKrojow
     uklad->addWidget(gbPodglad, 1);
 }
 
-std::optional<WyborKroju> TformWyborKroju::WybierzKroj(const QString& przycisk, int numer)
+std::optional<WyborKroju> TformWyborKroju::WybierzKroj(const QString& przycisk, int numer,
+                                                      WyborPozycji wyborPozycji)
 {
     wybrano_ = false;
     podglad_ = false;
+    wyborPozycji_ = std::move(wyborPozycji);
+    for (QWidget* w : std::initializer_list<QWidget*>{lPozycjaNapis, lPozycja, bPozycjaStartowa})
+        w->setVisible(bool(wyborPozycji_));
     bOk->setText(przycisk);
     {
         const QSignalBlocker blokada(cbKrojCenowki);
@@ -117,12 +133,31 @@ std::optional<WyborKroju> TformWyborKroju::WybierzKroj(const QString& przycisk, 
     exec();
     if (!wybrano_)
         return std::nullopt;
-    return WyborKroju{cbKrojCenowki->currentIndex() + 1, podglad_};
+    return WyborKroju{cbKrojCenowki->currentIndex() + 1, podglad_, pozycja_};
+}
+
+void TformWyborKroju::bPozycjaStartowaClick()
+{
+    const int n = cbKrojCenowki->currentIndex() + 1;
+    if (!wyborPozycji_ || n < 1)
+        return;
+    if (const std::optional<int> pozycja = wyborPozycji_(n, pozycja_))
+        UstawPozycje(*pozycja);
+}
+
+void TformWyborKroju::UstawPozycje(int pozycja)
+{
+    pozycja_ = pozycja;
+    lPozycja->setText(QString::number(pozycja));
+    layout()->activate();
 }
 
 void TformWyborKroju::cbKrojCenowkiChange()
 {
     const int n = cbKrojCenowki->currentIndex() + 1;
+    // A position chosen belongs to the sheet of the layout it was chosen on.
+    UstawPozycje(1);
+    bPozycjaStartowa->setEnabled(n >= 1);
     // "Podgląd" also shows a layout that is not in use; with no layout chosen neither button works.
     bOk->setEnabled(kroje_.Aktywny(n));
     bPodglad->setEnabled(n >= 1);

@@ -13,6 +13,7 @@
 #include "mainwindow/okna/fHistoriaCen.h"
 #include "mainwindow/okna/fMain.h"
 #include "printing/Drukowanie.h"
+#include "printing/okna/fPozycjaStartowa.h"
 #include "printing/okna/gwRap.h"
 
 #include <QAction>
@@ -104,9 +105,18 @@ void PoleceniaGlowne::Drukuj(bool podglad)
     UstawieniaDrukowania ustawienia;
     ustawienia.podglad = podglad;
     ustawienia.wgKrojow = true;
+    ustawienia.wybierzPozycje = [this](const TKrojCenowki& kroj, int numer, int pozycja) {
+        return WybierzPozycje(kroj, numer, pozycja);
+    };
     ustawienia.okno = &okno_;
     DrukujCenowki(m_.wydruk, *raport, ustawienia);
     okno_.PoliczCenowki();
+}
+
+// The start position window for a job of layout `numer` on the printer of the options.
+std::optional<int> PoleceniaGlowne::WybierzPozycje(const TKrojCenowki& kroj, int numer, int pozycja)
+{
+    return WybierzPozycjeStartowa(m_.srodowisko.katalog, kroj, numer, m_.opcje.Drukarka, pozycja, &okno_);
 }
 
 // One layout for every marked product: the picker opens on the default layout, and prints or
@@ -117,14 +127,21 @@ void PoleceniaGlowne::DrukujWybranymKrojem()
     TfRaport* raport = okno_.Okna().raport;
     if (!raport || !wybor)
         return;
+    const auto wyborPozycji = [this](int numer, int pozycja) {
+        return WybierzPozycje(m_.kroje.Kroj(numer), numer, pozycja);
+    };
     const std::optional<WyborKroju> krojWybrany =
-        wybor->WybierzKroj(TekstyOknaGlownego::Drukuj, m_.kroje.krojDomyslny);
+        wybor->WybierzKroj(TekstyOknaGlownego::Drukuj, m_.kroje.krojDomyslny, wyborPozycji);
     if (!krojWybrany)
         return;
     UstawieniaDrukowania ustawienia;
     ustawienia.podglad = krojWybrany->podglad;
     ustawienia.wgKrojow = false;
     ustawienia.numerKroju = krojWybrany->numer;
+    ustawienia.pozycja = krojWybrany->pozycja;
+    ustawienia.wybierzPozycje = [this](const TKrojCenowki& kroj, int numer, int pozycja) {
+        return WybierzPozycje(kroj, numer, pozycja);
+    };
     ustawienia.okno = &okno_;
     DrukujCenowki(m_.wydruk, *raport, ustawienia);
     okno_.PoliczCenowki();

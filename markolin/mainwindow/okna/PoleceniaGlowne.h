@@ -4,7 +4,10 @@
 
 #include <QObject>
 
+#include <optional>
+
 class TformMain;
+struct TKrojCenowki;
 
 // The commands of the "Dane", "Edycja" and "Widok" menus and of the tool bar: selection files,
 // the printout history, printing, the number of labels, the euro rate, editing, the price history
@@ -21,6 +24,7 @@ private:
     void WczytajHistorie();
     void Drukuj(bool podglad);
     void DrukujWybranymKrojem();
+    std::optional<int> WybierzPozycje(const TKrojCenowki& kroj, int numer, int pozycja);
     void ZmienIlosc();
     void UstawIlosc(const QString& tekst);
     void ZmienKursEuro();

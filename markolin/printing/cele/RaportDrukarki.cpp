@@ -74,6 +74,11 @@ bool RaportDrukarki::PrzygotujPodglad(int drukarka)
     return true;
 }
 
+QString RaportDrukarki::NazwaDrukarki(int drukarka) const
+{
+    return CzytajListeDrukarek().value(drukarka);
+}
+
 bool RaportDrukarki::DokumentStop(const TKrojCenowki& kroj)
 {
     srodowisko_.dziennik.DopiszLog(QStringLiteral("Start-gwRap.DokumentStop"));

@@ -24,6 +24,7 @@ public:
 
     [[nodiscard]] bool DokumentStart(int drukarka, const TKrojCenowki& kroj) override;
     [[nodiscard]] bool DokumentStop(const TKrojCenowki& kroj) override;
+    [[nodiscard]] QString NazwaDrukarki(int drukarka) const override;
 
     // The recorded job once more, as a new document on the printer it was started on (the
     // preview's print); the record stays. Once the printer accepted it, the job counts as
