@@ -3,6 +3,7 @@
 //     QT_QPA_PLATFORM=offscreen LANG=pl_PL.UTF-8 zrzut_historii_cen DEMO_DIR DIR
 // The demo directory is copied first, so that its files stay as they are.
 #include "Pomiar.h"
+#include "Zrzut.h"
 #include "mainwindow/okna/WidokListy.h"
 #include "mainwindow/okna/fHistoriaCen.h"
 #include "mainwindow/okna/fMain.h"
@@ -31,15 +32,6 @@ bool KopiujKatalog(const QString& zrodlo, const QString& cel)
             return false;
     }
     return true;
-}
-
-bool Zapisz(QWidget& okno, const QString& plik)
-{
-    okno.show();
-    QCoreApplication::processEvents();
-    const bool udany = okno.grab().save(plik);
-    std::printf("%s %s\n", udany ? "zapisano" : "NIE ZAPISANO", qPrintable(plik));
-    return udany;
 }
 
 // The first product after a rise and a reduction (the fullest chart), else the first reduced one.
@@ -91,9 +83,9 @@ int main(int argc, char* argv[])
     glowne.show();
     glowne.OdswiezListe();
     glowne.Lista().UstawPozycje(produkt);
-    bool udane = Zapisz(glowne, cel.filePath(QStringLiteral("panel-najnizsza-cena.png")));
+    bool udane = ZapiszZrzut(glowne, cel.filePath(QStringLiteral("panel-najnizsza-cena.png")));
 
     okna.formHistoriaCen->Wypelnij(program.BazaPLU[produkt]);
-    udane &= Zapisz(*okna.formHistoriaCen, cel.filePath(QStringLiteral("historia-cen.png")));
+    udane &= ZapiszZrzut(*okna.formHistoriaCen, cel.filePath(QStringLiteral("historia-cen.png")));
     return udane ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // picker and the information window, drawn offscreen into PNG files of the given folder:
 //     QT_QPA_PLATFORM=offscreen LANG=pl_PL.UTF-8 zrzuty_okien DIR
 #include "Pomiar.h"
+#include "Zrzut.h"
 #include "TowaryPrzykladowe.h"
 #include "core/Historia.h"
 #include "core/okna/Grupy.h"
@@ -22,15 +23,6 @@
 #include <cstdio>
 
 namespace {
-
-bool Zapisz(QWidget& okno, const QString& plik)
-{
-    okno.show();
-    QCoreApplication::processEvents();
-    const bool udany = okno.grab().save(plik);
-    std::printf("%s %s\n", udany ? "zapisano" : "NIE ZAPISANO", qPrintable(plik));
-    return udany;
-}
 
 void RejestrujGrupy(TProgram& p)
 {
@@ -80,18 +72,18 @@ int main(int argc, char* argv[])
     glowne.OdswiezListe();
     glowne.SortujWedlug(Kolejnosc::Kod);
     glowne.Lista().UstawPozycje(4321);
-    bool udane = Zapisz(glowne, cel.filePath(QStringLiteral("okno-glowne.png")));
+    bool udane = ZapiszZrzut(glowne, cel.filePath(QStringLiteral("okno-glowne.png")));
 
     okna.formGrupy->Przygotuj();
-    udane &= Zapisz(*okna.formGrupy, cel.filePath(QStringLiteral("okno-grup.png")));
+    udane &= ZapiszZrzut(*okna.formGrupy, cel.filePath(QStringLiteral("okno-grup.png")));
     okna.formGrupy->hide();
 
     okna.formWyborHistori->Przygotuj();
     okna.formWyborHistori->findChild<QComboBox*>(QStringLiteral("cbListahistori"))->setCurrentIndex(1);
-    udane &= Zapisz(*okna.formWyborHistori, cel.filePath(QStringLiteral("okno-historii.png")));
+    udane &= ZapiszZrzut(*okna.formWyborHistori, cel.filePath(QStringLiteral("okno-historii.png")));
     okna.formWyborHistori->hide();
 
     okna.formInfo->Wypelnij();
-    udane &= Zapisz(*okna.formInfo, cel.filePath(QStringLiteral("okno-informacji.png")));
+    udane &= ZapiszZrzut(*okna.formInfo, cel.filePath(QStringLiteral("okno-informacji.png")));
     return udane ? 0 : 1;
 }

@@ -87,5 +87,5 @@ QString TekstWymiarow(const TKrojCenowki& kroj)
 
 QString TekstIlosciNaStronie(const TKrojCenowki& kroj)
 {
-    return QString::number(qint64(kroj.ilePoziomo) * kroj.ilePionowo);
+    return QString::number(kroj.EtykietNaKartce());
 }

@@ -37,6 +37,9 @@ struct TKrojCenowki {
         return elementy[std::size_t(rodzaj)];
     }
 
+    // Labels on one sheet; 64-bit, since a damaged layout may hold any counts.
+    [[nodiscard]] qint64 EtykietNaKartce() const { return qint64(ilePoziomo) * ilePionowo; }
+
     // `bajty` must hold exactly Rozmiar bytes.
     [[nodiscard]] static TKrojCenowki ZBajtow(const QByteArray& bajty);
     [[nodiscard]] QByteArray Bajty() const;

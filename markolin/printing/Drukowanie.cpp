@@ -138,7 +138,7 @@ bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObje
 bool PotwierdzonyStart(Srodowisko& s, const TKrojCenowki& kroj, int numer, qint64 suma, int& pozycja,
                        const UstawieniaDrukowania& ustawienia)
 {
-    const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
+    const qint64 naKartce = kroj.EtykietNaKartce();
     for (;;) {
         QString tekst = TekstPotwierdzenia(suma, (pozycja - 1 + suma + naKartce - 1) / naKartce, kroj.nazwaKroju);
         if (pozycja > 1)
@@ -269,7 +269,7 @@ qint64 LiczbaEtykiet(const TBazaPLU& produkty, int numerKroju)
 
 QString PozycjaPozaKartka(const TKrojCenowki& kroj, int pozycja)
 {
-    const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
+    const qint64 naKartce = kroj.EtykietNaKartce();
     // A sheet without labels is refused for that on its own.
     if (naKartce <= 0 || (pozycja >= 1 && pozycja <= naKartce))
         return {};
@@ -296,7 +296,7 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
         return Nieudane(s, TekstPustejKartki(kroj));
     if (!KrojWZakresie(kroj))
         return Nieudane(s, TekstKrojuPozaZakresem(kroj.nazwaKroju));
-    const qint64 naKartce = qint64(kroj.ilePoziomo) * kroj.ilePionowo;
+    const qint64 naKartce = kroj.EtykietNaKartce();
     // The layout's number, also for a job of every marked product (numerKroju 0).
     const int numer = numerKroju != 0 ? numerKroju : ustawienia.numerKroju;
     const QString drukarka = raport.NazwaDrukarki(m.opcje.Drukarka);

@@ -36,7 +36,7 @@ fPozycjaStartowa::fPozycjaStartowa(const TKrojCenowki& kroj, int pozycja, int na
 {
     setObjectName(QStringLiteral("fPozycjaStartowa"));
     setWindowTitle(Tytul);
-    const int naKartce = std::max(kroj.ilePoziomo * kroj.ilePionowo, 1);
+    const int naKartce = int(std::max<qint64>(kroj.EtykietNaKartce(), 1));
 
     auto* lKroj = new QLabel(TekstKroju.arg(kroj.nazwaKroju).arg(kroj.ilePoziomo).arg(kroj.ilePionowo), this);
     lKroj->setObjectName(QStringLiteral("lKroj"));
@@ -92,7 +92,7 @@ std::optional<int> WybierzPozycjeStartowa(const KatalogProgramu& katalog, const 
                                           int drukarka, int pozycja, QWidget* rodzic)
 {
     const int nastepna = UstawieniaDrukarek(katalog).NastepnaWolna(CzytajListeDrukarek().value(drukarka), numer,
-                                                                    kroj.ilePoziomo * kroj.ilePionowo);
+                                                                    int(kroj.EtykietNaKartce()));
     fPozycjaStartowa okno(kroj, pozycja, nastepna, rodzic);
     if (okno.exec() != QDialog::Accepted)
         return std::nullopt;
