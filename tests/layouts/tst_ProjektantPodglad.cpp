@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <climits>
@@ -35,6 +37,8 @@ private slots:
     void mysz_data();
     void mysz();
     void skala();
+    void duzaSkalaPrzewija_data();
+    void duzaSkalaPrzewija();
     void brakObrazu_data();
     void brakObrazu();
     void wyborObrazu();
@@ -136,6 +140,42 @@ void TestPodgladuProjektanta::skala()
     });
     QCOMPARE(naPoczatku, QStringLiteral("1:1"));
     QCOMPARE(krawedz, 320);
+}
+
+void TestPodgladuProjektanta::duzaSkalaPrzewija_data()
+{
+    QTest::addColumn<QString>("skala");
+    QTest::addColumn<int>("krawedz"); // the label's right frame, 800 x 400 at the scale
+    QTest::addColumn<bool>("przewija");
+    QTest::newRow("4:1") << "4:1" << 1280 << true;
+    QTest::newRow("2:1") << "2:1" << 640 << true;
+    QTest::newRow("1:1") << "1:1" << 320 << false;
+}
+
+// At 2:1 and 4:1 the whole label is drawn and the preview scrolls to it; 1:1 fits the window.
+void TestPodgladuProjektanta::duzaSkalaPrzewija()
+{
+    QFETCH(QString, skala);
+    TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
+    TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(1);
+    int krawedzObrazu = 0;
+    int przewijanie = -1;
+    (void)Edytuj(okno, kroj, 1, [&](QDialog& o) {
+        o.resize(500, 561);
+        Strona(o, "tsCena1");
+        Znajdz<QComboBox>(o, "cbScala")->setCurrentText(skala);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        krawedzObrazu = PrawaCiemnaKolumna(Znajdz<ObrazPodgladu>(o, "iPodglad")->Obraz());
+        auto* obszar = o.findChild<QScrollArea*>(QStringLiteral("ScrollBoxPodglad"));
+        przewijanie = obszar ? obszar->horizontalScrollBar()->maximum() : -1;
+        if (obszar)
+            obszar->horizontalScrollBar()->setValue(przewijanie);
+        Zrzut(o, QStringLiteral("projektant-przewiniety-") + QString(skala).replace(u':', u'-'));
+        Kliknij(o, "bAnuluj");
+    });
+    QTEST(krawedzObrazu, "krawedz");
+    QFETCH(bool, przewija);
+    QCOMPARE(przewijanie > 0, przewija);
 }
 
 void TestPodgladuProjektanta::brakObrazu_data()
@@ -338,7 +378,7 @@ void TestPodgladuProjektanta::napisyWidoczne()
     });
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
     QCOMPARE(okno.minimumSize().width(), 500);
-    QVERIFY(okno.minimumSize().height() <= 434);
+    QVERIFY2(okno.minimumSize().height() <= 434, qPrintable(QString::number(okno.minimumSize().height())));
 }
 
 QTEST_MAIN(TestPodgladuProjektanta)

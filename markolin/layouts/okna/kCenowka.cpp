@@ -17,12 +17,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using enum TRodzajElementu;
 
 namespace {
+
+// What is left to the preview when the window is at its smallest.
+constexpr int MinimalnaWysokoscPodgladu = 48;
 
 // The paper a job on entry `indeks` of the printer list gets; nothing when the index names no
 // printer (one removed since the options were saved): then there is no paper to compare with.
@@ -74,6 +78,11 @@ TformKonfCenowka::TformKonfCenowka(Srodowisko& srodowisko, const TOpcje& opcje, 
             strona->Przesun(krok);
     });
     connect(iPodglad, &ObrazPodgladu::zmienionoRozmiar, this, &TformKonfCenowka::Odswiez);
+    auto* obszarPodgladu = new QScrollArea(this);
+    obszarPodgladu->setObjectName(QStringLiteral("ScrollBoxPodglad"));
+    obszarPodgladu->setWidgetResizable(true); // the preview fills the area, or scrolls where larger
+    obszarPodgladu->setWidget(iPodglad);
+    obszarPodgladu->setMinimumHeight(MinimalnaWysokoscPodgladu);
 
     chbPokObwied = new QCheckBox(TekstyProjektanta::PokazObwiednie, this);
     chbPokObwied->setObjectName(QStringLiteral("chbPokObwied"));
@@ -115,7 +124,7 @@ TformKonfCenowka::TformKonfCenowka(Srodowisko& srodowisko, const TOpcje& opcje, 
     strony->addWidget(PageControl);
     uklad->addLayout(strony);
     uklad->addLayout(przyciski);
-    uklad->addWidget(iPodglad, 1);
+    uklad->addWidget(obszarPodgladu, 1);
     uklad->addLayout(dol);
     setMinimumSize(QSize(500, 434).expandedTo(uklad->minimumSize()));
     resize(QSize(500, 561).expandedTo(minimumSize()));
