@@ -39,6 +39,8 @@ private slots:
     void skala();
     void duzaSkalaPrzewija_data();
     void duzaSkalaPrzewija();
+    void escPoPrzeciagnieciu_data();
+    void escPoPrzeciagnieciu();
     void brakObrazu_data();
     void brakObrazu();
     void wyborObrazu();
@@ -176,6 +178,56 @@ void TestPodgladuProjektanta::duzaSkalaPrzewija()
     QTEST(krawedzObrazu, "krawedz");
     QFETCH(bool, przewija);
     QCOMPARE(przewijanie > 0, przewija);
+}
+
+void TestPodgladuProjektanta::escPoPrzeciagnieciu_data()
+{
+    QTest::addColumn<bool>("przeciagnij"); // "Cena 1" 25 units to the right on the preview
+    QTest::addColumn<QList<Odpowiedz>>("odpowiedzi");
+    QTest::addColumn<QStringList>("pytania");
+    QTest::addColumn<bool>("zamkniete"); // by the Esc
+    const QStringList pytanie{QStringLiteral("Odrzucić zmiany kroju?")};
+    QTest::newRow("bez zmian: od razu") << false << QList<Odpowiedz>{} << QStringList{} << true;
+    QTest::newRow("po przeciągnięciu: Nie zostaje") << true << QList<Odpowiedz>{Odpowiedz::Nie} << pytanie << false;
+    QTest::newRow("po przeciągnięciu: Tak odrzuca") << true << QList<Odpowiedz>{Odpowiedz::Tak} << pytanie << true;
+    QTest::newRow("po przeciągnięciu: domyślnie Nie") << true << QList<Odpowiedz>{} << pytanie << false;
+}
+
+// Esc after a drag asks before the changes are dropped; the copy stays as it was either way.
+void TestPodgladuProjektanta::escPoPrzeciagnieciu()
+{
+    QFETCH(bool, przeciagnij);
+    QFETCH(QList<Odpowiedz>, odpowiedzi);
+    QFETCH(bool, zamkniete);
+    TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
+    TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(1);
+    const QByteArray przed = kroj.Bajty();
+    t_.komunikaty.pokazane.clear();
+    t_.komunikaty.odpowiedzi.clear();
+    for (Odpowiedz o : odpowiedzi)
+        t_.komunikaty.odpowiedzi.enqueue(o);
+    bool otwartePoEsc = true;
+    int xPoEsc = 0;
+    const WynikEdycji wynik = Edytuj(okno, kroj, 1, [&](QDialog& o) {
+        Strona(o, "tsCena1");
+        if (przeciagnij) {
+            auto* podglad = Znajdz<ObrazPodgladu>(o, "iPodglad");
+            MyszPodgladu(podglad, QEvent::MouseButtonPress, {100, 80}, Qt::LeftButton);
+            MyszPodgladu(podglad, QEvent::MouseMove, {110, 80}, Qt::LeftButton);
+            MyszPodgladu(podglad, QEvent::MouseButtonRelease, {110, 80}, {});
+        }
+        QTest::keyClick(&o, Qt::Key_Escape);
+        otwartePoEsc = o.isVisible();
+        xPoEsc = okno.Kroj().Element(elCena1).x;
+        if (otwartePoEsc)
+            Kliknij(o, "bAnuluj");
+    });
+    QVERIFY(wynik.wykonano && !wynik.zostawiono && !wynik.ok);
+    QCOMPARE(!otwartePoEsc, zamkniete);
+    if (!zamkniete)
+        QCOMPARE(xPoEsc, 42 + 25); // the drag is still there to go on with
+    QTEST(t_.komunikaty.Teksty(), "pytania");
+    QCOMPARE(kroj.Bajty(), przed);
 }
 
 void TestPodgladuProjektanta::brakObrazu_data()

@@ -66,7 +66,7 @@ TformKonfCenowka::TformKonfCenowka(Srodowisko& srodowisko, const TOpcje& opcje, 
     for (QPushButton* b : {bOk, bAnuluj})
         b->setAutoDefault(false);
     connect(bOk, &QPushButton::clicked, this, &TformKonfCenowka::bOkClick);
-    connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bAnuluj, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     iPodglad = new ObrazPodgladu(srodowisko_.locale, this);
     iPodglad->element = [this]() -> std::optional<ProstokatElementu> {
@@ -141,6 +141,7 @@ bool TformKonfCenowka::EdytujKroj(TKrojCenowki& kopia, int numer)
     }
     kopia_ = kopia;
     Zaladuj();
+    zaladowane_ = Wartosci();
     SprawdzLogo();
     gotowy_ = true;
     setWindowTitle(TekstyProjektanta::Tytul);
@@ -180,14 +181,29 @@ void TformKonfCenowka::SprawdzLogo()
                                           .wlasciciel = this});
 }
 
-TKrojCenowki TformKonfCenowka::Kroj() const
+WartosciKontrolek TformKonfCenowka::Wartosci() const
 {
     WartosciKontrolek wartosci;
     for (const StronaKroju* strona : strony_)
         strona->Dopisz(wartosci);
+    return wartosci;
+}
+
+TKrojCenowki TformKonfCenowka::Kroj() const
+{
     TKrojCenowki kroj = kopia_;
-    ZapiszWartosci(wartosci, kroj);
+    ZapiszWartosci(Wartosci(), kroj);
     return kroj;
+}
+
+// Esc is pressed in passing (after a drag on the preview, to close a list); it drops the
+// changes only when the operator says so.
+void TformKonfCenowka::reject()
+{
+    if (Wartosci() != zaladowane_
+        && !srodowisko_.komunikaty.PytanieDomyslnieNie(QStringLiteral("Odrzucić zmiany kroju?"), this))
+        return;
+    QDialog::reject();
 }
 
 StronaKroju* TformKonfCenowka::StronaRodzaju(TRodzajElementu rodzaj) const
