@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -329,4 +330,17 @@ void RysujPodgladKroju(QPainter& malarz, QSize rozmiar, const TKrojCenowki& kroj
     }
     pamiec.ZapomnijNieuzyte();
     malarz.restore();
+}
+
+QSize RozmiarRysunkuPodgladu(const TKrojCenowki& kroj, double skala, int najwiecej)
+{
+    qint64 szerokosc = kroj.szerEtykiety;
+    qint64 wysokosc = kroj.wysEtykiety;
+    for (const TElementKroju& e : kroj.elementy)
+        if (e.widoczny) {
+            szerokosc = std::max(szerokosc, qint64(e.x) + e.dlugosc);
+            wysokosc = std::max(wysokosc, qint64(e.y) + e.wysokosc);
+        }
+    const auto piksele = [&](qint64 v) { return int(std::clamp(qint64(std::ceil(v * skala)) + 1, qint64(1), qint64(najwiecej))); };
+    return {piksele(szerokosc), piksele(wysokosc)};
 }

@@ -106,5 +106,10 @@ void RysujTekstElementu(QPainter& malarz, double skala, const TElementKroju& ele
 [[nodiscard]] std::uint32_t KolorElementu(const TElementKroju& element, TRodzajElementu rodzaj,
                                           std::optional<TRodzajElementu> aktywny);
 
+// The pixels the designer's preview needs to show the whole label at `skala` (pixels per 0.1 mm):
+// the label and every visible element's box from the label's corner, the frame's pixel included,
+// each side held to `najwiecej`, which bounds the bitmap behind it.
+[[nodiscard]] QSize RozmiarRysunkuPodgladu(const TKrojCenowki& kroj, double skala, int najwiecej = 4096);
+
 // A layout value v (0.1 mm) in preview pixels, R(v x skala) rounded halves to even.
 [[nodiscard]] int NaPikselePodgladu(double wartosc);

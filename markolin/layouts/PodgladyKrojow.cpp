@@ -80,7 +80,7 @@ QStringList PozycjeWyboruKroju(const TBazaKrojow& baza)
 
 QString TekstWymiarow(const TKrojCenowki& kroj)
 {
-    return QStringLiteral("%1 x %2")
+    return QStringLiteral("%1 x %2 mm")
         .arg(int(ZaokraglijDoParzystej(kroj.szerEtykiety / 10.0)))
         .arg(int(ZaokraglijDoParzystej(kroj.wysEtykiety / 10.0)));
 }

@@ -27,9 +27,12 @@ const T* Jako(const WartoscKontrolki& w)
     return std::get_if<T>(&w);
 }
 
+// Every number box of the designer is a length in tenths of a millimetre; its caption says so on a
+// second line, which keeps the pages as wide as the window.
 OpisKontrolki OpisLiczby(const QString& nazwa, const QString& napis, int najmniej)
 {
-    return {.nazwa = nazwa, .napis = napis, .rodzaj = Liczba, .najmniej = najmniej, .najwiecej = Zakres};
+    return {.nazwa = nazwa, .napis = napis + QStringLiteral("\n[0,1 mm]"), .rodzaj = Liczba, .najmniej = najmniej,
+            .najwiecej = Zakres};
 }
 
 OpisKontrolki LiczbaElementu(TRodzajElementu r, const QString& nazwa, const QString& napis,

@@ -8,6 +8,8 @@
 
 #include <QStorageInfo>
 
+#include <cmath>
+
 namespace {
 
 const QString Ilosc = QStringLiteral("#,##0");
@@ -29,6 +31,16 @@ int KrojeWUzyciu(const TBazaKrojow& kroje)
 
 } // namespace
 
+QString TekstRozmiaruDysku(qint64 bajty, const QLocale& locale)
+{
+    if (bajty < 0)
+        return QStringLiteral("-1");
+    const double mb = bajty / (1024.0 * 1024.0);
+    if (std::round(mb) < 1000)
+        return FormatujLiczbe(QStringLiteral("#,##0 MB"), mb, locale);
+    return FormatujLiczbe(QStringLiteral("#,##0.0 GB"), mb / 1024.0, locale);
+}
+
 InformacjeProgramu ZbierzInformacje(const QString& katalogProgramu, const MagazynyInformacji& m, const QLocale& locale)
 {
     const auto liczba = [&](double wartosc) { return FormatujLiczbe(Ilosc, wartosc, locale); };
@@ -45,8 +57,8 @@ InformacjeProgramu ZbierzInformacje(const QString& katalogProgramu, const Magazy
     i.nazwaDysku = dysk.rootPath();
 #endif
     const bool znany = dysk.isValid() && dysk.isReady();
-    i.dyskMax = liczba(znany ? double(dysk.bytesTotal()) : -1.0);
-    i.dyskWolne = liczba(znany ? double(dysk.bytesAvailable()) : -1.0);
+    i.dyskMax = TekstRozmiaruDysku(znany ? dysk.bytesTotal() : -1, locale);
+    i.dyskWolne = TekstRozmiaruDysku(znany ? dysk.bytesAvailable() : -1, locale);
 
     i.maxKroi = liczba(TBazaKrojow::LiczbaKrojow);
     i.maxPlu = liczba(TBazaPLU::Pojemnosc);

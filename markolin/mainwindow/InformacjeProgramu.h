@@ -11,7 +11,7 @@ class TBazaRejestru;
 // The figures of the information window, computed afresh every time it opens.
 struct InformacjeProgramu {
     QString nazwaDysku; // "C:" on Windows; elsewhere the root of the volume holding the program directory
-    QString dyskMax;    // bytes, "#,##0"; "-1" when the volume cannot be asked
+    QString dyskMax;    // TekstRozmiaruDysku; "-1" when the volume cannot be asked
     QString dyskWolne;
 
     // Limits of the stores and their sizes as whole records, fixed.
@@ -28,6 +28,10 @@ struct MagazynyInformacji {
     const TBazaGrup& grupy;
     const TBazaRejestru& rejestr;
 };
+
+// A disk size as an operator reads it: "512 MB" below 1000 MB, else "12,3 GB" (1 MB = 1024 x 1024
+// bytes, as the system's own disk windows count); a negative size, an unknown one, as "-1".
+[[nodiscard]] QString TekstRozmiaruDysku(qint64 bajty, const QLocale& locale);
 
 [[nodiscard]] InformacjeProgramu ZbierzInformacje(const QString& katalogProgramu, const MagazynyInformacji& m,
                                                   const QLocale& locale);

@@ -54,3 +54,11 @@ TSkalaStrony ObliczStalePodgladu(QSize stronaDrukarkiPx, double zoom, double dpi
         dpiKropekDrukarki > 0 ? dpiKropekDrukarki : ObliczStaleDrukarki(stronaDrukarkiPx, a4).DpiX();
     return ObliczStaleDrukarki(strona, a4, dpiKropek);
 }
+
+double ZoomCalejStrony(QSize stronaDrukarkiPx, QSize obszarPx)
+{
+    if (stronaDrukarkiPx.isEmpty() || obszarPx.isEmpty())
+        return 0;
+    return std::max(double(stronaDrukarkiPx.width()) / obszarPx.width(),
+                    double(stronaDrukarkiPx.height()) / obszarPx.height());
+}

@@ -31,3 +31,8 @@ struct TSkalaStrony {
 // is always taken as 210 x 296 mm, whatever the printer holds. The bars are the printer's dots
 // (`dpiKropekDrukarki`, 0: the printer page's own pixels at A4 width) shown at the zoom.
 [[nodiscard]] TSkalaStrony ObliczStalePodgladu(QSize stronaDrukarkiPx, double zoom, double dpiKropekDrukarki = 0);
+
+// The zoom divisor at which the printer's whole page fits into `obszarPx`, its aspect kept: the
+// page is fitted by its shape, so a 1200 dpi "Plik PDF" page and a 300 dpi printer's page of the
+// same paper fit alike. 0 for an empty page or area.
+[[nodiscard]] double ZoomCalejStrony(QSize stronaDrukarkiPx, QSize obszarPx);

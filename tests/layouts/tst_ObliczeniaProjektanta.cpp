@@ -5,6 +5,7 @@
 #include "layouts/MyszKroju.h"
 #include "layouts/PodgladyKrojow.h"
 #include "layouts/SprawdzanieKroju.h"
+#include "layouts/StronyProjektanta.h"
 
 #include <QTest>
 
@@ -36,6 +37,8 @@ private slots:
     void dopasujDoPola();
     void tekstyWyboru_data();
     void tekstyWyboru();
+    void jednostkiDlugosci_data();
+    void jednostkiDlugosci();
 };
 
 void TestObliczenProjektanta::strefyMyszy_data()
@@ -285,10 +288,10 @@ void TestObliczenProjektanta::tekstyWyboru_data()
     QTest::addColumn<QString>("wymiary");
     QTest::addColumn<QString>("ilosc");
     QTest::addColumn<QSize>("bitmapa");
-    QTest::newRow("800 x 400, 2 x 7") << 800 << 400 << 2 << 7 << "80 x 40" << "14" << QSize(400, 200);
-    QTest::newRow("1005 x 78: 100,5 do parzystej") << 1005 << 78 << 1 << 35 << "100 x 8" << "35" << QSize(502, 39);
-    QTest::newRow("1015 x 25") << 1015 << 25 << 100 << 100 << "102 x 2" << "10000" << QSize(508, 12);
-    QTest::newRow("1 x 1: bitmapa co najmniej piksel") << 1 << 1 << 1 << 1 << "0 x 0" << "1" << QSize(1, 1);
+    QTest::newRow("800 x 400, 2 x 7") << 800 << 400 << 2 << 7 << "80 x 40 mm" << "14" << QSize(400, 200);
+    QTest::newRow("1005 x 78: 100,5 do parzystej") << 1005 << 78 << 1 << 35 << "100 x 8 mm" << "35" << QSize(502, 39);
+    QTest::newRow("1015 x 25") << 1015 << 25 << 100 << 100 << "102 x 2 mm" << "10000" << QSize(508, 12);
+    QTest::newRow("1 x 1: bitmapa co najmniej piksel") << 1 << 1 << 1 << 1 << "0 x 0 mm" << "1" << QSize(1, 1);
 }
 
 void TestObliczenProjektanta::tekstyWyboru()
@@ -305,6 +308,32 @@ void TestObliczenProjektanta::tekstyWyboru()
     QTEST(TekstWymiarow(k), "wymiary");
     QTEST(TekstIlosciNaStronie(k), "ilosc");
     QTEST(RozmiarObrazuPodgladu(k), "bitmapa");
+}
+
+void TestObliczenProjektanta::jednostkiDlugosci_data()
+{
+    QTest::addColumn<QString>("kontrolka");
+    QTest::addColumn<QString>("napis");
+    QTest::newRow("margines") << "spLewyMargin" << "Lewy margines\n[0,1 mm]";
+    QTest::newRow("wysokość etykiety") << "seWysEtyk" << "Wys. etykiety\n[0,1 mm]";
+    QTest::newRow("położenie") << "seCena1X" << "Położenie X\n[0,1 mm]";
+    QTest::newRow("długość") << "seNazwaDlugosc" << "Długość\n[0,1 mm]";
+    QTest::newRow("wysokość logo") << "seLogoWys" << "Wysokość\n[0,1 mm]";
+    QTest::newRow("wysokość kresek") << "seKodPasGrafWys" << "Graficznego\n[0,1 mm]";
+    QTest::newRow("lista bez jednostki") << "cbLiczWx" << "Ilość w poziomie";
+    QTest::newRow("długość tekstu w znakach") << "cbNazwaMaxDlTextu" << "Długość tekstu";
+}
+
+// The designer's lengths are tenths of a millimetre, and their captions say so; counts do not.
+void TestObliczenProjektanta::jednostkiDlugosci()
+{
+    QFETCH(QString, kontrolka);
+    QString napis = QStringLiteral("<brak>");
+    for (const OpisStrony& s : StronyProjektanta())
+        for (const OpisKontrolki& k : s.kontrolki)
+            if (k.nazwa == kontrolka)
+                napis = k.napis;
+    QTEST(napis, "napis");
 }
 
 QTEST_GUILESS_MAIN(TestObliczenProjektanta)

@@ -132,6 +132,9 @@ void TestProjektanta::anulujNicNieZmienia()
     for (const bool zamknij : {false, true}) {
         TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(2);
         const QByteArray przed = kroj.Bajty();
+        // The close box asks first, as Esc does; "Tak" drops the changes.
+        if (zamknij)
+            t_.komunikaty.odpowiedzi.enqueue(Odpowiedz::Tak);
         const WynikEdycji wynik = Edytuj(okno, kroj, 2, [zamknij](QDialog& o) {
             Wpisz(o, "eNazwaCenowki", QStringLiteral("Zmieniony"));
             Znajdz<QComboBox>(o, "cbLiczWy")->setCurrentIndex(0);

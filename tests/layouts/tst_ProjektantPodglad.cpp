@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <climits>
@@ -35,6 +37,10 @@ private slots:
     void mysz_data();
     void mysz();
     void skala();
+    void duzaSkalaPrzewija_data();
+    void duzaSkalaPrzewija();
+    void escPoPrzeciagnieciu_data();
+    void escPoPrzeciagnieciu();
     void brakObrazu_data();
     void brakObrazu();
     void wyborObrazu();
@@ -136,6 +142,92 @@ void TestPodgladuProjektanta::skala()
     });
     QCOMPARE(naPoczatku, QStringLiteral("1:1"));
     QCOMPARE(krawedz, 320);
+}
+
+void TestPodgladuProjektanta::duzaSkalaPrzewija_data()
+{
+    QTest::addColumn<QString>("skala");
+    QTest::addColumn<int>("krawedz"); // the label's right frame, 800 x 400 at the scale
+    QTest::addColumn<bool>("przewija");
+    QTest::newRow("4:1") << "4:1" << 1280 << true;
+    QTest::newRow("2:1") << "2:1" << 640 << true;
+    QTest::newRow("1:1") << "1:1" << 320 << false;
+}
+
+// At 2:1 and 4:1 the whole label is drawn and the preview scrolls to it; 1:1 fits the window.
+void TestPodgladuProjektanta::duzaSkalaPrzewija()
+{
+    QFETCH(QString, skala);
+    TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
+    TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(1);
+    int krawedzObrazu = 0;
+    int przewijanie = -1;
+    (void)Edytuj(okno, kroj, 1, [&](QDialog& o) {
+        o.resize(500, 561);
+        Strona(o, "tsCena1");
+        Znajdz<QComboBox>(o, "cbScala")->setCurrentText(skala);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        krawedzObrazu = PrawaCiemnaKolumna(Znajdz<ObrazPodgladu>(o, "iPodglad")->Obraz());
+        auto* obszar = o.findChild<QScrollArea*>(QStringLiteral("ScrollBoxPodglad"));
+        przewijanie = obszar ? obszar->horizontalScrollBar()->maximum() : -1;
+        if (obszar)
+            obszar->horizontalScrollBar()->setValue(przewijanie);
+        Zrzut(o, QStringLiteral("projektant-przewiniety-") + QString(skala).replace(u':', u'-'));
+        Kliknij(o, "bAnuluj");
+    });
+    QTEST(krawedzObrazu, "krawedz");
+    QFETCH(bool, przewija);
+    QCOMPARE(przewijanie > 0, przewija);
+}
+
+void TestPodgladuProjektanta::escPoPrzeciagnieciu_data()
+{
+    QTest::addColumn<bool>("przeciagnij"); // "Cena 1" 25 units to the right on the preview
+    QTest::addColumn<QList<Odpowiedz>>("odpowiedzi");
+    QTest::addColumn<QStringList>("pytania");
+    QTest::addColumn<bool>("zamkniete"); // by the Esc
+    const QStringList pytanie{QStringLiteral("Odrzucić zmiany kroju?")};
+    QTest::newRow("bez zmian: od razu") << false << QList<Odpowiedz>{} << QStringList{} << true;
+    QTest::newRow("po przeciągnięciu: Nie zostaje") << true << QList<Odpowiedz>{Odpowiedz::Nie} << pytanie << false;
+    QTest::newRow("po przeciągnięciu: Tak odrzuca") << true << QList<Odpowiedz>{Odpowiedz::Tak} << pytanie << true;
+    QTest::newRow("po przeciągnięciu: domyślnie Nie") << true << QList<Odpowiedz>{} << pytanie << false;
+}
+
+// Esc after a drag asks before the changes are dropped; the copy stays as it was either way.
+void TestPodgladuProjektanta::escPoPrzeciagnieciu()
+{
+    QFETCH(bool, przeciagnij);
+    QFETCH(QList<Odpowiedz>, odpowiedzi);
+    QFETCH(bool, zamkniete);
+    TformKonfCenowka okno(t_.srodowisko(), t_.program->Opcje);
+    TKrojCenowki kroj = t_.program->BazaKrojow.Kroj(1);
+    const QByteArray przed = kroj.Bajty();
+    t_.komunikaty.pokazane.clear();
+    t_.komunikaty.odpowiedzi.clear();
+    for (Odpowiedz o : odpowiedzi)
+        t_.komunikaty.odpowiedzi.enqueue(o);
+    bool otwartePoEsc = true;
+    int xPoEsc = 0;
+    const WynikEdycji wynik = Edytuj(okno, kroj, 1, [&](QDialog& o) {
+        Strona(o, "tsCena1");
+        if (przeciagnij) {
+            auto* podglad = Znajdz<ObrazPodgladu>(o, "iPodglad");
+            MyszPodgladu(podglad, QEvent::MouseButtonPress, {100, 80}, Qt::LeftButton);
+            MyszPodgladu(podglad, QEvent::MouseMove, {110, 80}, Qt::LeftButton);
+            MyszPodgladu(podglad, QEvent::MouseButtonRelease, {110, 80}, {});
+        }
+        QTest::keyClick(&o, Qt::Key_Escape);
+        otwartePoEsc = o.isVisible();
+        xPoEsc = okno.Kroj().Element(elCena1).x;
+        if (otwartePoEsc)
+            Kliknij(o, "bAnuluj");
+    });
+    QVERIFY(wynik.wykonano && !wynik.zostawiono && !wynik.ok);
+    QCOMPARE(!otwartePoEsc, zamkniete);
+    if (!zamkniete)
+        QCOMPARE(xPoEsc, 42 + 25); // the drag is still there to go on with
+    QTEST(t_.komunikaty.Teksty(), "pytania");
+    QCOMPARE(kroj.Bajty(), przed);
 }
 
 void TestPodgladuProjektanta::brakObrazu_data()
@@ -338,7 +430,7 @@ void TestPodgladuProjektanta::napisyWidoczne()
     });
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
     QCOMPARE(okno.minimumSize().width(), 500);
-    QVERIFY(okno.minimumSize().height() <= 434);
+    QVERIFY2(okno.minimumSize().height() <= 434, qPrintable(QString::number(okno.minimumSize().height())));
 }
 
 QTEST_MAIN(TestPodgladuProjektanta)

@@ -61,8 +61,8 @@ void TestWyboruKroju::teksty_data()
     QTest::addColumn<int>("ileY");
     QTest::addColumn<QString>("wymiary");
     QTest::addColumn<QString>("ilosc");
-    QTest::newRow("800 x 400, 2 x 7") << 800 << 400 << 2 << 7 << "80 x 40" << "14";
-    QTest::newRow("1005 x 78: 100,5 zaokrąglone do 100") << 1005 << 78 << 1 << 35 << "100 x 8" << "35";
+    QTest::newRow("800 x 400, 2 x 7") << 800 << 400 << 2 << 7 << "80 x 40 mm" << "14";
+    QTest::newRow("1005 x 78: 100,5 zaokrąglone do 100") << 1005 << 78 << 1 << 35 << "100 x 8 mm" << "35";
 }
 
 void TestWyboruKroju::teksty()

@@ -3,10 +3,15 @@
 #include "NapisyWidoczne.h"
 #include "ProgramTestowy.h"
 #include "core/TBazaGrup.h"
+#include "core/okna/Wysrodkuj.h"
 #include "layouts/KrojeWbudowane.h"
+#include "mainwindow/InformacjeProgramu.h"
 #include "mainwindow/okna/fInfo.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <sys/statvfs.h>
@@ -36,6 +41,11 @@ private Q_SLOTS:
     void staleIRozmiary();
     void aktualneIlosci();
     void dyskKataloguProgramu();
+    void rozmiarDysku_data();
+    void rozmiarDysku();
+    void miejsceObok_data();
+    void miejsceObok();
+    void obrazekObokOkna();
 };
 
 void TestOknaInformacji::staleIRozmiary()
@@ -95,15 +105,82 @@ void TestOknaInformacji::dyskKataloguProgramu()
     okno.Wypelnij();
     struct statvfs dysk {};
     QVERIFY(statvfs(QFile::encodeName(t.katalog.path()).constData(), &dysk) == 0);
-    QCOMPARE(Etykieta(okno, "lDyskMax"), Polsku(qulonglong(dysk.f_blocks) * dysk.f_frsize));
-    // The free space moves while the test runs; it is a grouped number below the total.
+    const QLocale polski(QLocale::Polish, QLocale::Poland);
+    QCOMPARE(Etykieta(okno, "lDyskMax"), TekstRozmiaruDysku(qint64(dysk.f_blocks) * dysk.f_frsize, polski));
+    // The free space moves while the test runs; it is a size in MB or GB.
     const QString wolne = Etykieta(okno, "lDyskwolne");
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,3}(\u00A0\\d{3})*$")).match(wolne).hasMatch(), qPrintable(wolne));
-    QVERIFY(QString(wolne).remove(QChar(0x00A0)).toULongLong() <= qulonglong(dysk.f_blocks) * dysk.f_frsize);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,3}(\u00A0\\d{3})*(,\\d GB| MB)$")).match(wolne).hasMatch(),
+             qPrintable(wolne));
     QVERIFY(Etykieta(okno, "lDyskMaxOpis").startsWith(QStringLiteral("Całkowite miejsce na dysku ")));
     QVERIFY(Etykieta(okno, "lDyskWolneOpis").startsWith(QStringLiteral("Wolne miejsce na dysku ")));
     okno.show();
     SPRAWDZ_NAPISY(okno);
+}
+
+void TestOknaInformacji::rozmiarDysku_data()
+{
+    QTest::addColumn<qint64>("bajty");
+    QTest::addColumn<QString>("tekst");
+    constexpr qint64 MB = 1024 * 1024;
+    constexpr qint64 GB = 1024 * MB;
+    QTest::newRow("zero") << qint64(0) << "0 MB";
+    QTest::newRow("pół MB w górę") << MB / 2 << "1 MB";
+    QTest::newRow("512 MB") << 512 * MB << "512 MB";
+    QTest::newRow("999 MB") << 999 * MB << "999 MB";
+    QTest::newRow("999,6 MB to już 1,0 GB") << 999 * MB + MB * 6 / 10 << "1,0 GB";
+    QTest::newRow("1 GB") << GB << "1,0 GB";
+    QTest::newRow("12,3 GB") << GB * 123 / 10 << "12,3 GB";
+    QTest::newRow("tysiące GB z odstępem") << 1862 * GB + GB / 2 << "1\u00A0862,5 GB";
+    QTest::newRow("nieznany") << qint64(-1) << "-1";
+}
+
+// Bytes -> what the information window shows, Polish separators.
+void TestOknaInformacji::rozmiarDysku()
+{
+    QFETCH(qint64, bajty);
+    QFETCH(QString, tekst);
+    QCOMPARE(TekstRozmiaruDysku(bajty, QLocale(QLocale::Polish, QLocale::Poland)), tekst);
+}
+
+void TestOknaInformacji::miejsceObok_data()
+{
+    QTest::addColumn<QRect>("okno");
+    QTest::addColumn<QRect>("ekran");
+    QTest::addColumn<QPoint>("miejsce"); // of a 400 x 255 picture
+    const QRect ekran(0, 0, 1366, 768);
+    QTest::newRow("z prawej") << QRect(489, 189, 388, 390) << ekran << QPoint(885, 189);
+    QTest::newRow("z lewej, gdy z prawej brak miejsca") << QRect(900, 100, 388, 390) << ekran << QPoint(492, 100);
+    QTest::newRow("pod spodem") << QRect(300, 50, 766, 390) << ekran << QPoint(300, 448);
+    QTest::newRow("nad oknem") << QRect(300, 370, 766, 390) << QRect(0, 0, 1366, 800) << QPoint(300, 107);
+    // 800 x 800: nowhere whole; below, held on the screen, covers only the window's lowest 50 rows.
+    QTest::newRow("nigdzie w całości") << QRect(206, 205, 388, 390) << QRect(0, 0, 800, 800) << QPoint(206, 545);
+}
+
+// Where the picture of "..." goes beside the information window.
+void TestOknaInformacji::miejsceObok()
+{
+    QFETCH(QRect, okno);
+    QFETCH(QRect, ekran);
+    QFETCH(QPoint, miejsce);
+    QCOMPARE(MiejsceObok(okno, QSize(400, 255), ekran), miejsce);
+}
+
+// "..." shows the picture beside the window, not over its figures.
+void TestOknaInformacji::obrazekObokOkna()
+{
+    ProgramTestowy t;
+    TformInfo okno(t.srodowisko(), {t.program->BazaKrojow, t.program->BazaPLU, t.program->BazaGrup, t.program->BazaRejestru});
+    okno.Wypelnij();
+    okno.show();
+    okno.move(okno.screen()->availableGeometry().topLeft());
+    okno.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+    const QWidget* obrazek = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("formSplash") && w->isVisible())
+            obrazek = w;
+    QVERIFY(obrazek);
+    QVERIFY2(!obrazek->frameGeometry().intersects(okno.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2").arg(obrazek->x()).arg(obrazek->y())));
 }
 
 QTEST_MAIN(TestOknaInformacji)

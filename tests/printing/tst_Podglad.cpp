@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
@@ -79,51 +81,129 @@ class TestPodgladu : public QObject {
     Q_OBJECT
 private slots:
     void stronyIPowiekszenie();
+    void calaStronaNaStarcie();
+    void klawiszeStron_data();
+    void klawiszeStron();
     void drukIZapisZPodgladu();
     void rejestrIHistoriaPoPodgladzie_data();
     void rejestrIHistoriaPoPodgladzie();
 };
 
-// 30 labels on 2 x 7 make 3 pages; the page control pages through them; the page is the
-// printer's page divided by the zoom.
+// 30 labels on 2 x 7 make 3 pages; the page control pages through them; the zoom's step n shows
+// the fitted page n times as large.
 void TestPodgladu::stronyIPowiekszenie()
 {
     Stanowisko s(30);
     TfRaport raport(s.t.srodowisko());
-    const QSize stronaDrukarki = DokumentPdf::StronaPx();
     QString tytul;
     QStringList etykiety;
+    QStringList powiekszenia;
     QList<QSize> rozmiary;
     int ciemnychNaStronie3 = 0;
     QStringList bledyNapisow;
     PodgladAutomatyczny(s, raport, [&] {
         auto* Label1 = raport.findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* lPowiekszenie = raport.findChild<QLabel*>(QStringLiteral("lPowiekszenie"));
         auto* ScrollBar1 = raport.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
         auto* TrackBar1 = raport.findChild<QSlider*>(QStringLiteral("TrackBar1"));
         auto* PanelImage = raport.findChild<QWidget*>(QStringLiteral("PanelImage"));
         tytul = raport.windowTitle();
-        bledyNapisow = UcieteNapisy(raport);
         etykiety << Label1->text();
+        powiekszenia << lPowiekszenie->text();
         rozmiary << PanelImage->size();
         ScrollBar1->setValue(3);
         etykiety << Label1->text();
-        TrackBar1->setValue(1);
-        rozmiary << PanelImage->size();
-        TrackBar1->setValue(10);
-        rozmiary << PanelImage->size();
+        for (int krok : {2, 10}) {
+            TrackBar1->setValue(krok);
+            rozmiary << PanelImage->size();
+            powiekszenia << lPowiekszenie->text();
+        }
+        bledyNapisow = UcieteNapisy(raport);
         ciemnychNaStronie3 = CiemnePiksele(ObrazPodgladu(raport));
     });
     QCOMPARE(tytul, QStringLiteral("Zevaredude"));
     QCOMPARE(etykiety, QStringList({"Strona nr : 1/3", "Strona nr : 3/3"}));
-    const auto podzielona = [&](double zoom) {
-        return QSize(qRound(stronaDrukarki.width() / zoom), qRound(stronaDrukarki.height() / zoom));
-    };
-    QCOMPARE(rozmiary, QList<QSize>({podzielona(4), stronaDrukarki, podzielona(10)}));
+    QCOMPARE(powiekszenia, QStringList({"Cała strona", "Powiększenie ×2", "Powiększenie ×10"}));
+    // Each side rounded on its own: within a pixel of n times the fitted page.
+    for (int i : {1, 2}) {
+        const int krok = i == 1 ? 2 : 10;
+        QVERIFY2(qAbs(rozmiary[i].width() - krok * rozmiary[0].width()) <= krok
+                     && qAbs(rozmiary[i].height() - krok * rozmiary[0].height()) <= krok,
+                 qPrintable(QStringLiteral("%1x%2").arg(rozmiary[i].width()).arg(rozmiary[i].height())));
+    }
     QVERIFY2(ciemnychNaStronie3 > 200, qPrintable(QString::number(ciemnychNaStronie3)));
     QVERIFY2(bledyNapisow.isEmpty(), qPrintable(bledyNapisow.join(u'\n')));
     QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
     QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
     QVERIFY(s.Wydruki().isEmpty());
+}
+
+// The preview opens at "Cała strona" over most of the screen's height, and the whole "Plik PDF"
+// page (1200 dpi) is inside the page area with no scroll bar, its shape kept, filling the height.
+void TestPodgladu::calaStronaNaStarcie()
+{
+    Stanowisko s(30);
+    TfRaport raport(s.t.srodowisko());
+    QSize okno;
+    QSize strona;
+    QSize obszar;
+    bool paski = true;
+    PodgladAutomatyczny(s, raport, [&] {
+        auto* ScrollBox1 = raport.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+        okno = raport.size();
+        strona = raport.findChild<QWidget*>(QStringLiteral("PanelImage"))->size();
+        obszar = ScrollBox1->viewport()->size();
+        paski = ScrollBox1->horizontalScrollBar()->isVisible() || ScrollBox1->verticalScrollBar()->isVisible();
+    });
+    const QRect ekran = raport.screen()->availableGeometry();
+    QVERIFY2(okno.height() >= ekran.height() * 8 / 10, qPrintable(QString::number(okno.height())));
+    QVERIFY(!paski);
+    QVERIFY2(strona.width() <= obszar.width() && strona.height() <= obszar.height(),
+             qPrintable(QStringLiteral("%1x%2 w %3x%4").arg(strona.width()).arg(strona.height())
+                            .arg(obszar.width()).arg(obszar.height())));
+    QVERIFY2(strona.height() >= obszar.height() - 20, qPrintable(QString::number(strona.height())));
+    const QSize drukarka = DokumentPdf::StronaPx();
+    QVERIFY(qAbs(double(strona.width()) / strona.height() - double(drukarka.width()) / drukarka.height()) < 0.01);
+}
+
+void TestPodgladu::klawiszeStron_data()
+{
+    QTest::addColumn<int>("odStrony");
+    QTest::addColumn<int>("klawisz");
+    QTest::addColumn<int>("strona");
+    QTest::newRow("Page Down") << 1 << int(Qt::Key_PageDown) << 2;
+    QTest::newRow("Page Down na ostatniej") << 3 << int(Qt::Key_PageDown) << 3;
+    QTest::newRow("Page Up") << 3 << int(Qt::Key_PageUp) << 2;
+    QTest::newRow("Page Up na pierwszej") << 1 << int(Qt::Key_PageUp) << 1;
+    QTest::newRow("Home") << 3 << int(Qt::Key_Home) << 1;
+    QTest::newRow("End") << 1 << int(Qt::Key_End) << 3;
+}
+
+// The keys turn the pages of a 3-page job wherever the focus is in the preview, also in the page
+// area, which would otherwise scroll with them.
+void TestPodgladu::klawiszeStron()
+{
+    QFETCH(int, odStrony);
+    QFETCH(int, klawisz);
+    QFETCH(int, strona);
+    Stanowisko s(30);
+    TfRaport raport(s.t.srodowisko());
+    QList<int> strony;
+    QStringList etykiety;
+    PodgladAutomatyczny(s, raport, [&] {
+        raport.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(odStrony);
+        for (const char* nazwa : {"ScrollBox1", "TrackBar1"}) {
+            auto* cel = raport.findChild<QWidget*>(QLatin1String(nazwa));
+            cel->setFocus();
+            QTest::keyClick(cel, Qt::Key(klawisz));
+            strony << raport.Strona();
+            raport.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(odStrony);
+        }
+        QTest::keyClick(raport.findChild<QWidget*>(QStringLiteral("ScrollBox1")), Qt::Key(klawisz));
+        etykiety << raport.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    });
+    QCOMPARE(strony, QList<int>({strona, strona}));
+    QCOMPARE(etykiety, QStringList{QStringLiteral("Strona nr : %1/3").arg(strona)});
 }
 
 // Two prints from the preview are two PDF files of the whole job; the zoom stays; "PDF" saves
@@ -134,15 +214,18 @@ void TestPodgladu::drukIZapisZPodgladu()
     TfRaport raport(s.t.srodowisko());
     const QString wybrany = s.t.Sciezka(QStringLiteral("moj wydruk"));
     s.t.komunikaty.pliki.enqueue(wybrany);
+    double zoomPrzed = 0;
     double zoomPo = 0;
     PodgladAutomatyczny(s, raport, [&] {
         raport.findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(7);
+        zoomPrzed = raport.Zoom();
         raport.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
         raport.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
         raport.findChild<QToolButton*>(QStringLiteral("sbZapiszPdf"))->click();
         zoomPo = raport.Zoom();
     });
-    QCOMPARE(zoomPo, 7.0);
+    QVERIFY(zoomPrzed > 0);
+    QCOMPARE(zoomPo, zoomPrzed);
     const QStringList pliki = s.Wydruki();
     QCOMPARE(pliki.size(), 2);
     for (const QString& plik : pliki)

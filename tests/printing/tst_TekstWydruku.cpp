@@ -35,6 +35,8 @@ private slots:
     void staleDrukarki();
     void stalePodgladu_data();
     void stalePodgladu();
+    void calaStrona_data();
+    void calaStrona();
 };
 
 void TestTekstWydruku::podzielTekst_data()
@@ -217,6 +219,30 @@ void TestTekstWydruku::stalePodgladu()
     QCOMPARE(skala.papierMm, QSizeF(210, 296));
     QCOMPARE(skala.skalaX, stronaPx.width() / 210.0);
     QCOMPARE(skala.skalaY, stronaPx.height() / 296.0);
+}
+
+void TestTekstWydruku::calaStrona_data()
+{
+    QTest::addColumn<QSize>("drukarkaPx");
+    QTest::addColumn<QSize>("obszarPx");
+    QTest::addColumn<QSize>("stronaPx"); // the preview's page at the fitted zoom
+
+    QTest::newRow("Plik PDF 1200 dpi, obszar wysoki") << QSize(9921, 14031) << QSize(600, 1000) << QSize(600, 849);
+    QTest::newRow("Plik PDF 1200 dpi, obszar szeroki") << QSize(9921, 14031) << QSize(1300, 640) << QSize(453, 640);
+    QTest::newRow("300 dpi, ten sam papier") << QSize(2480, 3508) << QSize(1300, 640) << QSize(452, 640);
+    QTest::newRow("strona pozioma") << QSize(14031, 9921) << QSize(800, 800) << QSize(800, 566);
+    QTest::newRow("strona mniejsza od obszaru") << QSize(300, 400) << QSize(900, 900) << QSize(675, 900);
+    QTest::newRow("pusty obszar") << QSize(9921, 14031) << QSize(0, 0) << QSize(0, 0);
+    QTest::newRow("pusta strona") << QSize(0, 0) << QSize(800, 600) << QSize(0, 0);
+}
+
+// The fitted page touches the area on one side and stays inside it on the other.
+void TestTekstWydruku::calaStrona()
+{
+    QFETCH(QSize, drukarkaPx);
+    QFETCH(QSize, obszarPx);
+    QFETCH(QSize, stronaPx);
+    QCOMPARE(ObliczStalePodgladu(drukarkaPx, ZoomCalejStrony(drukarkaPx, obszarPx)).stronaPx, stronaPx);
 }
 
 QTEST_MAIN(TestTekstWydruku)

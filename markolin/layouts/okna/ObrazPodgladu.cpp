@@ -9,12 +9,14 @@ ObrazPodgladu::ObrazPodgladu(const QLocale& locale, QWidget* parent) : QWidget(p
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // the cursor shows what a press would do
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumHeight(60);
 }
 
 void ObrazPodgladu::Rysuj(const TKrojCenowki& kroj, const UstawieniaPodgladu& ustawienia)
 {
     skala_ = ustawienia.skala;
+    // The whole label asks for its room: at the large scales the window's scroll bars reach it.
+    if (const QSize potrzebny = RozmiarRysunkuPodgladu(kroj, skala_); minimumSize() != potrzebny)
+        setMinimumSize(potrzebny);
     if (obraz_.size() != size())
         obraz_ = QImage(size().expandedTo({1, 1}), QImage::Format_RGB32);
     QPainter malarz(&obraz_);

@@ -11,7 +11,8 @@
 #include <optional>
 
 // The designer's live preview (iPodglad): the label drawn by the preview routine into a bitmap
-// of the widget's size, and the mouse that moves and resizes the open page's element on it.
+// of the widget's size, and the mouse that moves and resizes the open page's element on it. It is
+// at least as large as the label at the scale drawn, inside a scroll area.
 class ObrazPodgladu : public QWidget {
     Q_OBJECT
 public:

@@ -17,12 +17,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using enum TRodzajElementu;
 
 namespace {
+
+// What is left to the preview when the window is at its smallest.
+constexpr int MinimalnaWysokoscPodgladu = 48;
 
 // The paper a job on entry `indeks` of the printer list gets; nothing when the index names no
 // printer (one removed since the options were saved): then there is no paper to compare with.
@@ -62,7 +66,7 @@ TformKonfCenowka::TformKonfCenowka(Srodowisko& srodowisko, const TOpcje& opcje, 
     for (QPushButton* b : {bOk, bAnuluj})
         b->setAutoDefault(false);
     connect(bOk, &QPushButton::clicked, this, &TformKonfCenowka::bOkClick);
-    connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bAnuluj, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     iPodglad = new ObrazPodgladu(srodowisko_.locale, this);
     iPodglad->element = [this]() -> std::optional<ProstokatElementu> {
@@ -74,6 +78,11 @@ TformKonfCenowka::TformKonfCenowka(Srodowisko& srodowisko, const TOpcje& opcje, 
             strona->Przesun(krok);
     });
     connect(iPodglad, &ObrazPodgladu::zmienionoRozmiar, this, &TformKonfCenowka::Odswiez);
+    auto* obszarPodgladu = new QScrollArea(this);
+    obszarPodgladu->setObjectName(QStringLiteral("ScrollBoxPodglad"));
+    obszarPodgladu->setWidgetResizable(true); // the preview fills the area, or scrolls where larger
+    obszarPodgladu->setWidget(iPodglad);
+    obszarPodgladu->setMinimumHeight(MinimalnaWysokoscPodgladu);
 
     chbPokObwied = new QCheckBox(TekstyProjektanta::PokazObwiednie, this);
     chbPokObwied->setObjectName(QStringLiteral("chbPokObwied"));
@@ -115,7 +124,7 @@ TformKonfCenowka::TformKonfCenowka(Srodowisko& srodowisko, const TOpcje& opcje, 
     strony->addWidget(PageControl);
     uklad->addLayout(strony);
     uklad->addLayout(przyciski);
-    uklad->addWidget(iPodglad, 1);
+    uklad->addWidget(obszarPodgladu, 1);
     uklad->addLayout(dol);
     setMinimumSize(QSize(500, 434).expandedTo(uklad->minimumSize()));
     resize(QSize(500, 561).expandedTo(minimumSize()));
@@ -132,6 +141,7 @@ bool TformKonfCenowka::EdytujKroj(TKrojCenowki& kopia, int numer)
     }
     kopia_ = kopia;
     Zaladuj();
+    zaladowane_ = Wartosci();
     SprawdzLogo();
     gotowy_ = true;
     setWindowTitle(TekstyProjektanta::Tytul);
@@ -171,14 +181,29 @@ void TformKonfCenowka::SprawdzLogo()
                                           .wlasciciel = this});
 }
 
-TKrojCenowki TformKonfCenowka::Kroj() const
+WartosciKontrolek TformKonfCenowka::Wartosci() const
 {
     WartosciKontrolek wartosci;
     for (const StronaKroju* strona : strony_)
         strona->Dopisz(wartosci);
+    return wartosci;
+}
+
+TKrojCenowki TformKonfCenowka::Kroj() const
+{
     TKrojCenowki kroj = kopia_;
-    ZapiszWartosci(wartosci, kroj);
+    ZapiszWartosci(Wartosci(), kroj);
     return kroj;
+}
+
+// Esc is pressed in passing (after a drag on the preview, to close a list); it drops the
+// changes only when the operator says so.
+void TformKonfCenowka::reject()
+{
+    if (Wartosci() != zaladowane_
+        && !srodowisko_.komunikaty.PytanieDomyslnieNie(QStringLiteral("Odrzucić zmiany kroju?"), this))
+        return;
+    QDialog::reject();
 }
 
 StronaKroju* TformKonfCenowka::StronaRodzaju(TRodzajElementu rodzaj) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/StronyProjektanta.h"
 #include "layouts/TKrojCenowki.h"
 
 #include <QDialog>
@@ -35,11 +36,16 @@ public:
     // Draws the preview again (nothing while a layout is being loaded).
     void Odswiez();
 
+    // Esc and the close box: with changes made since the opening, the operator is asked first;
+    // "Anuluj" drops them at once.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
 
 private:
     void Zaladuj();
+    [[nodiscard]] WartosciKontrolek Wartosci() const;
     void SprawdzLogo();
     void bOkClick();
     // Opens "Ogólne" with the focus on its control `nazwa`.
@@ -52,6 +58,7 @@ private:
     Srodowisko& srodowisko_;
     const TOpcje& opcje_; // the printer whose paper a layout is checked against
     TKrojCenowki kopia_;
+    WartosciKontrolek zaladowane_; // the controls as the opening set them
     bool zatwierdzony_ = false;
     bool gotowy_ = false;
     double skala_ = 0.4;

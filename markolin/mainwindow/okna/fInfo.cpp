@@ -171,11 +171,13 @@ void TformInfo::Pokaz()
     exec();
 }
 
-// The splash again, without blocking the window; it goes away by itself after a while.
+// The splash again, without blocking the window and beside it, not over its figures; it goes
+// away by itself after a while.
 void TformInfo::PokazSplash()
 {
     if (!splash_)
         splash_ = std::make_unique<TformSplash>(srodowisko_.locale);
+    PostawObok(*splash_, *this);
     splash_->show();
     splash_->raise();
     splash_->ZamknijPo(CzasSplasha);

@@ -8,15 +8,28 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-constexpr double ZoomNaStarcie = 4.0;
+// The zoom's first step: the whole page fitted; step n shows it n times as large.
+constexpr int KrokCalejStrony = 1;
+constexpr int OstatniKrok = 10;
+// Grey around the fitted page, so that its edges show.
+constexpr int MarginesStrony = 6;
+// Of the screen's height the preview takes on opening.
+constexpr double CzescEkranu = 0.9;
+
+const QString CalaStrona = QStringLiteral("Cała strona");
+const QString Powiekszenie = QStringLiteral("Powiększenie ×%1");
 
 } // namespace
 
@@ -71,11 +84,17 @@ void TfRaport::Zbuduj()
     pasekStron->setMinimumWidth(80);
     suwakZoomu = new QSlider(Qt::Horizontal, this);
     suwakZoomu->setObjectName(QStringLiteral("TrackBar1"));
-    suwakZoomu->setRange(1, 10);
-    suwakZoomu->setValue(int(ZoomNaStarcie));
+    suwakZoomu->setRange(KrokCalejStrony, OstatniKrok);
+    suwakZoomu->setValue(KrokCalejStrony);
+    suwakZoomu->setPageStep(1);
     suwakZoomu->setTickPosition(QSlider::TicksBothSides);
     suwakZoomu->setMaximumWidth(120);
-    suwakZoomu->setToolTip(QStringLiteral("Pomniejszenie"));
+    suwakZoomu->setToolTip(QStringLiteral("Powiększenie"));
+    lPowiekszenie = new QLabel(CalaStrona, this);
+    lPowiekszenie->setObjectName(QStringLiteral("lPowiekszenie"));
+    lPowiekszenie->setMinimumWidth(
+        std::max(lPowiekszenie->fontMetrics().horizontalAdvance(CalaStrona),
+                 lPowiekszenie->fontMetrics().horizontalAdvance(Powiekszenie.arg(OstatniKrok))));
 
     auto* pPasek = new QWidget(this);
     pPasek->setObjectName(QStringLiteral("Panel1"));
@@ -87,6 +106,7 @@ void TfRaport::Zbuduj()
     pasek->addWidget(lStrona, 1);
     pasek->addWidget(pasekStron, 1);
     pasek->addWidget(suwakZoomu);
+    pasek->addWidget(lPowiekszenie);
 
     obszarStrony = new QScrollArea(this);
     obszarStrony->setObjectName(QStringLiteral("ScrollBox1"));
@@ -111,15 +131,23 @@ void TfRaport::Zbuduj()
     connect(sbDrukuj, &QToolButton::clicked, this, &TfRaport::sbDrukujClick);
     connect(sbZamknij, &QToolButton::clicked, this, &QDialog::accept);
     connect(sbZapiszPdf, &QToolButton::clicked, this, &TfRaport::sbZapiszPdfClick);
+
+    // Shortcuts rather than key handlers: the page area would take Page Up / Page Down to scroll.
+    const auto klawisz = [this](Qt::Key k, auto cel) {
+        connect(new QShortcut(QKeySequence(k), this), &QShortcut::activated, this, cel);
+    };
+    klawisz(Qt::Key_PageDown, [this] { IdzDoStrony(Strona() + 1); });
+    klawisz(Qt::Key_PageUp, [this] { IdzDoStrony(Strona() - 1); });
+    klawisz(Qt::Key_Home, [this] { IdzDoStrony(pasekStron->minimum()); });
+    klawisz(Qt::Key_End, [this] { IdzDoStrony(pasekStron->maximum()); });
 }
 
-// A new job starts at zoom 4 on its first page.
+// A new job starts with its whole first page.
 bool TfRaport::DokumentStart(int drukarka, const TKrojCenowki& kroj)
 {
     if (!RaportDrukarki::DokumentStart(drukarka, kroj))
         return false;
-    zoom_ = ZoomNaStarcie;
-    suwakZoomu->setValue(int(ZoomNaStarcie));
+    suwakZoomu->setValue(KrokCalejStrony);
     pasekStron->setRange(1, 1);
     pasekStron->setValue(1);
     return true;
@@ -141,15 +169,35 @@ void TfRaport::PokazPodglad()
 {
     setWindowTitle(tytul);
     pasekStron->setRange(1, std::max(1, zapis.LiczbaStron()));
+    UstawRozmiarOkna();
+    layout()->activate();
     UstawStale();
     PokazNumerStrony();
     exec();
 }
 
-// The page of the preview: the printer's page divided by the zoom, the paper taken as A4.
+// Large enough for the whole page at most of the screen's height, the page's shape kept; a
+// window the operator made larger stays as it is.
+void TfRaport::UstawRozmiarOkna()
+{
+    const QRect ekran = screen()->availableGeometry();
+    const QSize obramowanie = size() - obszarStrony->maximumViewportSize() + QSize(2, 2) * MarginesStrony;
+    const QSize strona = StronaDrukarkiPx().scaled(
+        ekran.size() - obramowanie - QSize(0, int(ekran.height() * (1 - CzescEkranu))), Qt::KeepAspectRatio);
+    const QSize rozmiar = size().expandedTo(strona + obramowanie).boundedTo(ekran.size());
+    if (rozmiar == size())
+        return;
+    resize(rozmiar);
+    move(ekran.center() - rect().center());
+}
+
+// The page of the preview: the printer's page divided by the zoom, the paper taken as A4; the
+// zoom fits the page into the page area, then multiplies it by the zoom's step.
 void TfRaport::UstawStale()
 {
     srodowisko_.dziennik.DopiszLog(QStringLiteral("Start-gwRap.UstawStale"));
+    const QSize obszar = obszarStrony->maximumViewportSize() - QSize(2, 2) * MarginesStrony;
+    zoom_ = ZoomCalejStrony(StronaDrukarkiPx(), obszar) / suwakZoomu->value();
     skala_ = ObliczStalePodgladu(StronaDrukarkiPx(), zoom_, DpiKropekDrukarki());
     PanelImage->setFixedSize(skala_.stronaPx);
 }
@@ -157,6 +205,17 @@ void TfRaport::UstawStale()
 void TfRaport::PokazNumerStrony()
 {
     lStrona->setText(QStringLiteral("Strona nr : %1/%2").arg(pasekStron->value()).arg(pasekStron->maximum()));
+}
+
+void TfRaport::PokazPowiekszenie()
+{
+    const int krok = suwakZoomu->value();
+    lPowiekszenie->setText(krok == KrokCalejStrony ? CalaStrona : Powiekszenie.arg(krok));
+}
+
+void TfRaport::IdzDoStrony(int strona)
+{
+    pasekStron->setValue(std::clamp(strona, pasekStron->minimum(), pasekStron->maximum()));
 }
 
 void TfRaport::pasekStronChange()
@@ -169,10 +228,10 @@ void TfRaport::pasekStronChange()
 
 void TfRaport::suwakZoomuChange()
 {
+    PokazPowiekszenie();
     if (WydrukWToku)
         return;
     obszarStrony->verticalScrollBar()->setValue(0);
-    zoom_ = suwakZoomu->value();
     UstawStale();
     PanelImage->update();
 }
@@ -182,7 +241,6 @@ void TfRaport::resizeEvent(QResizeEvent* zdarzenie)
     QDialog::resizeEvent(zdarzenie);
     if (WydrukWToku || !isVisible())
         return;
-    zoom_ = suwakZoomu->value();
     UstawStale();
 }
 
