@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QTransform>
+
+// How one printer places a page: a point (x, y) in mm from the paper's corner is sent to
+// (przesuniecieX + x * skalaX / 100, przesuniecieY + y * skalaY / 100), so that a printer that
+// feeds low or stretches the page puts the labels where the sheet's die-cuts are. Kept per
+// printer in Drukarki.ini and applied to every page sent to it; the preview shows the page as
+// designed.
+struct TKalibracja {
+    static constexpr double NajmniejszePrzesuniecie = -20; // mm
+    static constexpr double NajwiekszePrzesuniecie = 20;
+    static constexpr double KrokPrzesuniecia = 0.1;
+    static constexpr double NajmniejszaSkala = 95; // percent
+    static constexpr double NajwiekszaSkala = 105;
+    static constexpr double KrokSkali = 0.01;
+
+    double przesuniecieX = 0; // mm
+    double przesuniecieY = 0;
+    double skalaX = 100; // percent
+    double skalaY = 100;
+
+    bool operator==(const TKalibracja&) const = default;
+
+    // The transform of device pixels for a device of `pikseliNaMmX` x `pikseliNaMmY`.
+    [[nodiscard]] QTransform NaUrzadzenie(double pikseliNaMmX, double pikseliNaMmY) const;
+};
+
+[[nodiscard]] bool PrzesuniecieWZakresie(double mm);
+[[nodiscard]] bool SkalaWZakresie(double procent);
+// A value held to its step (0.1 mm, 0.01 %), so that what is stored is what the window shows.
+[[nodiscard]] double ZaokraglijPrzesuniecie(double mm);
+[[nodiscard]] double ZaokraglijSkale(double procent);
+// "-20 .. 20 mm" and "95 .. 105 %" in the numbers of `locale`: for the messages that refuse a value.
+[[nodiscard]] QString ZakresPrzesuniecia(const class QLocale& locale);
+[[nodiscard]] QString ZakresSkali(const class QLocale& locale);
