@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <QTransform>
+
+#include <optional>
 
 // How one printer places a page: a point (x, y) in mm from the paper's corner is sent to
 // (przesuniecieX + x * skalaX / 100, przesuniecieY + y * skalaY / 100), so that a printer that
@@ -35,3 +39,18 @@ struct TKalibracja {
 // "-20 .. 20 mm" and "95 .. 105 %" in the numbers of `locale`: for the messages that refuse a value.
 [[nodiscard]] QString ZakresPrzesuniecia(const class QLocale& locale);
 [[nodiscard]] QString ZakresSkali(const class QLocale& locale);
+
+// Where one cross mark of the calibration page came out: its place on the page as drawn and
+// where the operator measured it, both in mm from the paper's left and top edges.
+struct PomiarZnaku {
+    QPointF nominalny;
+    QPointF zmierzony;
+};
+
+// The calibration that puts the marks back where they belong, from marks measured on a page
+// printed without calibration: on each axis the straight line measured = a + b * nominal fitted
+// by least squares, and its inverse (scale 1/b, offset -a/b), held to the steps. None when an
+// axis has fewer than two distinct nominal places or its fit is not increasing. The result may be
+// out of range: the caller says so.
+[[nodiscard]] std::optional<TKalibracja> ObliczKalibracje(const QList<PomiarZnaku>& pomiary);
+[[nodiscard]] bool KalibracjaWZakresie(const TKalibracja& kalibracja);
