@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QLocale;
+
 // How one printer places a page: a point (x, y) in mm from the paper's corner is sent to
 // (przesuniecieX + x * skalaX / 100, przesuniecieY + y * skalaY / 100), so that a printer that
 // feeds low or stretches the page puts the labels where the sheet's die-cuts are. Kept per
@@ -37,8 +39,8 @@ struct TKalibracja {
 [[nodiscard]] double ZaokraglijPrzesuniecie(double mm);
 [[nodiscard]] double ZaokraglijSkale(double procent);
 // "-20 .. 20 mm" and "95 .. 105 %" in the numbers of `locale`: for the messages that refuse a value.
-[[nodiscard]] QString ZakresPrzesuniecia(const class QLocale& locale);
-[[nodiscard]] QString ZakresSkali(const class QLocale& locale);
+[[nodiscard]] QString ZakresPrzesuniecia(const QLocale& locale);
+[[nodiscard]] QString ZakresSkali(const QLocale& locale);
 
 // Where one cross mark of the calibration page came out: its place on the page as drawn and
 // where the operator measured it, both in mm from the paper's left and top edges.

@@ -28,6 +28,11 @@ const WartoscKalibracji WartosciKalibracji[] = {
     {"SkalaY", &TKalibracja::skalaY, SkalaWZakresie, ZakresSkali},
 };
 
+QString KluczSchematu(const QString& schemat)
+{
+    return QStringLiteral("Schematy/") + schemat.toLower();
+}
+
 QString Klucz(const QString& drukarka, const char* nazwa)
 {
     return drukarka + u'/' + QLatin1String(nazwa);
@@ -52,6 +57,22 @@ bool UstawieniaDrukarek::ZapiszNastepnaWolna(const QString& drukarka, int numerK
 {
     QSettings ini(plik_, QSettings::IniFormat);
     ini.setValue(KluczNastepnejWolnej(drukarka, numerKroju), pozycja);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+bool UstawieniaDrukarek::OdNastepnejWolnej(const QString& schemat) const
+{
+    return QSettings(plik_, QSettings::IniFormat).value(KluczSchematu(schemat)).toString() == u"dalej";
+}
+
+bool UstawieniaDrukarek::ZapiszOdNastepnejWolnej(const QString& schemat, bool dalej)
+{
+    QSettings ini(plik_, QSettings::IniFormat);
+    if (dalej)
+        ini.setValue(KluczSchematu(schemat), QStringLiteral("dalej"));
+    else
+        ini.remove(KluczSchematu(schemat));
     ini.sync();
     return ini.status() == QSettings::NoError;
 }

@@ -25,6 +25,12 @@ public:
     // False when the file could not be written.
     [[nodiscard]] bool ZapiszNastepnaWolna(const QString& drukarka, int numerKroju, int pozycja);
 
+    // Whether the runs of scheme `schemat` start at the next free position of each layout (group
+    // [Schematy], a key per scheme name in lower case, "dalej"): a setting of this computer kept
+    // beside the scheme file, whose format has no room for it. No: at label 1.
+    [[nodiscard]] bool OdNastepnejWolnej(const QString& schemat) const;
+    [[nodiscard]] bool ZapiszOdNastepnejWolnej(const QString& schemat, bool dalej);
+
     // The printer's calibration; none (0 mm, 100 %) when nothing is kept. A value the file holds
     // that is not a number or is out of its range (a hand-edited file) is left at its default,
     // with one line in `dziennik` for each.
