@@ -203,6 +203,8 @@ void TestPodgladu::rejestrIHistoriaPoPodgladzie()
 void TestPodgladu::kalibracjaTylkoNaDrukarce()
 {
     Stanowisko s(3);
+    // The two previews are compared pixel by pixel: no clock on the labels.
+    s.t.program->BazaKrojow.Kroj(1).Element(TRodzajElementu::elDataCzas).widoczny = false;
     const QString wybrany = s.t.Sciezka(QStringLiteral("zapisany"));
     QImage bezKalibracji;
     {

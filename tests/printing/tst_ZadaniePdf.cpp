@@ -134,13 +134,16 @@ void TestZadaniaPdf::kalibracjaDrukarki()
                        kalibracja.przesuniecieY * naPunkty + p.y() * kalibracja.skalaY / 100);
     };
     const double dopuszczalny = 0.05 * naPunkty;
+    // The print date's time may have moved on a second between the two jobs: its place still counts.
+    const QRegularExpression godzina(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     for (int strona = 1; strona <= 2; ++strona) {
         const auto wzor = SlowaStrony(pdf_, strona);
         const auto slowa = SlowaStrony(pdf, strona);
         QCOMPARE(slowa.size(), wzor.size());
         QVERIFY(!slowa.isEmpty());
         for (qsizetype i = 0; i < slowa.size(); ++i) {
-            QCOMPARE(slowa[i].first, wzor[i].first);
+            if (!godzina.match(wzor[i].first).hasMatch())
+                QCOMPARE(slowa[i].first, wzor[i].first);
             const QPointF lewyGorny = slowa[i].second.topLeft() - przeniesiony(wzor[i].second.topLeft());
             const QPointF prawyDolny = slowa[i].second.bottomRight() - przeniesiony(wzor[i].second.bottomRight());
             QVERIFY2(qAbs(lewyGorny.x()) <= dopuszczalny && qAbs(lewyGorny.y()) <= dopuszczalny
