@@ -2,6 +2,7 @@
 
 #include "CenyCli.h"
 #include "DrukCli.h"
+#include "KalibracjaCli.h"
 
 #include "core/Dziennik.h"
 #include "core/Historia.h"
@@ -30,7 +31,8 @@
 namespace {
 
 const QString Uzycie = QStringLiteral("użycie: markolin-cli defaults KATALOG | init KATALOG | dump PLIK | print "
-                                      "(--history PLIK | --changed) (--auto | --layout N) [--od N | --od dalej] | ceny KOD | --help");
+                                      "(--history PLIK | --changed) (--auto | --layout N) [--od N | --od dalej] | ceny KOD | kalibracja \"DRUKARKA\" "
+                                      "[--przesuniecie X,Y] [--skala SX,SY] | --help");
 
 // --help: what each command does, on standard output.
 const QString Pomoc = Uzycie + QStringLiteral(R"(
@@ -43,6 +45,10 @@ const QString Pomoc = Uzycie + QStringLiteral(R"(
                      --od dalej: od następnej wolnej etykiety zapamiętanej dla drukarki i kroju
   ceny KOD           zapisane zmiany ceny towaru (kod lub kod paskowy, jak w rejestrze) i jego obniżka
                      z najniższą ceną z 30 dni, jako wiersze JSON
+  kalibracja "DRUKARKA" [--przesuniecie X,Y] [--skala SX,SY]
+                     kalibracja drukarki (także "Plik PDF") z pliku Drukarki.ini: bez opcji pokazuje ją,
+                     z opcjami zmienia; przesunięcie w mm od -20 do 20, skala w procentach od 95 do 105;
+                     z przecinkiem dziesiętnym pary pisze się "1,5;-0,5"
 )");
 
 WynikCli Blad(const QString& tekst)
@@ -154,6 +160,8 @@ WynikCli WykonajPolecenie(const QStringList& argumenty)
 {
     if (!argumenty.isEmpty() && argumenty[0] == u"print")
         return DrukujCenowkiCli(argumenty.mid(1));
+    if (!argumenty.isEmpty() && argumenty[0] == u"kalibracja")
+        return KalibracjaCli(argumenty.mid(1));
     if (argumenty == QStringList{QStringLiteral("--help")})
         return {.kod = 0, .wyjscie = Pomoc, .blad = {}};
     if (argumenty.size() != 2)

@@ -11,6 +11,8 @@
 //   print (--history FILE | --changed) (--auto | --layout N)   a history, or the changed and new
 //                  products of the shop database, printed on the options' printer
 //   ceny KOD       a product's logged prices and its reduction, as JSON lines (CenyCli.h)
+//   kalibracja "PRINTER" [--przesuniecie X,Y] [--skala SX,SY]   a printer's calibration, shown
+//                  or set (KalibracjaCli.h)
 //   --help         the commands, on standard output
 // The writing commands (all but dump) wait while another process works in their program directory
 // (BlokadaKatalogu), at most MARKOLIN_WAIT seconds (10 minutes without it), and end with exit 1

@@ -4,6 +4,7 @@
 #include "core/TBazaPLU.h"
 #include "core/TOpcje.h"
 #include "layouts/TBazaKrojow.h"
+#include "printing/UstawieniaDrukarek.h"
 #include "schemes/PlikiSchematow.h"
 #include "schemes/TSchemat.h"
 #include "shopdb/WczytywanieTowarow.h"
@@ -55,11 +56,13 @@ void UstalKursEuro(MagazynySchematu& m, ObslugaSchematu& okna, QDate dzis)
         m.import.srodowisko.komunikaty.Blad(TekstNiezapisanychOpcji(zapis));
 }
 
-void Drukuj(MagazynySchematu& m, ObslugaSchematu& okna)
+void Drukuj(MagazynySchematu& m, ObslugaSchematu& okna, const QString& nazwa)
 {
     TDziennik& dziennik = m.import.srodowisko.dziennik;
     UstawieniaDrukowania ustawienia;
     ustawienia.podglad = false;
+    if (UstawieniaDrukarek(m.import.srodowisko.katalog).OdNastepnejWolnej(nazwa))
+        ustawienia.pozycja = PozycjaNastepnaWolna;
     ustawienia.pytania = m.schemat.Potwierdz;
     if (m.schemat.PytajOKroj) {
         const std::optional<int> kroj = okna.WybierzKroj(m.wydruk.kroje.krojDomyslny);
@@ -77,11 +80,11 @@ void Drukuj(MagazynySchematu& m, ObslugaSchematu& okna)
     m.koniecPoSchemacie = true;
 }
 
-void WykonajKrok2(MagazynySchematu& m, ObslugaSchematu& okna)
+void WykonajKrok2(MagazynySchematu& m, ObslugaSchematu& okna, const QString& nazwa)
 {
     switch (m.schemat.Krok2) {
     case TKrok2::Wydrukuj:
-        Drukuj(m, okna);
+        Drukuj(m, okna, nazwa);
         break;
     case TKrok2::OknoStandardowe:
         m.import.srodowisko.dziennik.DopiszLog(QStringLiteral("OknoStandard"));
@@ -123,6 +126,6 @@ void WykonajSchemat(MagazynySchematu& m, ObslugaSchematu& okna, const QString& s
     UstalKursEuro(m, okna, dzis);
 
     dziennik.DopiszLogBezKonca(QStringLiteral("Krok-2..."));
-    WykonajKrok2(m, okna);
+    WykonajKrok2(m, okna, NazwaSchematuZPliku(sciezka));
     dziennik.DopiszLog(QStringLiteral("Stop-schemat"));
 }

@@ -232,6 +232,8 @@ void TestCli::pomoc()
     QVERIFY(wynik.blad.isEmpty());
     QVERIFY2(wynik.wyjscie.contains(QStringLiteral("| ceny KOD")), qPrintable(wynik.wyjscie));
     QVERIFY(wynik.wyjscie.contains(QStringLiteral("\n  ceny KOD ")));
+    QVERIFY(wynik.wyjscie.contains(QStringLiteral("| kalibracja \"DRUKARKA\" [--przesuniecie X,Y] [--skala SX,SY]")));
+    QVERIFY(wynik.wyjscie.contains(QStringLiteral("\n  kalibracja \"DRUKARKA\" [--przesuniecie X,Y] [--skala SX,SY]\n")));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -2,6 +2,7 @@
 // ask through the common dialogs: the number of labels and its warning, the euro rate, editing,
 // the barcode export.
 #include "Narzedzie.h"
+#include "OknoModalne.h"
 #include "OknoTestowe.h"
 #include "core/Historia.h"
 #include "dialogs/okna/PoleDialogu.h"
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void menu_data();
     void menu();
     void pasekNarzedzi();
+    void kalibracjaDrukarki();
     void ctrlIDoSpisownika();
     void iloscCenowek_data();
     void iloscCenowek();
@@ -101,6 +103,7 @@ void TestPolecenGlownych::menu_data()
     w("miKrojeCenowek", "Narzędzia", "Kroje cenówek", "", true);
     w("miGrupy", "Narzędzia", "Grupy", "", true);
     w("miKonfiguracja", "Narzędzia", "Konfiguracja", "", true);
+    w("miKalibracjaDrukarki", "Narzędzia", "&Kalibracja drukarki...", "", true);
     w("Schematy1", "Narzędzia", "Schematy NOWY", "", true);
     w("SchematyOTWURZ1", "Narzędzia", "Schematy OTWÓRZ", "", true);
     w("miKompaktowanieRejestru", "Narzędzia/Serwis", "Kompaktowanie rejestru wydruków", "", true);
@@ -128,6 +131,21 @@ void TestPolecenGlownych::menu()
     for (const QAction* m : o.Glowne().menuBar()->actions())
         menus << m->text();
     QCOMPARE(menus, QStringList({"Dane", "Edycja", "Widok", "Narzędzia", "Pomoc"}));
+}
+
+// "Kalibracja drukarki..." opens the window on the options' printer.
+void TestPolecenGlownych::kalibracjaDrukarki()
+{
+    OknoTestowe o;
+    o.Program().Opcje.Drukarka = int(CzytajListeDrukarek().size()) - 1;
+    QString drukarka;
+    OknoModalne okno([&](QDialog& d) {
+        drukarka = d.findChild<QComboBox*>(QStringLiteral("cbDrukarka"))->currentText();
+        d.findChild<QPushButton*>(QStringLiteral("bZamknij"))->click();
+    });
+    o.Akcja(QStringLiteral("miKalibracjaDrukarki"))->trigger();
+    QVERIFY(okno.Wykonano() && !okno.Zostawiono());
+    QCOMPARE(drukarka, QStringLiteral("Plik PDF"));
 }
 
 void TestPolecenGlownych::pasekNarzedzi()

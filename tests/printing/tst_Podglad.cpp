@@ -8,6 +8,7 @@
 #include "core/Historia.h"
 #include "core/TOpcje.h"
 #include "layouts/KrojeWbudowane.h"
+#include "printing/UstawieniaDrukarek.h"
 #include "printing/cele/CeleWydruku.h"
 #include "printing/cele/DokumentPdf.h"
 #include "printing/okna/gwRap.h"
@@ -87,6 +88,7 @@ private slots:
     void drukIZapisZPodgladu();
     void rejestrIHistoriaPoPodgladzie_data();
     void rejestrIHistoriaPoPodgladzie();
+    void kalibracjaTylkoNaDrukarce();
 };
 
 // 30 labels on 2 x 7 make 3 pages; the page control pages through them; the zoom's step n shows
@@ -277,6 +279,42 @@ void TestPodgladu::rejestrIHistoriaPoPodgladzie()
         oczekiwane << k.arg(QDir::toNativeSeparators(wydruki));
     // After the job's confirmation.
     QCOMPARE(s.t.komunikaty.Teksty().mid(1), oczekiwane);
+}
+
+// The preview shows the page as designed whatever the printer's calibration; a print from the
+// preview goes to the printer and is calibrated, a PDF file saved from it is not.
+void TestPodgladu::kalibracjaTylkoNaDrukarce()
+{
+    Stanowisko s(3);
+    // The two previews are compared pixel by pixel: no clock on the labels.
+    s.t.program->BazaKrojow.Kroj(1).Element(TRodzajElementu::elDataCzas).widoczny = false;
+    const QString wybrany = s.t.Sciezka(QStringLiteral("zapisany"));
+    QImage bezKalibracji;
+    {
+        TfRaport raport(s.t.srodowisko());
+        PodgladAutomatyczny(s, raport, [&] { bezKalibracji = ObrazPodgladu(raport); });
+    }
+    QVERIFY(UstawieniaDrukarek(s.t.srodowisko().katalog)
+                .ZapiszKalibracje(NazwaPlikuPdf, {.przesuniecieX = 2, .przesuniecieY = 3, .skalaX = 101, .skalaY = 99}));
+    s.t.komunikaty.pliki.enqueue(wybrany);
+    QImage zKalibracja;
+    TfRaport raport(s.t.srodowisko());
+    PodgladAutomatyczny(s, raport, [&] {
+        zKalibracja = ObrazPodgladu(raport);
+        raport.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+        raport.findChild<QToolButton*>(QStringLiteral("sbZapiszPdf"))->click();
+    });
+    QVERIFY(!bezKalibracji.isNull());
+    QVERIFY(zKalibracja == bezKalibracji);
+    const QRectF zaprojektowana = RamkaSlowa(wybrany + QStringLiteral(".pdf"), 1, QStringLiteral("Towar"));
+    const QRectF wydrukowana =
+        RamkaSlowa(s.t.Sciezka(QStringLiteral("Wydruki/") + s.Wydruki().value(0)), 1, QStringLiteral("Towar"));
+    QVERIFY(!zaprojektowana.isEmpty() && !wydrukowana.isEmpty());
+    const double naPunkty = 72 / 25.4;
+    QVERIFY2(qAbs(wydrukowana.left() - (2 * naPunkty + zaprojektowana.left() * 1.01)) < 0.15
+                 && qAbs(wydrukowana.top() - (3 * naPunkty + zaprojektowana.top() * 0.99)) < 0.15,
+             qPrintable(QStringLiteral("%1,%2 / %3,%4").arg(wydrukowana.left()).arg(wydrukowana.top())
+                            .arg(zaprojektowana.left()).arg(zaprojektowana.top())));
 }
 
 QTEST_MAIN(TestPodgladu)

@@ -4,7 +4,9 @@
 #include "ZadanieTestowe.h"
 
 #include "printing/Drukowanie.h"
+#include "printing/UstawieniaDrukarek.h"
 #include "printing/cele/CeleWydruku.h"
+#include "printing/cele/DokumentPdf.h"
 #include "printing/cele/RaportDrukarki.h"
 
 #include <QTest>
@@ -19,6 +21,7 @@ private slots:
     void kodyKreskowe();
     void pozycjaStartowa_data();
     void pozycjaStartowa();
+    void kalibracjaDrukarki();
     void brakiKrojuNiePrzerywajaWydruku_data();
     void brakiKrojuNiePrzerywajaWydruku();
 
@@ -111,6 +114,43 @@ void TestZadaniaPdf::pozycjaStartowa()
                                QPointF(NaPunkty(komorka.right()), NaPunkty(komorka.bottom())));
         const QRectF nazwa = RamkaSlowa(pdf, Strona(kroj, miejsce), QStringLiteral("Towar%1").arg(i, 2, 10, QChar(u'0')));
         QVERIFY2(!nazwa.isEmpty() && wPunktach.contains(nazwa), qPrintable(QStringLiteral("etykieta %1").arg(i)));
+    }
+}
+
+// The same job on "Plik PDF" calibrated by 1.0 mm right, 0.5 mm up and 100.5 % across: every
+// word of both pages lands where the calibration sends the word of the uncalibrated job.
+void TestZadaniaPdf::kalibracjaDrukarki()
+{
+    ProgramTestowy t;
+    Przygotuj(*t.program, int(CzytajListeDrukarek().size()) - 1);
+    const TKalibracja kalibracja{.przesuniecieX = 1.0, .przesuniecieY = -0.5, .skalaX = 100.5, .skalaY = 100};
+    QVERIFY(UstawieniaDrukarek(t.srodowisko().katalog).ZapiszKalibracje(NazwaPlikuPdf, kalibracja));
+    RaportDrukarki raport(t.srodowisko());
+    QCOMPARE(DrukujCenowki(t.program->DoWydruku(), raport, {.wgKrojow = true, .pytania = false}).wydrukowane, 1);
+    const QString pdf = raport.PlikiPdf().first();
+    const double naPunkty = 72 / 25.4;
+    const auto przeniesiony = [&](QPointF p) {
+        return QPointF(kalibracja.przesuniecieX * naPunkty + p.x() * kalibracja.skalaX / 100,
+                       kalibracja.przesuniecieY * naPunkty + p.y() * kalibracja.skalaY / 100);
+    };
+    const double dopuszczalny = 0.05 * naPunkty;
+    // The print date's time may have moved on a second between the two jobs: its place still counts.
+    const QRegularExpression godzina(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    for (int strona = 1; strona <= 2; ++strona) {
+        const auto wzor = SlowaStrony(pdf_, strona);
+        const auto slowa = SlowaStrony(pdf, strona);
+        QCOMPARE(slowa.size(), wzor.size());
+        QVERIFY(!slowa.isEmpty());
+        for (qsizetype i = 0; i < slowa.size(); ++i) {
+            if (!godzina.match(wzor[i].first).hasMatch())
+                QCOMPARE(slowa[i].first, wzor[i].first);
+            const QPointF lewyGorny = slowa[i].second.topLeft() - przeniesiony(wzor[i].second.topLeft());
+            const QPointF prawyDolny = slowa[i].second.bottomRight() - przeniesiony(wzor[i].second.bottomRight());
+            QVERIFY2(qAbs(lewyGorny.x()) <= dopuszczalny && qAbs(lewyGorny.y()) <= dopuszczalny
+                         && qAbs(prawyDolny.x()) <= dopuszczalny && qAbs(prawyDolny.y()) <= dopuszczalny,
+                     qPrintable(QStringLiteral("strona %1, %2: %3 %4 pt, %5 %6 pt").arg(strona).arg(slowa[i].first)
+                                    .arg(lewyGorny.x()).arg(lewyGorny.y()).arg(prawyDolny.x()).arg(prawyDolny.y())));
+        }
     }
 }
 

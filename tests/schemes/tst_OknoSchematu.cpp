@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 
 using namespace OknaKrojow;
@@ -48,7 +49,8 @@ Widok Odczytaj(QDialog& okno)
     Widok w;
     w.nazwa = PoleNazwy(okno)->text();
     for (const char* nazwa : {"rbKrok1Reczne", "rbKrok1PobierzZmienione", "rbKrok1ZDokumentu", "rbKrok2Wydrukuj",
-                              "rbKrok2OtwurzStandard", "chbPrzedDrukiemWybKroju", "chbPrzedDrukiemPotwierdz"})
+                              "rbKrok2OtwurzStandard", "chbPrzedDrukiemWybKroju", "chbPrzedDrukiemPotwierdz",
+                              "chbOdNastepnejWolnej"})
         if (Zaznaczony(okno, nazwa))
             w.zaznaczone << QString::fromLatin1(nazwa);
     w.skrotDostepny = Znajdz<QPushButton>(okno, QStringLiteral("bSkrot"))->isEnabled();
@@ -88,6 +90,8 @@ void TestOknaSchematu::otwarcieDziennego()
     s.Potwierdz = false;
     s.PytajOKroj = true;
     t.Zapisz(QStringLiteral("Dzienny.shm"), s.Bajty());
+    // Where its runs start is this computer's, in Drukarki.ini: the name's letter case aside.
+    t.Zapisz(QStringLiteral("Drukarki.ini"), "[Schematy]\ndzienny=dalej\n");
     t.komunikaty.pliki.enqueue(t.Sciezka(QStringLiteral("Dzienny.shm")));
     TformSchemat okno(t.srodowisko(), t.program->Schemat);
     Widok w;
@@ -102,7 +106,8 @@ void TestOknaSchematu::otwarcieDziennego()
     QCOMPARE(t.komunikaty.wybory[0].katalog, t.katalog.path());
     QCOMPARE(t.komunikaty.wybory[0].filtr, QStringLiteral("Schematy (*.shm)"));
     QCOMPARE(w.nazwa, QStringLiteral("Dzienny"));
-    QCOMPARE(w.zaznaczone, QStringList({"rbKrok1ZDokumentu", "rbKrok2OtwurzStandard", "chbPrzedDrukiemWybKroju"}));
+    QCOMPARE(w.zaznaczone, QStringList({"rbKrok1ZDokumentu", "rbKrok2OtwurzStandard", "chbPrzedDrukiemWybKroju",
+                                        "chbOdNastepnejWolnej"}));
     QVERIFY(w.skrotDostepny);
     QVERIFY(w.fokusNaNazwie);
     QVERIFY2(w.uciete.isEmpty(), qPrintable(w.uciete.join(u'\n')));
@@ -123,6 +128,7 @@ void TestOknaSchematu::nowySchematZapisany()
         WpiszNazwe(o, QStringLiteral("Ranne ceny"));
         Kliknij(o, QStringLiteral("rbKrok1PobierzZmienione"));
         Kliknij(o, QStringLiteral("chbPrzedDrukiemPotwierdz"));
+        Kliknij(o, QStringLiteral("chbOdNastepnejWolnej"));
         Kliknij(o, QStringLiteral("bOk"));
     });
     okno.Nowy();
@@ -139,6 +145,8 @@ void TestOknaSchematu::nowySchematZapisany()
     QCOMPARE(Int32W(b, 28), 1);
     QCOMPARE(b[32], '\0');
     QCOMPARE(b[160], '\0');
+    QCOMPARE(QSettings(t.Sciezka(QStringLiteral("Drukarki.ini")), QSettings::IniFormat).value(QStringLiteral("Schematy/ranne ceny")),
+             QVariant(QStringLiteral("dalej")));
 }
 
 // Saving over an existing scheme asks first; No keeps the old file and the window open.

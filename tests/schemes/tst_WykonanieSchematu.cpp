@@ -1,7 +1,10 @@
 // The scheme runner on a SQLite shop: every combination of the two steps, what is printed (read
 // back from the PDFs), the confirmation as the scheme asks, the end of the program, the euro
 // rate asked once a day, and a scheme that cannot be read.
+#include "OdczytPdf.h"
 #include "SchematTestowy.h"
+
+#include "printing/UstawieniaDrukarek.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,8 @@ private slots:
     void kursEuroRazDziennie();
     void kursEuroBezZapisuOpcji();
     void nieczytelnySchemat();
+    void pozycjaStartowa_data();
+    void pozycjaStartowa();
 };
 
 void TestWykonaniaSchematu::kroki_data()
@@ -221,6 +226,45 @@ void TestWykonaniaSchematu::nieczytelnySchemat()
     QCOMPARE(s.t().komunikaty.Teksty(),
              QStringList{"W trakcie odczytu pliku schematu nastąpił błąd (#2). Wykonanie schematu jest niemożliwe."});
     QCOMPARE(s.program().BazaPLU.LiczbaPLU, 1);
+}
+
+void TestWykonaniaSchematu::pozycjaStartowa_data()
+{
+    QTest::addColumn<bool>("odNastepnejWolnej"); // set for the scheme in Drukarki.ini
+    QTest::addColumn<int>("wiersz");             // of the sheet where the first label lands (from 0)
+    QTest::newRow("od pierwszej etykiety") << false << 0;
+    QTest::newRow("od następnej wolnej") << true << 2;
+}
+
+// A scheme set to start at the next free label continues the sheet where the last job on the
+// printer with that layout ended (label 5 of 2 x 7: the third row); otherwise at label 1.
+void TestWykonaniaSchematu::pozycjaStartowa()
+{
+    QFETCH(bool, odNastepnejWolnej);
+    QFETCH(int, wiersz);
+    SklepSchematu s;
+    QVERIFY2(s.Przygotuj(), qPrintable(s.sklep.Blad()));
+    TSchemat schemat;
+    schemat.Krok1 = TKrok1::PobierzZmienione;
+    schemat.Krok2 = TKrok2::Wydrukuj;
+    schemat.Potwierdz = false;
+    schemat.PytajOKroj = true;
+    s.ZapiszSchemat(QStringLiteral("Dzienny"), schemat);
+    UstawieniaDrukarek ustawienia(s.program().srodowisko.katalog);
+    QVERIFY(ustawienia.ZapiszNastepnaWolna(NazwaPlikuPdf, 1, 5));
+    QVERIFY(ustawienia.ZapiszOdNastepnejWolnej(QStringLiteral("Dzienny"), odNastepnejWolnej));
+    OknaSchematuTestowe okna;
+    okna.kroj = 1;
+    s.Wykonaj(QStringLiteral("Dzienny"), okna);
+    QCOMPARE(s.raport->PlikiPdf().size(), 1);
+    double gora = 1e9;
+    for (const auto& [slowo, ramka] : SlowaStrony(s.raport->PlikiPdf().first(), 1))
+        if (slowo == u"Mleko" || slowo == u"Ser" || slowo == u"Chleb")
+            gora = qMin(gora, ramka.top());
+    const TKrojCenowki& kroj = s.program().BazaKrojow.Kroj(1);
+    QVERIFY2(gora >= NaPunkty(kroj.margGorny + wiersz * kroj.wysEtykiety)
+                 && gora < NaPunkty(kroj.margGorny + (wiersz + 1) * kroj.wysEtykiety),
+             qPrintable(QString::number(gora)));
 }
 
 QTEST_MAIN(TestWykonaniaSchematu)

@@ -128,6 +128,7 @@ void MenuNarzedzia(Budowa& b, MenuGlowne& m)
     m.miKrojeCenowek = b.Pozycja(narzedzia, "miKrojeCenowek", QStringLiteral("Kroje cenówek"));
     m.miGrupy = b.Pozycja(narzedzia, "miGrupy", QStringLiteral("Grupy"));
     m.miKonfiguracja = b.Pozycja(narzedzia, "miKonfiguracja", QStringLiteral("Konfiguracja"));
+    m.miKalibracjaDrukarki = b.Pozycja(narzedzia, "miKalibracjaDrukarki", QStringLiteral("&Kalibracja drukarki..."));
     narzedzia->addSeparator();
     m.miSchematyNowy = b.Pozycja(narzedzia, "Schematy1", QStringLiteral("Schematy NOWY"));
     m.miSchematyOtworz = b.Pozycja(narzedzia, "SchematyOTWURZ1", QStringLiteral("Schematy OTWÓRZ"));

@@ -37,6 +37,7 @@ struct MenuGlowne {
     QAction* miKrojeCenowek = nullptr;
     QAction* miGrupy = nullptr;
     QAction* miKonfiguracja = nullptr;
+    QAction* miKalibracjaDrukarki = nullptr;
     QAction* miSchematyNowy = nullptr;
     QAction* miSchematyOtworz = nullptr;
     QAction* miKompaktowanieRejestru = nullptr;

@@ -1,6 +1,7 @@
 #include "mainwindow/okna/PoleceniaSerwisowe.h"
 
 #include "core/Srodowisko.h"
+#include "core/TOpcje.h"
 #include "core/okna/Grupy.h"
 #include "devices/okna/sprawdz.h"
 #include "dialogs/okna/Dialogi.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/fInfo.h"
 #include "mainwindow/okna/fMain.h"
+#include "printing/okna/fKalibracjaDrukarki.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,6 +21,7 @@ PoleceniaSerwisowe::PoleceniaSerwisowe(TformMain& okno, const MagazynyOknaGlowne
     const MenuGlowne& m = okno.Menu();
     connect(m.miKrojeCenowek, &QAction::triggered, this, &PoleceniaSerwisowe::PokazKroje);
     connect(m.miGrupy, &QAction::triggered, this, &PoleceniaSerwisowe::PokazGrupy);
+    connect(m.miKalibracjaDrukarki, &QAction::triggered, this, &PoleceniaSerwisowe::PokazKalibracje);
     connect(m.miInformacje, &QAction::triggered, this, &PoleceniaSerwisowe::PokazInformacje);
     connect(m.miWczytajNazwyTXT, &QAction::triggered, this, &PoleceniaSerwisowe::WczytajNazwy);
     connect(m.miZapisKodowdoTxt, &QAction::triggered, this, qOverload<>(&PoleceniaSerwisowe::ZapiszKody));
@@ -45,6 +48,13 @@ void PoleceniaSerwisowe::PokazKroje()
         kroje->OtworzKroje();
         okno_.OdswiezListe();
     }
+}
+
+// On the options' printer first.
+void PoleceniaSerwisowe::PokazKalibracje()
+{
+    fKalibracjaDrukarki okno(m_.srodowisko, m_.opcje.Drukarka, &okno_);
+    okno.exec();
 }
 
 void PoleceniaSerwisowe::PokazInformacje()

@@ -7,7 +7,7 @@
 class TformMain;
 
 // The commands of the "Narzędzia" and "Pomoc" menus that work here: the layout manager, the
-// groups window, the barcode export and the name import of "Serwis", the price checkers, and the
+// groups window, the printer calibration, the barcode export and the name import of "Serwis", the price checkers, and the
 // information window.
 class PoleceniaSerwisowe : public QObject {
     Q_OBJECT
@@ -17,6 +17,7 @@ public:
 private:
     void PokazGrupy();
     void PokazKroje();
+    void PokazKalibracje();
     void PokazInformacje();
     void ZapiszKody();
     void ZapiszKody(const QString& przyrostek);

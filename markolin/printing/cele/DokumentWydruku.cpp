@@ -23,6 +23,10 @@ WynikWydruku DokumentWydruku::Rozpocznij()
 {
     if (!malarz_.begin(&Urzadzenie()))
         return NieRozpoczeto();
+    // The one place where a device's pages meet its calibration: the page routine and whatever
+    // else draws on Malarz() know nothing of it. The painter keeps it from page to page.
+    const TSkalaStrony skala = ObliczStaleDrukarki(RozmiarStronyPx(), RozmiarPapieruMm());
+    malarz_.setWorldTransform(kalibracja_.NaUrzadzenie(skala.skalaX, skala.skalaY));
     return WynikWydruku::Sukces(SciezkaPdf());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/TKalibracja.h"
 #include "printing/cele/WynikWydruku.h"
 
 #include <QPainter>
@@ -34,6 +35,9 @@ public:
     // own, as its page and paper give it.
     [[nodiscard]] virtual double DpiKropek();
 
+    // The printer's calibration, set before Rozpocznij: every page is drawn through it. None at first.
+    void UstawKalibracje(const TKalibracja& kalibracja) { kalibracja_ = kalibracja; }
+
     [[nodiscard]] WynikWydruku Rozpocznij();
     [[nodiscard]] QPainter& Malarz() { return malarz_; }
     [[nodiscard]] WynikWydruku NowaStrona();
@@ -53,6 +57,7 @@ protected:
 
 private:
     QPainter malarz_;
+    TKalibracja kalibracja_;
     bool zakonczony_ = false;
 };
 

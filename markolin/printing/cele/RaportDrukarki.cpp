@@ -1,6 +1,7 @@
 #include "printing/cele/RaportDrukarki.h"
 
 #include "core/Srodowisko.h"
+#include "printing/UstawieniaDrukarek.h"
 #include "printing/cele/CeleWydruku.h"
 #include "printing/cele/DokumentPdf.h"
 #include "printing/cele/DrukowanieStron.h"
@@ -30,7 +31,7 @@ bool RaportDrukarki::DokumentStart(int drukarka, const TKrojCenowki& kroj)
         if (!PrzygotujPodglad(drukarka))
             return false;
     } else {
-        OtwarcieWydruku otwarcie = OtworzWydruk(drukarka, tytul, srodowisko_.katalog, QDateTime::currentDateTime());
+        OtwarcieWydruku otwarcie = OtworzKalibrowany(drukarka);
         if (!otwarcie.dokument) {
             srodowisko_.komunikaty.Blad(otwarcie.wynik.opis);
             return false;
@@ -74,6 +75,15 @@ bool RaportDrukarki::PrzygotujPodglad(int drukarka)
     return true;
 }
 
+OtwarcieWydruku RaportDrukarki::OtworzKalibrowany(int drukarka)
+{
+    OtwarcieWydruku otwarcie = OtworzWydruk(drukarka, tytul, srodowisko_.katalog, QDateTime::currentDateTime());
+    if (otwarcie.dokument)
+        otwarcie.dokument->UstawKalibracje(
+            UstawieniaDrukarek(srodowisko_.katalog).Kalibracja(NazwaDrukarki(drukarka), srodowisko_.dziennik));
+    return otwarcie;
+}
+
 QString RaportDrukarki::NazwaDrukarki(int drukarka) const
 {
     return CzytajListeDrukarek().value(drukarka);
@@ -99,7 +109,7 @@ bool RaportDrukarki::DokumentStop(const TKrojCenowki& kroj)
 
 WynikWydruku RaportDrukarki::DrukujPonownie()
 {
-    OtwarcieWydruku otwarcie = OtworzWydruk(drukarka_, tytul, srodowisko_.katalog, QDateTime::currentDateTime());
+    OtwarcieWydruku otwarcie = OtworzKalibrowany(drukarka_);
     if (!otwarcie.dokument) {
         srodowisko_.komunikaty.Blad(otwarcie.wynik.opis);
         return otwarcie.wynik;

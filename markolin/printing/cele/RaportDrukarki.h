@@ -2,6 +2,7 @@
 
 #include "layouts/TKrojCenowki.h"
 #include "printing/TRaport.h"
+#include "printing/cele/DokumentWydruku.h"
 #include "printing/cele/WynikWydruku.h"
 
 #include <QSize>
@@ -9,7 +10,6 @@
 
 #include <memory>
 
-class DokumentWydruku;
 class QPrinter;
 class Srodowisko;
 
@@ -30,7 +30,8 @@ public:
     // preview's print); the record stays. Once the printer accepted it, the job counts as
     // printed when the preview closes.
     [[nodiscard]] WynikWydruku DrukujPonownie();
-    // The recorded job as a PDF file the operator chose; the record stays.
+    // The recorded job as a PDF file the operator chose, as designed (no printer's calibration);
+    // the record stays.
     [[nodiscard]] WynikWydruku ZapiszJakoPdf(const QString& sciezka);
 
     // The layout of the job, kept for its picture file.
@@ -53,6 +54,10 @@ protected:
 
 private:
     [[nodiscard]] bool PrzygotujPodglad(int drukarka);
+    // A job's document on entry `drukarka` of the printer list, with that printer's calibration
+    // from Drukarki.ini. A PDF file the operator chose from the preview is not a printer and
+    // gets none.
+    [[nodiscard]] OtwarcieWydruku OtworzKalibrowany(int drukarka);
     [[nodiscard]] WynikWydruku Drukuj(DokumentWydruku& dokument);
     void ZglosPominietyObraz();
 

@@ -1,6 +1,7 @@
 #include "schemes/okna/fSchematy.h"
 
 #include "core/Srodowisko.h"
+#include "printing/UstawieniaDrukarek.h"
 #include "schemes/PlikiSchematow.h"
 #include "schemes/SkrotSchematu.h"
 #include "schemes/TSchemat.h"
@@ -98,6 +99,8 @@ void TformSchemat::Zbuduj()
         Kontrolka<QCheckBox>(gbKrok2, "chbPrzedDrukiemWybKroju", QStringLiteral("Przed wydrukiem zapytaj o krój"));
     chbPrzedDrukiemPotwierdz = Kontrolka<QCheckBox>(gbKrok2, "chbPrzedDrukiemPotwierdz",
                                                     QStringLiteral("Przed wydrukiem wyświetl potwierdzenie"));
+    chbOdNastepnejWolnej = Kontrolka<QCheckBox>(gbKrok2, "chbOdNastepnejWolnej",
+                                                QStringLiteral("Zacznij od następnej wolnej etykiety"));
     for (QWidget* w : {rbKrok2Wydrukuj, rbKrok2OtwurzStandard})
         gbKrok2->layout()->addWidget(w);
     // The check boxes belong to printing: indented under "Wydrukuj wczytane".
@@ -105,6 +108,7 @@ void TformSchemat::Zbuduj()
     druk->setContentsMargins(20, 0, 0, 0);
     druk->addWidget(chbPrzedDrukiemWybKroju);
     druk->addWidget(chbPrzedDrukiemPotwierdz);
+    druk->addWidget(chbOdNastepnejWolnej);
     static_cast<QVBoxLayout*>(gbKrok2->layout())->addLayout(druk);
 
     bSkrot = Kontrolka<QPushButton>(this, "bSkrot", QStringLiteral("Utwórz skrót"));
@@ -172,6 +176,8 @@ void TformSchemat::PokazSchemat()
     Zaznacz({rbKrok2Wydrukuj, rbKrok2OtwurzStandard}, int(s.Krok2));
     chbPrzedDrukiemWybKroju->setChecked(s.PytajOKroj);
     chbPrzedDrukiemPotwierdz->setChecked(s.Potwierdz);
+    chbOdNastepnejWolnej->setChecked(!eNazwaSchematu->text().isEmpty()
+                                     && UstawieniaDrukarek(srodowisko_.katalog).OdNastepnejWolnej(eNazwaSchematu->text()));
 }
 
 void TformSchemat::PrzepiszDoSchematu()
@@ -211,6 +217,9 @@ void TformSchemat::bOkClick()
         k.Blad(Teksty::NieZapisano, this);
         return;
     }
+    if (!UstawieniaDrukarek(srodowisko_.katalog).ZapiszOdNastepnejWolnej(nazwa, chbOdNastepnejWolnej->isChecked()))
+        srodowisko_.dziennik.DopiszLog(
+            QStringLiteral("Nie zapisano pozycji startowej schematu w pliku %1").arg(UstawieniaDrukarek::NazwaPliku));
     if (k.Pokaz({.tekst = Teksty::UtworzycSkrot,
                  .ikona = Ikona::Pytanie,
                  .przyciski = Przyciski::TakNie,

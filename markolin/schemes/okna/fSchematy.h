@@ -49,6 +49,7 @@ private:
     QRadioButton* rbKrok2OtwurzStandard = nullptr;
     QCheckBox* chbPrzedDrukiemWybKroju = nullptr;
     QCheckBox* chbPrzedDrukiemPotwierdz = nullptr;
+    QCheckBox* chbOdNastepnejWolnej = nullptr; // kept in Drukarki.ini, not in the scheme file
     QPushButton* bSkrot = nullptr;
     QPushButton* bOk = nullptr;
     QPushButton* bAnuluj = nullptr;
