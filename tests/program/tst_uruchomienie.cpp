@@ -12,12 +12,14 @@
 #include "core/okna/splash.h"
 #include "mainwindow/okna/fMain.h"
 #include "shopdb/CiagPolaczenia.h"
+#include "shopdb/DziennikCen.h"
 #include "shopdb/SejfWPamieci.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -257,8 +259,15 @@ void TestUruchomienie::menuSklepDemo()
         t.Zapisz(QStringLiteral("Rejestr.plu"), rejestr.Bajty());
         t.Zapisz(QStringLiteral("Opcje.cfg"), opcje.Bajty());
         t.Zapisz(QStringLiteral("dir_baza.cfg"), "Provider=SQLite;Data Source=SklepDemo.db\r\n");
+        // The demo's price log replaces the file the program has open.
+        QFile::remove(t.Sciezka(PlikDziennikaCen));
+        const std::vector<CenaTowaru> ceny{{QStringLiteral("DEMO1"), 999}};
+        if (DziennikCen(t.Sciezka(PlikDziennikaCen)).Zapisz(ceny, QDate(2026, 12, 1)))
+            return QStringLiteral("dziennik cen");
         return std::nullopt;
     };
+    const std::vector<CenaTowaru> stare{{QStringLiteral("STARY"), 100}};
+    QCOMPARE(t.program->Ceny.Dziennik().Zapisz(stare, QDate(2026, 11, 1)), std::nullopt);
     Uruchomienie start(*t.program, {}, {}, sklep);
     QVERIFY(start.Start());
     t.program->BazaPLU.LiczbaPLU = 5;
@@ -279,6 +288,8 @@ void TestUruchomienie::menuSklepDemo()
     QCOMPARE(t.program->BazaRejestru.SzukajWRejestrze(QStringLiteral("DEMO1")) > 0, utworzony);
     QCOMPARE(t.program->Opcje.Drukarka, utworzony ? 4 : 0);
     QCOMPARE(t.program->BazaPLU.LiczbaPLU, utworzony ? 0 : 5);
+    QCOMPARE(t.program->Ceny.Dziennik().Zmiany(QStringLiteral("DEMO1")).size(), utworzony ? 1u : 0u);
+    QCOMPARE(t.program->Ceny.Dziennik().Zmiany(QStringLiteral("STARY")).size(), utworzony ? 0u : 1u);
     QCOMPARE(t.komunikaty.Teksty().mid(1),
              utworzony ? QStringList{TekstGotowegoSklepuDemo()} : QStringList{});
 
