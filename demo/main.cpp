@@ -1,11 +1,13 @@
 // markolin-demo: a program directory with the demo shop (see SklepDemo.h).
-//   markolin-demo KATALOG [--produkty N] [--ziarno S]   the whole demo shop, anew
-//   markolin-demo KATALOG --drukarka                     only the printer option, for "Plik PDF"
+//   markolin-demo [KATALOG] [--produkty N] [--ziarno S]   the whole demo shop, anew
+//   markolin-demo [KATALOG] --drukarka                     only the printer option, for "Plik PDF"
+// Without KATALOG, the directory the program takes (KatalogPlikowProgramu): MARKOLIN_DIR, or for
+// the installed programs the user's ~/.local/share/markolin.
 // The option Drukarka is an index into the printer list (the platform's printers, then
 // "Plik PDF"), so it is set to the list as it is when the command runs.
 #include "SklepDemo.h"
 #include "printing/cele/CeleWydruku.h"
-#include "printing/cele/DokumentPdf.h"
+#include "program/Start.h"
 
 #include <QCoreApplication>
 
@@ -13,15 +15,26 @@
 
 namespace {
 
+const char* const TekstUzycia = "użycie: markolin-demo [KATALOG] [--produkty N] [--ziarno S] | [KATALOG] --drukarka | --help\n";
+
 int Uzycie()
 {
-    std::fputs("użycie: markolin-demo KATALOG [--produkty N] [--ziarno S] | KATALOG --drukarka\n", stderr);
+    std::fputs(TekstUzycia, stderr);
     return 2;
 }
 
-int IndeksPlikuPdf()
+int Pomoc()
 {
-    return int(CzytajListeDrukarek().indexOf(NazwaPlikuPdf));
+    std::fputs(TekstUzycia, stdout);
+    std::fputs("  KATALOG          katalog programu, w którym powstaje sklep demonstracyjny (baza SklepDemo.db,\n"
+               "                   szablony SQL, kroje, grupy, rejestr i dziennik cen, drukarka \"Plik PDF\");\n"
+               "                   bez niego katalog, którego używa program: MARKOLIN_DIR, a dla programu\n"
+               "                   zainstalowanego z pakietu ~/.local/share/markolin\n"
+               "  --produkty N     liczba towarów (3000)\n"
+               "  --ziarno S       ziarno generatora towarów i cen (2024)\n"
+               "  --drukarka       tylko drukarka w opcjach: \"Plik PDF\" na obecnej liście drukarek\n",
+               stdout);
+    return 0;
 }
 
 } // namespace
@@ -29,9 +42,11 @@ int IndeksPlikuPdf()
 int main(int argc, char* argv[])
 {
     QCoreApplication aplikacja(argc, argv);
-    const QStringList argumenty = aplikacja.arguments().mid(1);
+    QStringList argumenty = aplikacja.arguments().mid(1);
+    if (argumenty == QStringList{QStringLiteral("--help")})
+        return Pomoc();
     if (argumenty.isEmpty() || argumenty.first().startsWith(u'-'))
-        return Uzycie();
+        argumenty.prepend(KatalogPlikowProgramu().sciezka);
     const QString katalog = argumenty.first();
     if (argumenty.size() == 2 && argumenty[1] == u"--drukarka") {
         QString blad;

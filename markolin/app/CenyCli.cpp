@@ -38,7 +38,7 @@ QJsonValue ObnizkaNaJson(const std::optional<Obnizka>& o)
 
 WynikCli PokazCenyCli(const QString& klucz)
 {
-    DziennikCen dziennik(KatalogPlikowProgramu() + u'/' + PlikDziennikaCen);
+    DziennikCen dziennik(KatalogPlikowProgramu().sciezka + u'/' + PlikDziennikaCen);
     const std::vector<ZmianaCeny> zmiany = dziennik.Zmiany(klucz);
     if (zmiany.empty() && dziennik.BladOdczytu())
         return {.kod = 1, .wyjscie = {}, .blad = QStringLiteral("nie można odczytać dziennika cen Ceny.db: %1").arg(*dziennik.BladOdczytu())};

@@ -2,8 +2,10 @@
 
 #include "core/Historia.h"
 #include "printing/Drukowanie.h"
+#include "printing/cele/CeleWydruku.h"
 #include "printing/cele/RaportDrukarki.h"
 #include "program/BlokadaKatalogu.h"
+#include "program/NowyKatalog.h"
 #include "program/Start.h"
 #include "program/TProgram.h"
 #include "shopdb/WczytywanieTowarow.h"
@@ -114,10 +116,13 @@ WynikCli DrukujCenowkiCli(const QStringList& argumenty)
     if (!zlecenie)
         return {.kod = 1, .wyjscie = {}, .blad = UzycieDruku};
     KomunikatyKonsoli komunikaty;
-    TProgram program(KatalogPlikowProgramu(), komunikaty);
+    const KatalogPlikow katalog = KatalogPlikowProgramu();
+    TProgram program(katalog.sciezka, komunikaty);
     BlokadaKatalogu blokada(program.srodowisko.katalog.Sciezka());
     if (!ZajmijKatalog(program, blokada, false))
         return Wynik(1, {}, {});
+    if (const std::optional<QString> blad = PrzygotujKatalogUzytkownika(katalog, IndeksPlikuPdf()))
+        return Wynik(1, {}, {*blad});
     WczytajMagazyny(program);
     const int n = zlecenie->numerKroju;
     if (!zlecenie->wgKrojow && !program.BazaKrojow.Aktywny(n))

@@ -8,18 +8,16 @@
 #include "core/Historia.h"
 #include "core/KatalogProgramu.h"
 #include "core/MagazynyJson.h"
-#include "core/PlikiMagazynow.h"
 #include "core/TBazaGrup.h"
 #include "core/TBazaRejestru.h"
 #include "core/TOpcje.h"
 #include "core/Zaznaczone.h"
 #include "layouts/KrojeJson.h"
-#include "layouts/KrojeWbudowane.h"
 #include "layouts/TBazaKrojow.h"
 #include "program/BlokadaKatalogu.h"
+#include "program/NowyKatalog.h"
 #include "schemes/SchematJson.h"
 #include "schemes/TSchemat.h"
-#include "shopdb/WzorceWspolpracy.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,29 +54,6 @@ WynikCli Blad(const QString& tekst)
     return {.kod = 1, .wyjscie = {}, .blad = tekst};
 }
 
-bool Zapisz(const QString& katalog, const QString& nazwa, const QByteArray& dane, QString& blad)
-{
-    const WynikZapisu zapis = ZapiszPlikAtomowo(katalog + u'/' + nazwa, dane);
-    if (zapis)
-        return true;
-    blad = QStringLiteral("nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(zapis.sciezka), zapis.opis);
-    return false;
-}
-
-QByteArray KrojeFabryczne()
-{
-    TBazaKrojow kroje;
-    UstawKrojeDomyslne(kroje);
-    return kroje.Bajty();
-}
-
-QByteArray OpcjeFabryczne()
-{
-    TOpcje opcje;
-    UstawOpcjeDomyslne(opcje);
-    return opcje.Bajty();
-}
-
 WynikCli UtworzPliki(const QString& katalog, bool pelnyKatalog)
 {
     if (!QDir().mkpath(katalog))
@@ -87,19 +62,8 @@ WynikCli UtworzPliki(const QString& katalog, bool pelnyKatalog)
     TDziennik dziennik(KatalogProgramu(katalog).Plik(QStringLiteral("Operacje.log")));
     if (!ZajmijBezOperatora(blokada, dziennik))
         return {.kod = 1, .wyjscie = {}, .blad = {}};
-    QString blad;
-    bool ok = Zapisz(katalog, QStringLiteral("Schematy.cfg"), KrojeFabryczne(), blad)
-              && Zapisz(katalog, QStringLiteral("Opcje.cfg"), OpcjeFabryczne(), blad);
-    if (ok && pelnyKatalog)
-        ok = Zapisz(katalog, QStringLiteral("Grupy.cfg"), TBazaGrup().Bajty(), blad)
-             && Zapisz(katalog, QStringLiteral("Rejestr.plu"), TBazaRejestru().Bajty(), blad);
-    if (ok && pelnyKatalog) {
-        const QStringList niezapisane = ZainstalujWzorce(KatalogProgramu(katalog));
-        ok = niezapisane.isEmpty();
-        if (!ok)
-            blad = QStringLiteral("nie można zapisać pliku %1").arg(niezapisane.first());
-    }
-    return ok ? WynikCli{} : Blad(blad);
+    const std::optional<QString> blad = UtworzPlikiFabryczne(katalog, {.pelnyKatalog = pelnyKatalog});
+    return blad ? Blad(*blad) : WynikCli{};
 }
 
 struct RodzajPliku {

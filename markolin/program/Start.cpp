@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 bool ZajmijKatalog(TProgram& p, BlokadaKatalogu& blokada, bool zOperatorem)
 {
@@ -23,8 +24,13 @@ bool ZajmijKatalog(TProgram& p, BlokadaKatalogu& blokada, bool zOperatorem)
 
 void WczytajMagazyny(TProgram& p)
 {
+    p.srodowisko.dziennik.Wyczysc();
+    CzytajMagazyny(p);
+}
+
+void CzytajMagazyny(TProgram& p)
+{
     Srodowisko& s = p.srodowisko;
-    s.dziennik.Wyczysc();
     CzytajKroje(s, p.BazaKrojow);
     p.OpcjeWczytane = CzytajOpcje(s, p.Opcje);
     CzytajGrupy(s, p.BazaGrup);
@@ -72,10 +78,29 @@ std::optional<QString> ZglosSchemat(TProgram& p, const QString& argument, const 
     return znaleziony;
 }
 
-QString KatalogPlikowProgramu()
+KatalogPlikow WybierzKatalogPlikow(const MiejscaProgramu& m)
 {
-    const QString zmienna = qEnvironmentVariable("MARKOLIN_DIR");
-    return zmienna.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(zmienna).absolutePath();
+    if (!m.zmienna.isEmpty())
+        return {QDir(m.zmienna).absolutePath(), false};
+    const QString folder = QDir::cleanPath(m.folderProgramu);
+    const bool zainstalowany = folder == u"/usr" || folder.startsWith(QStringLiteral("/usr/"));
+    if (m.folderZapisywalny && !zainstalowany)
+        return {folder, false};
+    return {m.folderUzytkownika, true};
+}
+
+KatalogPlikow KatalogPlikowProgramu()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    const KatalogPlikow katalog = WybierzKatalogPlikow(
+        {.zmienna = qEnvironmentVariable("MARKOLIN_DIR"),
+         .folderProgramu = folder,
+         .folderZapisywalny = QFileInfo(folder).isWritable(),
+         .folderUzytkownika = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                              + QStringLiteral("/markolin")});
+    if (katalog.uzytkownika)
+        QDir().mkpath(katalog.sciezka); // a failure shows when its files are read and written
+    return katalog;
 }
 
 WynikZapisu ZakonczProgram(TProgram& p)

@@ -12,8 +12,23 @@ class TProgram;
 
 // The start and end of the label program that need no window.
 
-// The program's files live beside the executable, or in MARKOLIN_DIR when it is set.
-[[nodiscard]] QString KatalogPlikowProgramu();
+// What decides where the program's files are.
+struct MiejscaProgramu {
+    QString zmienna;                // MARKOLIN_DIR, empty when not set
+    QString folderProgramu;         // the executable's folder
+    bool folderZapisywalny = false;
+    QString folderUzytkownika;      // the user's data folder for the program: $XDG_DATA_HOME/markolin
+};
+struct KatalogPlikow {
+    QString sciezka;
+    bool uzytkownika = false; // the user's data folder: an installed program, prepared at its first start
+};
+// MARKOLIN_DIR when set; else the executable's folder, unless it cannot be written or lies under
+// /usr (a program installed from the package, which root could write), where the files go into
+// the user's data folder.
+[[nodiscard]] KatalogPlikow WybierzKatalogPlikow(const MiejscaProgramu& miejsca);
+// The choice for this process; the user's data folder is made when it is chosen and missing.
+[[nodiscard]] KatalogPlikow KatalogPlikowProgramu();
 
 // Takes the program directory for this run, before anything in it is written (the start empties
 // the log first). A window start (zOperatorem) where another process works is told so in a box and
@@ -24,6 +39,8 @@ class TProgram;
 // connection string (each with its numbered box and defaults when unreadable) and clears the
 // current selection file.
 void WczytajMagazyny(TProgram& program);
+// Steps 2-7 alone: the stores read again after another writer replaced them (the demo shop).
+void CzytajMagazyny(TProgram& program);
 // dir_baza.cfg's first line becomes CiagPolaczenia; when the file cannot be read, the box and
 // an empty string. A password still in the line moves to the secret store.
 bool CzytajDirBaza(TProgram& program);

@@ -215,13 +215,18 @@ std::optional<QString> DziennikCen::Zapisz(std::span<const CenaTowaru> ceny, QDa
     return blad ? std::optional<QString>(blad->text()) : std::nullopt;
 }
 
-WynikZapisu DziennikCen::OdlozUszkodzony()
+void DziennikCen::Zamknij()
 {
     if (QSqlDatabase::contains(polaczenie_))
         QSqlDatabase::database(polaczenie_, false).close();
     ostatnie_.clear();
     wersja_.reset();
     przycieto_ = {};
+}
+
+WynikZapisu DziennikCen::OdlozUszkodzony()
+{
+    Zamknij();
     return ::OdlozUszkodzony(plik_, PlikiTowarzyszace);
 }
 

@@ -46,6 +46,10 @@ public:
     // (OdlozUszkodzony, told through PoOdlozeniu) and the load starts a new log.
     [[nodiscard]] std::optional<QString> Zapisz(std::span<const CenaTowaru> ceny, QDate dzien);
 
+    // Lets the file go, for another writer to replace it (the demo shop); the next use opens it
+    // again and reads it anew.
+    void Zamknij();
+
     // A key's changes, oldest first; nothing when it has none or the log cannot be read. Reading
     // never makes the file.
     [[nodiscard]] std::vector<ZmianaCeny> Zmiany(const QString& klucz);

@@ -2,17 +2,24 @@
 #include "NapisyWidoczne.h"
 #include "ProgramTestowy.h"
 #include "WzorceTestowe.h"
+#include "program/NowyKatalog.h"
+#include "program/PierwszyStart.h"
 #include "program/Start.h"
 #include "program/okna/OknaProgramu.h"
 #include "program/okna/Uruchomienie.h"
+#include "core/TBazaRejestru.h"
 #include "core/TOpcje.h"
 #include "core/okna/splash.h"
 #include "mainwindow/okna/fMain.h"
 #include "shopdb/CiagPolaczenia.h"
+#include "shopdb/DziennikCen.h"
 #include "shopdb/SejfWPamieci.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +37,8 @@ private Q_SLOTS:
     void konfiguracjaBezOpcji();
     void startInstalujeWzorce();
     void brakSejfuPoPokazaniuOkna();
+    void menuSklepDemo_data();
+    void menuSklepDemo();
 };
 
 void TestUruchomienie::oknaWKolejnosciIGlowneOkno()
@@ -49,6 +58,7 @@ void TestUruchomienie::oknaWKolejnosciIGlowneOkno()
     QCOMPARE(start.Okna().formMain->windowTitle(), QStringLiteral("Markolin SQL 1.04.04"));
     QVERIFY(start.Okna().formMain->isVisible());
     QCOMPARE(t.program->BazaPLU.LiczbaPLU, 0);
+    QVERIFY(!start.Okna().formMain->Menu().miSklepDemo->isVisible()); // no demo generator handed over
 
     const auto* lZDnia = start.Splash().findChild<QLabel*>(QStringLiteral("lZDnia"));
     QVERIFY(lZDnia);
@@ -215,6 +225,77 @@ void TestUruchomienie::brakSejfuPoPokazaniuOkna()
     QCOMPARE(t.komunikaty.Teksty().count(tekst), 1);
     QCOMPARE(t.program->HasloPolaczenia.Haslo(NazwaHasla(t.katalog.path(), t.program->CiagPolaczenia)),
              QStringLiteral("Sklep2024"));
+}
+
+void TestUruchomienie::menuSklepDemo_data()
+{
+    QTest::addColumn<QList<Odpowiedz>>("odpowiedzi");
+    QTest::addColumn<bool>("utworzony");
+    QTest::newRow("Nie, domyślnie") << QList<Odpowiedz>{} << false;
+    QTest::newRow("Tak") << QList<Odpowiedz>{Odpowiedz::Tak} << true;
+}
+
+// "Sklep demonstracyjny..." replaces the directory's stores only after "Tak", and the program
+// then works on the new ones: the end of the run writes the demo's register, not the one read at
+// start.
+void TestUruchomienie::menuSklepDemo()
+{
+    QFETCH(QList<Odpowiedz>, odpowiedzi);
+    QFETCH(bool, utworzony);
+    ProgramTestowy t;
+    QCOMPARE(UtworzPlikiFabryczne(t.katalog.path(), {}), std::nullopt);
+    WczytajMagazyny(*t.program);
+    t.komunikaty.pokazane.clear();
+    for (Odpowiedz o : odpowiedzi)
+        t.komunikaty.odpowiedzi.enqueue(o);
+    QStringList katalogi;
+    const auto sklep = [&](const QString& katalog) -> std::optional<QString> {
+        katalogi << katalog;
+        TBazaRejestru rejestr;
+        rejestr.DodajDoRejestru(QStringLiteral("DEMO1"), 9.99);
+        TOpcje opcje;
+        UstawOpcjeDomyslne(opcje);
+        opcje.Drukarka = 4;
+        t.Zapisz(QStringLiteral("Rejestr.plu"), rejestr.Bajty());
+        t.Zapisz(QStringLiteral("Opcje.cfg"), opcje.Bajty());
+        t.Zapisz(QStringLiteral("dir_baza.cfg"), "Provider=SQLite;Data Source=SklepDemo.db\r\n");
+        // The demo's price log replaces the file the program has open.
+        QFile::remove(t.Sciezka(PlikDziennikaCen));
+        const std::vector<CenaTowaru> ceny{{QStringLiteral("DEMO1"), 999}};
+        if (DziennikCen(t.Sciezka(PlikDziennikaCen)).Zapisz(ceny, QDate(2026, 12, 1)))
+            return QStringLiteral("dziennik cen");
+        return std::nullopt;
+    };
+    const std::vector<CenaTowaru> stare{{QStringLiteral("STARY"), 100}};
+    QCOMPARE(t.program->Ceny.Dziennik().Zapisz(stare, QDate(2026, 11, 1)), std::nullopt);
+    Uruchomienie start(*t.program, {}, {}, sklep);
+    QVERIFY(start.Start());
+    t.program->BazaPLU.LiczbaPLU = 5;
+    QAction* pozycja = start.Okna().formMain->Menu().miSklepDemo;
+    QCOMPARE(pozycja->text(), QStringLiteral("&Sklep demonstracyjny..."));
+    QVERIFY(pozycja->isVisible());
+    QVERIFY(start.Okna().formMain->findChild<QMenu*>(QStringLiteral("Pomoc1"))->actions().contains(pozycja));
+    pozycja->trigger();
+
+    QVERIFY(!t.komunikaty.pokazane.isEmpty());
+    const Komunikat& pytanie = t.komunikaty.pokazane.first();
+    QCOMPARE(pytanie.tytul, QStringLiteral("Sklep demonstracyjny"));
+    QCOMPARE(pytanie.tekst, PytanieZastapieniaSklepuDemo());
+    QCOMPARE(pytanie.przyciski, Przyciski::TakNie);
+    QCOMPARE(pytanie.domyslna, Odpowiedz::Nie);
+    QCOMPARE(pytanie.wlasciciel.data(), start.Okna().formMain.get());
+    QCOMPARE(katalogi, utworzony ? QStringList{t.katalog.path()} : QStringList{});
+    QCOMPARE(t.program->BazaRejestru.SzukajWRejestrze(QStringLiteral("DEMO1")) > 0, utworzony);
+    QCOMPARE(t.program->Opcje.Drukarka, utworzony ? 4 : 0);
+    QCOMPARE(t.program->BazaPLU.LiczbaPLU, utworzony ? 0 : 5);
+    QCOMPARE(t.program->Ceny.Dziennik().Zmiany(QStringLiteral("DEMO1")).size(), utworzony ? 1u : 0u);
+    QCOMPARE(t.program->Ceny.Dziennik().Zmiany(QStringLiteral("STARY")).size(), utworzony ? 0u : 1u);
+    QCOMPARE(t.komunikaty.Teksty().mid(1),
+             utworzony ? QStringList{TekstGotowegoSklepuDemo()} : QStringList{});
+
+    QVERIFY(ZakonczProgram(*t.program));
+    const TBazaRejestru zapisany = TBazaRejestru::ZBajtow(t.Czytaj(QStringLiteral("Rejestr.plu")));
+    QCOMPARE(zapisany.SzukajWRejestrze(QStringLiteral("DEMO1")) > 0, utworzony);
 }
 
 QTEST_MAIN(TestUruchomienie)

@@ -147,6 +147,8 @@ void MenuPomoc(Budowa& b, MenuGlowne& m)
 {
     QMenu* pomoc = b.Menu(QStringLiteral("Pomoc"), "Pomoc1");
     m.miInformacje = b.Pozycja(pomoc, "Informacjeoprogramie1", QStringLiteral("Informacje o programie"));
+    m.miSklepDemo = b.Pozycja(pomoc, "miSklepDemo", QStringLiteral("&Sklep demonstracyjny..."));
+    m.miSklepDemo->setVisible(false);
 }
 
 void PasekNarzedzi(Budowa& b, MenuGlowne& m, QMainWindow& okno)

@@ -47,6 +47,7 @@ struct MenuGlowne {
     QAction* miTransmisjaSprawdzarek = nullptr;
     // "Pomoc"
     QAction* miInformacje = nullptr;
+    QAction* miSklepDemo = nullptr; // the program context makes the shop: hidden until it is wired
 
     // The tool bar cbMenu: the buttons of panel pMenuGl and the list's search box.
     QWidget* cbMenu = nullptr;

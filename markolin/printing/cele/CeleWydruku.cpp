@@ -12,6 +12,11 @@ QStringList CzytajListeDrukarek()
     return lista;
 }
 
+int IndeksPlikuPdf()
+{
+    return int(QPrinterInfo::availablePrinterNames().size());
+}
+
 StronaDrukarki CzytajStroneDrukarki(int indeks)
 {
     const QStringList drukarki = QPrinterInfo::availablePrinterNames();

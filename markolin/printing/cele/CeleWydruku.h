@@ -10,6 +10,8 @@ class KatalogProgramu;
 // The printer list the operator chooses from (option Drukarka is an index into it): the
 // platform's printers in the platform's order, then "Plik PDF".
 [[nodiscard]] QStringList CzytajListeDrukarek();
+// The index of "Plik PDF" in that list now (after the platform's printers).
+[[nodiscard]] int IndeksPlikuPdf();
 
 // Opens the output of a job for the entry `indeks` of the printer list as it is now: the printer
 // (portrait, titled `tytul`), or for "Plik PDF" a new file in Wydruki named after `chwila`, the

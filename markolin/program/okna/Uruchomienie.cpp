@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QTimer>
 
-Uruchomienie::Uruchomienie(TProgram& program, QStringList argumenty, UruchomSchemat uruchomSchemat)
-    : program_(program), argumenty_(std::move(argumenty)), uruchomSchemat_(std::move(uruchomSchemat))
+Uruchomienie::Uruchomienie(TProgram& program, QStringList argumenty, UruchomSchemat uruchomSchemat,
+                           TworzenieSklepuDemo utworzSklep)
+    : program_(program), argumenty_(std::move(argumenty)), uruchomSchemat_(std::move(uruchomSchemat)),
+      utworzSklep_(std::move(utworzSklep))
 {
 }
 
@@ -27,6 +29,10 @@ bool Uruchomienie::Start()
     OknaGlownego okna = okna_->formMain->Okna();
     okna.splash = splash_.get();
     okna_->formMain->UstawOkna(okna);
+    if (QAction* sklep = okna_->formMain->Menu().miSklepDemo; utworzSklep_) {
+        sklep->setVisible(true);
+        QObject::connect(sklep, &QAction::triggered, okna_->formMain.get(), [this] { PrzygotujSklepDemo(); });
+    }
     // The import's product query takes CiagPolaczenia from the program context when it runs.
     program_.BazaPLU.LiczbaPLU = 0;
     StartOknaGlownego();
@@ -46,6 +52,29 @@ void Uruchomienie::PrzywitajOperatora()
     program_.Ceny.Zgloszenie().MaOperatora();
     if (!program_.OpcjeWczytane)
         okna_->formMain->Menu().miKonfiguracja->trigger();
+}
+
+// The demo shop replaces the directory's stores: asked with "Nie" the default, then the stores are
+// read again, so that the end of the run does not write the old register over the new one.
+void Uruchomienie::PrzygotujSklepDemo()
+{
+    Komunikaty& komunikaty = program_.srodowisko.komunikaty;
+    const Odpowiedz odpowiedz = komunikaty.Pokaz({.tekst = PytanieZastapieniaSklepuDemo(),
+                                                  .ikona = Ikona::Pytanie,
+                                                  .przyciski = Przyciski::TakNie,
+                                                  .domyslna = Odpowiedz::Nie,
+                                                  .tytul = TytulSklepuDemo,
+                                                  .dodatkowy = {},
+                                                  .wlasciciel = okna_->formMain.get()});
+    if (odpowiedz != Odpowiedz::Tak)
+        return;
+    program_.Ceny.Dziennik().Zamknij();
+    const std::optional<QString> blad = utworzSklep_(program_.srodowisko.katalog.Sciezka());
+    CzytajMagazyny(program_);
+    program_.BazaPLU.LiczbaPLU = 0;
+    okna_->formMain->OdswiezListe();
+    okna_->formMain->PoliczCenowki();
+    ZglosSklepDemo(komunikaty, blad, okna_->formMain.get());
 }
 
 void Uruchomienie::StartOknaGlownego()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program/PierwszyStart.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -17,7 +19,10 @@ public:
     // KoniecPoSchemacie.
     using UruchomSchemat = std::function<void(TProgram&, TformSplash&, OknaProgramu&, const QString& sciezka)>;
 
-    Uruchomienie(TProgram& program, QStringList argumenty, UruchomSchemat uruchomSchemat = {});
+    // With `utworzSklep`, the menu item "Sklep demonstracyjny..." makes the demo shop in the
+    // program directory.
+    Uruchomienie(TProgram& program, QStringList argumenty, UruchomSchemat uruchomSchemat = {},
+                 TworzenieSklepuDemo utworzSklep = {});
     ~Uruchomienie();
 
     // Returns true when the main window is shown and the message loop is to run; false when a
@@ -30,10 +35,12 @@ public:
 private:
     void StartOknaGlownego();
     void PrzywitajOperatora();
+    void PrzygotujSklepDemo();
 
     TProgram& program_;
     QStringList argumenty_;
     UruchomSchemat uruchomSchemat_;
+    TworzenieSklepuDemo utworzSklep_;
     std::unique_ptr<TformSplash> splash_;
     std::unique_ptr<OknaProgramu> okna_;
 };
