@@ -2,6 +2,7 @@
 
 #include "core/TOpcje.h"
 #include "mainwindow/KolejnoscListy.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QWidget>
 
@@ -35,6 +36,8 @@ public:
     void UstawPozycje(int pozycja);
     [[nodiscard]] int WysokoscWiersza() const { return wysokoscWiersza_; }
     [[nodiscard]] int Widoczne() const { return widoczne_; }
+    // The columns as the screen shows them: positions in pixels (KolumnyNaEkranie).
+    [[nodiscard]] const TOpcje& KolumnyEkranu() const { return ekran_; }
 
     // The pop-up's check marks from the columns' Widoczna.
     void UstawZnacznikiKolumn();
@@ -58,12 +61,16 @@ private:
     void NaglowekRuch(const QMouseEvent& zdarzenie);
     void WierszNacisniety(const QMouseEvent& zdarzenie);
     void UtworzMenuKolumn();
+    void PrzeliczKolumny();
     void ZnacznikiDoKolumn();
     [[nodiscard]] bool PrzekazKlawisz(const QKeyEvent& klawisz);
 
     TBazaPLU& produkty_;
     TOpcje& opcje_; // the columns: shown, hidden, moved
     const QLocale& locale_;
+    // Column positions are design pixels; the screen shows them in the platform's font.
+    JednostkiDialogu jednostki_;
+    TOpcje ekran_; // the columns as drawn (KolumnyNaEkranie)
     PoleRysowania* pbNaglListy = nullptr;
     PoleRysowania* pbOknoListy = nullptr;
     QScrollBar* pasekListy = nullptr;
