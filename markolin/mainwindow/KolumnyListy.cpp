@@ -160,3 +160,22 @@ TOpcje KolumnyNaEkranie(const TOpcje& opcje, const JednostkiDialogu& j, int szer
             ekran.Kolumny[size_t(i)].Pozycja += std::int32_t(dodatek);
     return ekran;
 }
+
+std::optional<Kolejnosc> KolejnoscTytulu(const TOpcje& ekran, int x, const QFont& naglowek)
+{
+    QFont pogrubiona = naglowek;
+    pogrubiona.setBold(true);
+    const QFontMetrics miary(pogrubiona);
+    const std::pair<TKolumna, Kolejnosc> kolumny[] = {{TKolumna::Nazwa, Kolejnosc::Nazwa},
+                                                      {TKolumna::Kod, Kolejnosc::Kod},
+                                                      {TKolumna::KodPaskowy, Kolejnosc::KodPaskowy},
+                                                      {TKolumna::Grupa, Kolejnosc::Grupa}};
+    std::optional<Kolejnosc> wybrana;
+    // Where titles overlap, the later one in drawing order is on top.
+    for (const auto& [kolumna, kolejnosc] : kolumny) {
+        const TKolumnaListy& k = ekran.Kolumna(kolumna);
+        if (k.Widoczna && k.Pozycja <= x && x < qint64(k.Pozycja) + miary.horizontalAdvance(k.Tytul))
+            wybrana = kolejnosc;
+    }
+    return wybrana;
+}

@@ -67,3 +67,7 @@ void OdcinkiKomorek(std::span<const KomorkaListy> komorki, qint64 szerokoscListy
 // text is commonly cut; the other columns hold short codes, prices and units.
 [[nodiscard]] TOpcje KolumnyNaEkranie(const TOpcje& opcje, const JednostkiDialogu& jednostki, int szerokoscListy,
                                       const QFont& wiersze, const QFont& naglowek);
+
+// The order a click on the header at x chooses: that of the column (Nazwa, Kod, Kod paskowy,
+// Grupa) whose title, as `naglowek` draws it bold, holds x; none elsewhere.
+[[nodiscard]] std::optional<Kolejnosc> KolejnoscTytulu(const TOpcje& ekran, int x, const QFont& naglowek);

@@ -100,7 +100,7 @@ WidokListy::WidokListy(TBazaPLU& produkty, TOpcje& opcje, const QLocale& locale,
     pbNaglListy->przyRysowaniu = [this](QPainter& m) { RysujNaglowek(m); };
     pbNaglListy->przyNacisnieciu = [this](QMouseEvent& z) { NaglowekNacisniety(z); };
     pbNaglListy->przyRuchu = [this](QMouseEvent& z) { NaglowekRuch(z); };
-    pbNaglListy->przyZwolnieniu = [this](QMouseEvent&) { Przerysuj(); };
+    pbNaglListy->przyZwolnieniu = [this](QMouseEvent& z) { NaglowekZwolniony(z); };
 
     pbOknoListy = new PoleRysowania(QStringLiteral("pbOknoListy"), this);
     pbOknoListy->setFont(CzcionkaWierszy(jednostki_));
@@ -242,11 +242,24 @@ void WidokListy::NaglowekNacisniety(const QMouseEvent& z)
     // A press outside every grab zone lets go of the column dragged before.
     przeciagana_ = KolumnaDoPrzeciagniecia(ekran_, z.position().toPoint().x());
     ostatnieX_ = z.position().toPoint().x();
+    xNacisniecia_ = ostatnieX_;
+    przesunieto_ = false;
+}
+
+void WidokListy::NaglowekZwolniony(const QMouseEvent& z)
+{
+    Przerysuj();
+    if (z.button() != Qt::LeftButton || przesunieto_)
+        return;
+    if (const auto kolejnosc = KolejnoscTytulu(ekran_, z.position().toPoint().x(), pbNaglListy->font()))
+        Q_EMIT KliknietoTytul(*kolejnosc);
 }
 
 void WidokListy::NaglowekRuch(const QMouseEvent& z)
 {
     const int x = z.position().toPoint().x();
+    if ((z.buttons() & Qt::LeftButton) && x != xNacisniecia_)
+        przesunieto_ = true;
     const bool ciagnie = z.buttons() == Qt::LeftButton && z.modifiers() == Qt::NoModifier;
     if (!ciagnie) {
         const bool wStrefie = KolumnaDoPrzeciagniecia(ekran_, x).has_value();

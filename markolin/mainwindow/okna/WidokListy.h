@@ -50,6 +50,8 @@ Q_SIGNALS:
     void PozycjaZmieniona(int pozycja);
     // The rows got a new size: the window refreshes the list.
     void ZmienionoRozmiar();
+    // A click (no drag) on the title of a column that has an order.
+    void KliknietoTytul(Kolejnosc kolejnosc);
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -59,6 +61,7 @@ private:
     void RysujWiersze(QPainter& malarz);
     void NaglowekNacisniety(const QMouseEvent& zdarzenie);
     void NaglowekRuch(const QMouseEvent& zdarzenie);
+    void NaglowekZwolniony(const QMouseEvent& zdarzenie);
     void WierszNacisniety(const QMouseEvent& zdarzenie);
     void UtworzMenuKolumn();
     void PrzeliczKolumny();
@@ -83,4 +86,6 @@ private:
     int widoczne_ = 0;
     std::optional<TKolumna> przeciagana_; // the column the header drags
     int ostatnieX_ = 0;
+    int xNacisniecia_ = 0;
+    bool przesunieto_ = false; // the mouse moved with the left button down since the press
 };
