@@ -103,7 +103,7 @@ WynikCli KalibracjaCli(const QStringList& argumenty)
             return Blad(blad);
     }
 
-    const KatalogProgramu katalog(KatalogPlikowProgramu());
+    const KatalogProgramu katalog(KatalogPlikowProgramu().sciezka);
     TDziennik dziennik(katalog.Plik(QStringLiteral("Operacje.log")));
     UstawieniaDrukarek ustawienia(katalog);
     if (!noweP && !noweS)

@@ -132,4 +132,21 @@ QString Wielkie(const QString& tekst)
     return wynik;
 }
 
+QString BezOgonkow(const QString& tekst)
+{
+    // Letters with diacritics decompose into the letter and its marks, which go; "ł" has no
+    // decomposition of its own.
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (const QChar znak : tekst.normalized(QString::NormalizationForm_D)) {
+        if (znak.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (znak == u'ł' || znak == u'Ł')
+            wynik += u'l';
+        else
+            wynik += znak;
+    }
+    return wynik.toCaseFolded();
+}
+
 } // namespace Tekst

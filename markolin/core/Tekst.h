@@ -22,4 +22,7 @@ qsizetype Zapisz1250(QStringView tekst, char* cel, qsizetype pojemnosc);
 // Upper case by the Polish rules ("ą" -> "Ą").
 [[nodiscard]] QString Wielkie(const QString& tekst);
 
+// A text for searching where case and diacritics do not count: "Żółw" and "zolw" give the same.
+[[nodiscard]] QString BezOgonkow(const QString& tekst);
+
 } // namespace Tekst

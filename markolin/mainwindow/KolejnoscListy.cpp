@@ -1,6 +1,7 @@
 #include "mainwindow/KolejnoscListy.h"
 
 #include "core/TBazaPLU.h"
+#include "core/Tekst.h"
 #include "mainwindow/TekstyOknaGlownego.h"
 
 QString TekstSzukania(Kolejnosc kolejnosc)
@@ -39,4 +40,35 @@ void SortujListe(TBazaPLU& produkty, Kolejnosc kolejnosc, bool trybPorownania)
     case Kolejnosc::Brak:
         break;
     }
+}
+
+std::optional<int> SzukajWListy(const TBazaPLU& produkty, Kolejnosc kolejnosc, const QString& tekst)
+{
+    if (tekst.isEmpty())
+        return std::nullopt;
+    const bool kod = kolejnosc == Kolejnosc::Kod || kolejnosc == Kolejnosc::KodPaskowy;
+    const QString szukany = kod ? tekst : Tekst::BezOgonkow(tekst);
+    for (int e = 1; e <= produkty.LiczbaPLU; ++e) {
+        const tPLU& p = produkty[e];
+        switch (kolejnosc) {
+        case Kolejnosc::Kod:
+            if (p.Kod.startsWith(szukany))
+                return e;
+            break;
+        case Kolejnosc::KodPaskowy:
+            if (p.KodPaskowy.startsWith(szukany))
+                return e;
+            break;
+        case Kolejnosc::Grupa:
+            if (Tekst::BezOgonkow(p.Grupa).startsWith(szukany))
+                return e;
+            break;
+        case Kolejnosc::Nazwa:
+        case Kolejnosc::Brak:
+            if (Tekst::BezOgonkow(p.Nazwa).startsWith(szukany))
+                return e;
+            break;
+        }
+    }
+    return std::nullopt;
 }

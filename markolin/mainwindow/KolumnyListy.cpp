@@ -3,12 +3,19 @@
 #include "core/FormatLiczby.h"
 #include "core/TBazaPLU.h"
 #include "mainwindow/TekstyOknaGlownego.h"
+#include "wspolne/JednostkiDialogu.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int SzerokoscStrefy = 20; // the zone is the pixels strictly between Pozycja and Pozycja ± 20
+// Far outside any list; a damaged options file may hold any position or length.
+constexpr qint64 Daleko = 1 << 20;
 
 QString Poczatek(const QString& tekst, const TKolumnaListy& opis)
 {
@@ -116,4 +123,59 @@ void OdcinkiKomorek(std::span<const KomorkaListy> komorki, qint64 szerokoscListy
         odcinki[i + 1].od = start;
     }
     odcinki[komorki.size() - 1].przed = szerokoscListy;
+}
+
+TOpcje KolumnyNaEkranie(const TOpcje& opcje, const JednostkiDialogu& j, int szerokoscListy,
+                        const QFont& wiersze, const QFont& naglowek)
+{
+    TOpcje ekran = opcje;
+    for (TKolumnaListy& k : ekran.Kolumny)
+        k.Pozycja = j.ZProjektuX(int(std::clamp<qint64>(k.Pozycja, -Daleko, Daleko)));
+    const TKolumnaListy& nazwa = ekran.Kolumna(TKolumna::Nazwa);
+    if (!nazwa.Widoczna)
+        return ekran;
+    const QFontMetrics miaryNaglowka(naglowek);
+    qint64 koniecTytulow = 0;
+    qint64 nastepna = szerokoscListy; // where the first column right of the name starts
+    for (int i = 0; i < LiczbaKolumn; ++i) {
+        const auto kolumna = TKolumna(i);
+        const TKolumnaListy& k = ekran.Kolumna(kolumna);
+        if (!k.Widoczna)
+            continue;
+        const bool liczba = WyrownanieKolumny(kolumna) == Wyrownanie::DoPrawej;
+        const int tytul = miaryNaglowka.horizontalAdvance(k.Tytul);
+        koniecTytulow = std::max<qint64>(koniecTytulow, liczba ? k.Pozycja : k.Pozycja + tytul);
+        if (kolumna != TKolumna::Nazwa && k.Pozycja > nazwa.Pozycja)
+            nastepna = std::min<qint64>(nastepna, liczba ? k.Pozycja - tytul : k.Pozycja);
+    }
+    // The rows' font is fixed-pitch: every character is as wide as "W".
+    const double znak = QFontMetricsF(wiersze).horizontalAdvance(QLatin1Char('W'));
+    const qint64 potrzeba = qint64(std::ceil(znak * double(std::clamp<qint64>(nazwa.MaxZnakow, 0, Daleko)))) + OdstepKolumn;
+    const qint64 dodatek = std::min(potrzeba - (nastepna - nazwa.Pozycja), szerokoscListy - koniecTytulow);
+    if (dodatek <= 0)
+        return ekran;
+    const std::int32_t odNazwy = nazwa.Pozycja;
+    for (int i = 0; i < LiczbaKolumn; ++i)
+        if (TKolumna(i) != TKolumna::Nazwa && ekran.Kolumny[size_t(i)].Pozycja > odNazwy)
+            ekran.Kolumny[size_t(i)].Pozycja += std::int32_t(dodatek);
+    return ekran;
+}
+
+std::optional<Kolejnosc> KolejnoscTytulu(const TOpcje& ekran, int x, const QFont& naglowek)
+{
+    QFont pogrubiona = naglowek;
+    pogrubiona.setBold(true);
+    const QFontMetrics miary(pogrubiona);
+    const std::pair<TKolumna, Kolejnosc> kolumny[] = {{TKolumna::Nazwa, Kolejnosc::Nazwa},
+                                                      {TKolumna::Kod, Kolejnosc::Kod},
+                                                      {TKolumna::KodPaskowy, Kolejnosc::KodPaskowy},
+                                                      {TKolumna::Grupa, Kolejnosc::Grupa}};
+    std::optional<Kolejnosc> wybrana;
+    // Where titles overlap, the later one in drawing order is on top.
+    for (const auto& [kolumna, kolejnosc] : kolumny) {
+        const TKolumnaListy& k = ekran.Kolumna(kolumna);
+        if (k.Widoczna && k.Pozycja <= x && x < qint64(k.Pozycja) + miary.horizontalAdvance(k.Tytul))
+            wybrana = kolejnosc;
+    }
+    return wybrana;
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <span>
 
+class JednostkiDialogu;
+class QFont;
 struct tPLU;
 
 // The columns of the main list: what each shows, how it is aligned and where it can be grabbed.
@@ -57,3 +59,15 @@ void OdcinkiKomorek(std::span<const KomorkaListy> komorki, qint64 szerokoscListy
 [[nodiscard]] bool WStrefieChwytu(TKolumna kolumna, const TKolumnaListy& opis, int x);
 // The column a press at x grabs: the last visible one, in record order, whose zone holds x.
 [[nodiscard]] std::optional<TKolumna> KolumnaDoPrzeciagniecia(const TOpcje& opcje, int x);
+
+// The columns as the screen shows them, in pixels: every Pozycja (design pixels) scaled by the
+// platform font against the design's (`jednostki`); and in a list wider than its columns' titles
+// reach, Nazwa widened out of the spare width up to what its MaxZnakow characters of the rows'
+// font need, the columns right of it moved right by as much. The name is the one column whose
+// text is commonly cut; the other columns hold short codes, prices and units.
+[[nodiscard]] TOpcje KolumnyNaEkranie(const TOpcje& opcje, const JednostkiDialogu& jednostki, int szerokoscListy,
+                                      const QFont& wiersze, const QFont& naglowek);
+
+// The order a click on the header at x chooses: that of the column (Nazwa, Kod, Kod paskowy,
+// Grupa) whose title, as `naglowek` draws it bold, holds x; none elsewhere.
+[[nodiscard]] std::optional<Kolejnosc> KolejnoscTytulu(const TOpcje& ekran, int x, const QFont& naglowek);

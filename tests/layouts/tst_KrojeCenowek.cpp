@@ -428,7 +428,8 @@ void TestKrojowCenowek::napisyWidoczne()
     });
     QVERIFY(wynik.wykonano && !wynik.zostawiono);
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
-    QCOMPARE(rozmiar, QSize(345, 441));
+    // The design size, 345 x 441, in the test font's dialog units (7 x 14 against 6 x 13).
+    QCOMPARE(rozmiar, QSize(403, 475));
 }
 
 QTEST_MAIN(TestKrojowCenowek)

@@ -2,6 +2,7 @@
 // row, hidden columns, dragging a column, the column pop-up and its checks at start.
 #include "OknoTestowe.h"
 #include "core/WierszeListy.h"
+#include "mainwindow/KolumnyListy.h"
 #include "program/Start.h"
 #include "program/okna/Uruchomienie.h"
 
@@ -29,6 +30,12 @@ QColor TloWiersza(const QImage& obraz, int r, int h)
     return obraz.pixelColor(obraz.width() - 3, r * h + h / 2);
 }
 
+// Where column `k` hangs on the screen.
+int NaEkranie(const OknoTestowe& o, TKolumna k)
+{
+    return o.Glowne().Lista().KolumnyEkranu().Kolumna(k).Pozycja;
+}
+
 void Mysz(QWidget* w, QEvent::Type typ, int x, Qt::MouseButton przycisk, Qt::MouseButtons wcisniete,
           Qt::KeyboardModifiers klawisze = Qt::NoModifier)
 {
@@ -49,6 +56,8 @@ private Q_SLOTS:
     void przeciaganie_data();
     void przeciaganie();
     void kursorNadStrefa();
+    void szerokaLista_data();
+    void szerokaLista();
     void znacznikiKolumnPrzyStarcie();
 };
 
@@ -71,7 +80,8 @@ void TestListyProduktow::wierszeIBiezacy()
     OknoTestowe o;
     o.Dodaj(5);
     const int h = o.Glowne().Lista().WysokoscWiersza();
-    QCOMPARE(h, WysokoscWiersza(CzcionkaListy()));
+    // Courier New of 11 design pixels is 12 pixels in the test font (dialog units 7 x 14).
+    QCOMPARE(h, 16);
     QVERIFY(Wiersze(o)->height() >= 20 * h);
     QCOMPARE(o.Glowne().Lista().Widoczne(), 5);
     QCOMPARE(o.Pasek()->maximum(), 5);
@@ -150,14 +160,16 @@ void TestListyProduktow::przeciaganie_data()
     QTest::addColumn<int>("przesuniecie");
     const auto lewy = Qt::MouseButtons(Qt::LeftButton);
     const auto bez = Qt::KeyboardModifiers(Qt::NoModifier);
-    QTest::newRow("tekstowa w prawo") << int(TKolumna::Grupa) << 335 << QList<int>{340, 360, 375} << lewy << bez << 40;
-    QTest::newRow("tekstowa w lewo poza 0") << int(TKolumna::Nazwa) << 10 << QList<int>{0, -30} << lewy << bez << -40;
-    QTest::newRow("liczbowa: chwyt przed pozycją") << int(TKolumna::Cena1) << 480 << QList<int>{500, 470} << lewy << bez
-                                                  << -10;
-    QTest::newRow("poza strefą nic") << int(TKolumna::Grupa) << 360 << QList<int>{400} << lewy << bez << 0;
-    QTest::newRow("z Shift nic") << int(TKolumna::Grupa) << 335 << QList<int>{380} << lewy
+    // The grab is from the column's Pozycja on the screen; the moves are screen pixels, and the
+    // options move by 6 design pixels for every 7 of them (the test font's dialog units).
+    QTest::newRow("tekstowa w prawo") << int(TKolumna::Grupa) << 5 << QList<int>{10, 30, 47} << lewy << bez << 36;
+    QTest::newRow("tekstowa w lewo poza 0") << int(TKolumna::Nazwa) << 8 << QList<int>{0, -34} << lewy << bez << -36;
+    QTest::newRow("liczbowa: chwyt przed pozycją") << int(TKolumna::Cena1) << -10 << QList<int>{10, -24} << lewy << bez
+                                                  << -12;
+    QTest::newRow("poza strefą nic") << int(TKolumna::Grupa) << 30 << QList<int>{70} << lewy << bez << 0;
+    QTest::newRow("z Shift nic") << int(TKolumna::Grupa) << 5 << QList<int>{50} << lewy
                                 << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
-    QTest::newRow("dwa przyciski nic") << int(TKolumna::Grupa) << 335 << QList<int>{380}
+    QTest::newRow("dwa przyciski nic") << int(TKolumna::Grupa) << 5 << QList<int>{50}
                                        << Qt::MouseButtons(Qt::LeftButton | Qt::RightButton) << bez << 0;
 }
 
@@ -174,10 +186,11 @@ void TestListyProduktow::przeciaganie()
     o.Dodaj(10);
     const TOpcje przed = o.Program().Opcje;
     QWidget* naglowek = Naglowek(o);
-    Mysz(naglowek, QEvent::MouseButtonPress, chwyt, Qt::LeftButton, Qt::LeftButton);
+    const int x0 = NaEkranie(o, TKolumna(kolumna));
+    Mysz(naglowek, QEvent::MouseButtonPress, x0 + chwyt, Qt::LeftButton, Qt::LeftButton);
     for (int x : ruchy)
-        Mysz(naglowek, QEvent::MouseMove, x, Qt::NoButton, wcisniete, klawisze);
-    Mysz(naglowek, QEvent::MouseButtonRelease, ruchy.last(), Qt::LeftButton, Qt::NoButton);
+        Mysz(naglowek, QEvent::MouseMove, x0 + x, Qt::NoButton, wcisniete, klawisze);
+    Mysz(naglowek, QEvent::MouseButtonRelease, x0 + ruchy.last(), Qt::LeftButton, Qt::NoButton);
     for (int i = 0; i < LiczbaKolumn; ++i)
         QCOMPARE(o.Program().Opcje.Kolumny[size_t(i)].Pozycja,
                  przed.Kolumny[size_t(i)].Pozycja + (i == kolumna ? przesuniecie : 0));
@@ -187,10 +200,48 @@ void TestListyProduktow::kursorNadStrefa()
 {
     OknoTestowe o;
     QWidget* naglowek = Naglowek(o);
-    Mysz(naglowek, QEvent::MouseMove, 240, Qt::NoButton, Qt::NoButton);
+    const int kodPaskowy = NaEkranie(o, TKolumna::KodPaskowy);
+    Mysz(naglowek, QEvent::MouseMove, kodPaskowy + 10, Qt::NoButton, Qt::NoButton);
     QCOMPARE(naglowek->cursor().shape(), Qt::SizeAllCursor);
-    Mysz(naglowek, QEvent::MouseMove, 300, Qt::NoButton, Qt::NoButton);
+    Mysz(naglowek, QEvent::MouseMove, kodPaskowy + 70, Qt::NoButton, Qt::NoButton);
     QCOMPARE(naglowek->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestListyProduktow::szerokaLista_data()
+{
+    QTest::addColumn<int>("szerokosc");
+    QTest::addColumn<bool>("calaNazwa");
+    QTest::newRow("zmaksymalizowane 1366") << 1366 << true;
+    QTest::newRow("wąskie 600") << 600 << false;
+}
+
+// Positions are design pixels scaled by the test font's dialog units (230 -> 268); a list wider
+// than its columns widens Nazwa until its 40 characters fit, the columns right of it moving
+// right together; a narrow one keeps the scaled positions.
+void TestListyProduktow::szerokaLista()
+{
+    QFETCH(int, szerokosc);
+    QFETCH(bool, calaNazwa);
+    OknoTestowe o;
+    const QString nazwa = QStringLiteral("Żółw czekoladowy z orzechami laskowymi 1");
+    QCOMPARE(nazwa.size(), 40);
+    o.Dodaj(1, nazwa.chopped(2));
+    o.Glowne().resize(szerokosc, 768);
+    QTRY_COMPARE(o.Glowne().width(), szerokosc);
+    const TOpcje& ekran = o.Glowne().Lista().KolumnyEkranu();
+    const int przesuniecie = NaEkranie(o, TKolumna::KodPaskowy) - 268;
+    const TKolumna naPrawo[] = {TKolumna::Cena1, TKolumna::Grupa, TKolumna::Jednostka, TKolumna::StanMag};
+    const int zaprojektowane[] = {572, 385, 644, 642};
+    for (size_t i = 0; i < std::size(naPrawo); ++i)
+        QCOMPARE(ekran.Kolumna(naPrawo[i]).Pozycja, zaprojektowane[i] + przesuniecie);
+    QCOMPARE(ekran.Kolumna(TKolumna::Nazwa).Pozycja, 2);
+    const int miejsce = NaEkranie(o, TKolumna::KodPaskowy) - 2 - OdstepKolumn;
+    QCOMPARE(QFontMetrics(Wiersze(o)->font()).horizontalAdvance(o.Produkty()[1].Nazwa) <= miejsce, calaNazwa);
+    QCOMPARE(przesuniecie > 0, calaNazwa);
+    // Widened, the last title stays inside the list.
+    if (calaNazwa)
+        QVERIFY(ekran.Kolumna(TKolumna::Jednostka).Pozycja + 30 < Wiersze(o)->width());
+    SPRAWDZ_NAPISY(o.Glowne());
 }
 
 // The start-up sets the pop-up's checks from the options as they were read.

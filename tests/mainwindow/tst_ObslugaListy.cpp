@@ -2,6 +2,9 @@
 // the details panel, resizing, and every text of the window whole.
 #include "OknoTestowe.h"
 #include "core/WierszeListy.h"
+#include "mainwindow/KolumnyListy.h"
+
+#include <QMouseEvent>
 
 #include <QLineEdit>
 
@@ -21,6 +24,10 @@ private Q_SLOTS:
     void kolejnosc();
     void klawiszeSzukania_data();
     void klawiszeSzukania();
+    void szybkieSzukanie_data();
+    void szybkieSzukanie();
+    void klikWTytul_data();
+    void klikWTytul();
     void klikWWiersz();
     void panelOpisu();
     void zmianaRozmiaru();
@@ -131,6 +138,104 @@ void TestObslugiListy::klawiszeSzukania()
                                                            : start + przesuniecie;
     QCOMPARE(o.Glowne().Pozycja(), oczekiwana);
     QCOMPARE(pole->text(), tekstPola);
+}
+
+void TestObslugiListy::szybkieSzukanie_data()
+{
+    QTest::addColumn<int>("kolejnosc");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("biezacy"); // the current product's name afterwards
+    const int nazwa = int(Kolejnosc::Nazwa);
+    QTest::newRow("nazwa: początek") << nazwa << "kaw" << "Kawa mielona";
+    QTest::newRow("nazwa: wielkość liter") << nazwa << "KAWA Z" << "Kawa ziarnista";
+    QTest::newRow("nazwa: bez ogonków") << nazwa << "zolw" << "Żółw czekoladowy";
+    QTest::newRow("nazwa: ogonki wpisane") << nazwa << "Żółw" << "Żółw czekoladowy";
+    QTest::newRow("nazwa: ł jak l") << nazwa << "lodz" << "Łódź ozdobna";
+    QTest::newRow("nazwa: tylko od początku") << nazwa << "mielona" << "Chleb";
+    QTest::newRow("nazwa: brak zostaje") << nazwa << "xyz" << "Chleb";
+    // Each key searches again: a text that stops matching leaves the last found product.
+    QTest::newRow("nazwa: dalej brak zostaje") << nazwa << "kawior" << "Kawa mielona";
+    QTest::newRow("bez kolejności: po nazwie") << int(Kolejnosc::Brak) << "żó" << "Żółw czekoladowy";
+    QTest::newRow("kod") << int(Kolejnosc::Kod) << "20" << "Kawa ziarnista";
+    QTest::newRow("kod: nie nazwa") << int(Kolejnosc::Kod) << "kaw" << "Chleb";
+    QTest::newRow("kod paskowy") << int(Kolejnosc::KodPaskowy) << "5907" << "Żółw czekoladowy";
+    QTest::newRow("grupa: bez ogonków") << int(Kolejnosc::Grupa) << "slod" << "Żółw czekoladowy";
+}
+
+// Typing in the search box makes the first product whose key for the list's order starts with
+// the text the current one; where none does, the current product stays.
+void TestObslugiListy::szybkieSzukanie()
+{
+    QFETCH(int, kolejnosc);
+    QFETCH(QString, tekst);
+    QFETCH(QString, biezacy);
+    OknoTestowe o;
+    const QList<QStringList> produkty = {{"Chleb", "10", "5901", "PIECZYWO"},
+                                         {"Kawa mielona", "21", "5902", "KAWY"},
+                                         {"Kawa ziarnista", "20", "5903", "KAWY"},
+                                         {"Łódź ozdobna", "30", "5904", "ZABAWKI"},
+                                         {"Żółw czekoladowy", "40", "5907", "SŁODYCZE"}};
+    for (const QStringList& d : produkty) {
+        tPLU p;
+        p.Nazwa = d[0];
+        p.Kod = d[1];
+        p.KodPaskowy = d[2];
+        p.Grupa = d[3];
+        o.Produkty().Dodaj(p);
+    }
+    o.Glowne().OdswiezListe();
+    if (Kolejnosc(kolejnosc) != Kolejnosc::Brak)
+        o.Glowne().SortujWedlug(Kolejnosc(kolejnosc));
+    // Chleb is current before the search, whatever the order.
+    for (int e = 1; e <= o.Produkty().LiczbaPLU; ++e)
+        if (o.Produkty()[e].Nazwa == u"Chleb")
+            o.Glowne().Lista().UstawPozycje(e);
+    auto* pole = o.Znajdz<QLineEdit>(QStringLiteral("eSzybkieSzuk"));
+    for (const QChar znak : tekst) // Polish letters too, which QTest::keyClicks cannot type
+        QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    QCOMPARE(o.Glowne().BiezacyProdukt()->Nazwa, biezacy);
+    QCOMPARE(pole->text(), tekst);
+}
+
+void TestObslugiListy::klikWTytul_data()
+{
+    QTest::addColumn<int>("kolumna");
+    QTest::addColumn<int>("odTytulu"); // pixels from the title's start
+    QTest::addColumn<int>("ruch");     // pixels the mouse moves before the release
+    QTest::addColumn<QString>("etykieta");
+    QTest::newRow("Nazwa") << int(TKolumna::Nazwa) << 10 << 0 << "Szybie szukanie po NAZWIE";
+    QTest::newRow("Kod paskowy") << int(TKolumna::KodPaskowy) << 30 << 0 << "Szybie szukanie po KODZIE PASK.";
+    QTest::newRow("Grupa") << int(TKolumna::Grupa) << 2 << 0 << "Szybie szukanie po GRUPIE";
+    QTest::newRow("Cena 1 bez kolejności") << int(TKolumna::Cena1) << -10 << 0 << "Proste szukanie";
+    QTest::newRow("przeciągnięcie nie sortuje") << int(TKolumna::Grupa) << 5 << 12 << "Proste szukanie";
+}
+
+// A click on the title of a column that has an order sorts by it; the title then is bold.
+void TestObslugiListy::klikWTytul()
+{
+    QFETCH(int, kolumna);
+    QFETCH(int, odTytulu);
+    QFETCH(int, ruch);
+    QFETCH(QString, etykieta);
+    OknoTestowe o;
+    o.Dodaj(5);
+    o.Produkty()[1].Nazwa = QStringLiteral("Zzz");
+    QWidget* naglowek = o.Znajdz(QStringLiteral("pbNaglListy"));
+    const QPoint miejsce(o.Glowne().Lista().KolumnyEkranu().Kolumna(TKolumna(kolumna)).Pozycja + odTytulu, 8);
+    QTest::mousePress(naglowek, Qt::LeftButton, Qt::NoModifier, miejsce);
+    if (ruch) {
+        QMouseEvent ruszenie(QEvent::MouseMove, miejsce + QPoint(ruch, 0), naglowek->mapToGlobal(miejsce + QPoint(ruch, 0)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(naglowek, &ruszenie);
+    }
+    QTest::mouseRelease(naglowek, Qt::LeftButton, Qt::NoModifier, miejsce + QPoint(ruch, 0));
+    QCOMPARE(o.Tekst(QStringLiteral("lSzybkieSzuk")), etykieta);
+    const bool posortowana = etykieta != u"Proste szukanie";
+    QCOMPARE(o.Glowne().Lista().KolejnoscListy() != Kolejnosc::Brak, posortowana);
+    if (posortowana) {
+        QCOMPARE(TytulPogrubiony(TKolumna(kolumna), o.Glowne().Lista().KolejnoscListy()), true);
+        QCOMPARE(o.Glowne().Pozycja(), 1);
+    }
 }
 
 // A press in a row makes that row's product current and gives the keyboard to the search box.

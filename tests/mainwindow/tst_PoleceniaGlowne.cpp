@@ -23,19 +23,44 @@ const QString TekstUwagi1601 = QStringLiteral(
     "drukarki i innych parametrów, mogą wystapić zakłucenia w trakcie wydruku\r\n\r\nWydruk można kontynuować, jednak "
     "nie jest to zalecane");
 
+// A caption as the operator reads it: the access key's "&" is not shown.
+QString BezKlawisza(QString tekst)
+{
+    return tekst.remove(u'&');
+}
+
 // The menu path of an action: its menu's title, and the menu above it.
 QString Sciezka(const QAction* akcja)
 {
     for (const QObject* w : akcja->associatedObjects())
         if (const auto* menu = qobject_cast<const QMenu*>(w)) {
-            QString sciezka = menu->title();
+            QString sciezka = BezKlawisza(menu->title());
             if (const QAction* nad = menu->menuAction(); nad && !nad->associatedObjects().isEmpty())
                 for (const QObject* wyzej : nad->associatedObjects())
                     if (const auto* m = qobject_cast<const QMenu*>(wyzej); m && !m->title().isEmpty())
-                        sciezka = m->title() + u'/' + sciezka;
+                        sciezka = BezKlawisza(m->title()) + u'/' + sciezka;
             return sciezka;
         }
     return {};
+}
+
+// Every item of `menu` and of its submenus has an access key, none shared within one menu.
+void SprawdzKlawisze(const QList<QAction*>& pozycje, const QString& menu, QStringList& bledy)
+{
+    QHash<QString, QString> zajete;
+    for (const QAction* a : pozycje) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QString klawisz = QKeySequence::mnemonic(a->text()).toString();
+        if (klawisz.isEmpty())
+            bledy << QStringLiteral("%1: \"%2\" bez klawisza").arg(menu, a->text());
+        else if (zajete.contains(klawisz))
+            bledy << QStringLiteral("%1: %2 w \"%3\" i \"%4\"").arg(menu, klawisz, zajete[klawisz], a->text());
+        else
+            zajete.insert(klawisz, a->text());
+        if (a->menu())
+            SprawdzKlawisze(a->menu()->actions(), menu + u'/' + a->text(), bledy);
+    }
 }
 
 void Wpisz(QDialog& okno, const QString& tekst)
@@ -61,6 +86,10 @@ private Q_SLOTS:
     void menu();
     void pasekNarzedzi();
     void kalibracjaDrukarki();
+    void klawiszeMenu();
+    void klawiaturaMenu_data();
+    void klawiaturaMenu();
+    void enterNaPrzycisku();
     void ctrlIDoSpisownika();
     void iloscCenowek_data();
     void iloscCenowek();
@@ -82,6 +111,7 @@ void TestPolecenGlownych::menu_data()
                              << dostepna;
     };
     w("miSpisownikOdczyt", "Dane", "Odczyt z spisownika", "Ctrl+I", true);
+    w("miWczytajZmienione", "Dane", "Wczytaj tylko zmienione", "F5", true);
     w("miWczytajZaznaczone", "Dane", "Wczytaj zaznaczone", "", true);
     w("miZapamietajZaz", "Dane", "Zapamiętaj zaznaczone", "", false);
     w("miZapamietajZazJako", "Dane", "Zapamiętaj zaznaczone jako", "", true);
@@ -103,7 +133,7 @@ void TestPolecenGlownych::menu_data()
     w("miKrojeCenowek", "Narzędzia", "Kroje cenówek", "", true);
     w("miGrupy", "Narzędzia", "Grupy", "", true);
     w("miKonfiguracja", "Narzędzia", "Konfiguracja", "", true);
-    w("miKalibracjaDrukarki", "Narzędzia", "&Kalibracja drukarki...", "", true);
+    w("miKalibracjaDrukarki", "Narzędzia", "Kalibracja drukarki...", "", true);
     w("Schematy1", "Narzędzia", "Schematy NOWY", "", true);
     w("SchematyOTWURZ1", "Narzędzia", "Schematy OTWÓRZ", "", true);
     w("miKompaktowanieRejestru", "Narzędzia/Serwis", "Kompaktowanie rejestru wydruków", "", true);
@@ -123,13 +153,13 @@ void TestPolecenGlownych::menu()
     QFETCH(bool, dostepna);
     OknoTestowe o;
     const QAction* a = o.Akcja(QString::fromLatin1(QTest::currentDataTag()));
-    QCOMPARE(a->text(), tekst);
+    QCOMPARE(BezKlawisza(a->text()), tekst);
     QCOMPARE(a->shortcut().toString(), skrot);
     QCOMPARE(a->isEnabled(), dostepna);
     QCOMPARE(Sciezka(a), menu);
     QStringList menus;
     for (const QAction* m : o.Glowne().menuBar()->actions())
-        menus << m->text();
+        menus << BezKlawisza(m->text());
     QCOMPARE(menus, QStringList({"Dane", "Edycja", "Widok", "Narzędzia", "Pomoc"}));
 }
 
@@ -146,6 +176,74 @@ void TestPolecenGlownych::kalibracjaDrukarki()
     o.Akcja(QStringLiteral("miKalibracjaDrukarki"))->trigger();
     QVERIFY(okno.Wykonano() && !okno.Zostawiono());
     QCOMPARE(drukarka, QStringLiteral("Plik PDF"));
+}
+
+// The menu bar's menus and every item in them are reached by their access keys.
+void TestPolecenGlownych::klawiszeMenu()
+{
+    OknoTestowe o;
+    QStringList bledy;
+    SprawdzKlawisze(o.Glowne().menuBar()->actions(), QStringLiteral("pasek menu"), bledy);
+    QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
+}
+
+void TestPolecenGlownych::klawiaturaMenu_data()
+{
+    QTest::addColumn<int>("klawisz");
+    QTest::addColumn<int>("modyfikatory");
+    QTest::addColumn<QString>("menu"); // the menu opened
+    QTest::newRow("Alt+D") << int(Qt::Key_D) << int(Qt::AltModifier) << "Dane";
+    QTest::newRow("Alt+N") << int(Qt::Key_N) << int(Qt::AltModifier) << "Narzędzia";
+    QTest::newRow("sam Alt") << int(Qt::Key_Alt) << int(Qt::AltModifier) << "Dane";
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "Dane";
+    QTest::newRow("samo D pisze") << int(Qt::Key_D) << int(Qt::NoModifier) << "";
+}
+
+// From the search box, which holds the list's focus: the keys reach the menu bar, and its box
+// gets no letter from them.
+void TestPolecenGlownych::klawiaturaMenu()
+{
+    QFETCH(int, klawisz);
+    QFETCH(int, modyfikatory);
+    QFETCH(QString, menu);
+    OknoTestowe o;
+    QApplication::setActiveWindow(&o.Glowne());
+    QVERIFY(QTest::qWaitForWindowActive(&o.Glowne()));
+    auto* szukanie = o.Znajdz<QLineEdit>(QStringLiteral("eSzybkieSzuk"));
+    szukanie->setFocus();
+    QTest::keyPress(szukanie, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
+    QTest::keyRelease(szukanie, Qt::Key(klawisz), Qt::NoModifier);
+    QTest::qWait(20); // Alt alone opens the menu after the menu bar's own handling
+    const QAction* aktywne = o.Glowne().menuBar()->activeAction();
+    QCOMPARE(aktywne ? BezKlawisza(aktywne->text()) : QString(), menu);
+    QCOMPARE(szukanie->text(), menu.isEmpty() ? QStringLiteral("d") : QString());
+    if (!aktywne)
+        return;
+    // Alt alone marks the first menu; Down opens it.
+    if (!aktywne->menu()->isVisible())
+        QTest::keyClick(o.Glowne().menuBar(), Qt::Key_Down);
+    QVERIFY(aktywne->menu()->isVisible());
+}
+
+// Enter on a focused tool-bar button presses it, as Space does; F5 is the menu's "Wczytaj tylko
+// zmienione", which presses the same button.
+void TestPolecenGlownych::enterNaPrzycisku()
+{
+    OknoTestowe o;
+    QApplication::setActiveWindow(&o.Glowne());
+    QVERIFY(QTest::qWaitForWindowActive(&o.Glowne()));
+    auto* przycisk = o.Znajdz<QToolButton>(QStringLiteral("sbZaznaczZmienione"));
+    QSignalSpy klikniecia(przycisk, &QToolButton::clicked);
+    // Before the load's progress window has taken the activation away from the main window.
+    QTest::keyClick(&o.Glowne(), Qt::Key_F5);
+    QCOMPARE(klikniecia.count(), 1);
+    przycisk->setFocus();
+    QTest::keyClick(przycisk, Qt::Key_Space);
+    QCOMPARE(klikniecia.count(), 2);
+    QTest::keyClick(przycisk, Qt::Key_Return);
+    QCOMPARE(klikniecia.count(), 3);
+    QTest::keyClick(przycisk, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(klikniecia.count(), 4);
 }
 
 void TestPolecenGlownych::pasekNarzedzi()

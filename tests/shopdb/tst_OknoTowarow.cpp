@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +63,9 @@ private slots:
     void przegladarkaTytuly();
     void przegladarkaDodaj();
     void przegladarkaKolumnyISzerokosci();
+    void przegladarkaKomorkiCale_data();
+    void przegladarkaKomorkiCale();
+    void przegladarkaTytulyCale();
     void przegladarkaBladZapytania();
 };
 
@@ -184,11 +188,97 @@ void TestOknaTowarow::przegladarkaKolumnyISzerokosci()
         if (pole == u"NAZWA_TOW")
             nazwa = k;
     }
-    QCOMPARE(siatka->columnWidth(nazwa), 150);
+    // Widths are design pixels, scaled by the test font's dialog units (7 x 14 against 6 x 13).
+    QCOMPARE(siatka->columnWidth(nazwa), 175);
     siatka->setColumnWidth(nazwa, 210);
     Znajdz<QPushButton>(okno, "bZamknij")->click();
     QVERIFY(!okno.isVisible());
-    QCOMPARE(o.Kolumny[size_t(TKolumna::Nazwa)].Szerokosc, 210);
+    QCOMPARE(o.Kolumny[size_t(TKolumna::Nazwa)].Szerokosc, 180);
+    // Read, shown and written back untouched: the same numbers, also where a title widened the
+    // column ("Jm." of 30 design pixels).
+    QCOMPARE(o.Kolumny[size_t(TKolumna::Cena1)].Szerokosc, 50);
+    QCOMPARE(o.Kolumny[size_t(TKolumna::KodPaskowy)].Szerokosc, 100);
+    QCOMPARE(o.Kolumny[size_t(TKolumna::Jednostka)].Szerokosc, 30);
+    okno.Otworz();
+    QCOMPARE(siatka->columnWidth(nazwa), 210);
+    okno.close();
+    QCOMPARE(o.Kolumny[size_t(TKolumna::Nazwa)].Szerokosc, 180);
+}
+
+namespace {
+
+// The text of a cell is drawn whole: it fits between the item's text margins.
+bool CalyTekst(const QTableView& siatka, const QModelIndex& indeks)
+{
+    QFont czcionka = siatka.font();
+    if (const QVariant f = indeks.data(Qt::FontRole); f.isValid())
+        czcionka = f.value<QFont>();
+    const int margines = siatka.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &siatka) + 1;
+    return QFontMetrics(czcionka).horizontalAdvance(indeks.data().toString()) + 2 * margines
+           <= siatka.columnWidth(indeks.column());
+}
+
+} // namespace
+
+// Prices and 13-digit codes at their stored widths show whole in the platform's font.
+void TestOknaTowarow::przegladarkaKomorkiCale_data()
+{
+    QTest::addColumn<QString>("tytul");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("Cena 1") << "Cena 1" << "65,60 zł";
+    QTest::newRow("Kod paskowy 13 cyfr") << "Kod paskowy" << "2800230000123";
+    QTest::newRow("Ilość") << "Ilość" << QStringLiteral("1\u00A0234,500"); // the Polish group separator
+}
+
+void TestOknaTowarow::przegladarkaKomorkiCale()
+{
+    QFETCH(QString, tytul);
+    QFETCH(QString, tekst);
+    Sklep sklep;
+    TowarTestowy kawa{"6", "Kawa mielona", "2800230000123", "SYPKIE", 65.6};
+    kawa.stan = 1234.5;
+    QVERIFY(sklep.s.Wstaw({kawa}));
+    sklep.p().Opcje.Kolumny[size_t(TKolumna::StanMag)].Widoczna = true;
+    TformWybTow okno(sklep.p().DoImportu(), sklep.p().Opcje);
+    okno.Otworz();
+    auto* siatka = Znajdz<QTableView>(okno, "dbgTowary");
+    int kolumna = -1;
+    for (int k = 0; k < siatka->model()->columnCount(); ++k)
+        if (siatka->model()->headerData(k, Qt::Horizontal) == tytul)
+            kolumna = k;
+    QVERIFY(kolumna >= 0 && !siatka->isColumnHidden(kolumna));
+    const QModelIndexList wiersze =
+        siatka->model()->match(siatka->model()->index(0, kolumna), Qt::DisplayRole, tekst, 1, Qt::MatchExactly);
+    QCOMPARE(wiersze.size(), 1);
+    QVERIFY2(CalyTekst(*siatka, wiersze[0]),
+             qPrintable(QStringLiteral("%1 w %2 px").arg(tekst).arg(siatka->columnWidth(kolumna))));
+}
+
+// No shown column is narrower than its title, bold or not, even one stored narrower.
+void TestOknaTowarow::przegladarkaTytulyCale()
+{
+    Sklep sklep;
+    for (TKolumnaListy& k : sklep.p().Opcje.Kolumny) {
+        k.Widoczna = true;
+        k.Szerokosc = 5;
+    }
+    TformWybTow okno(sklep.p().DoImportu(), sklep.p().Opcje);
+    okno.Otworz();
+    auto* siatka = Znajdz<QTableView>(okno, "dbgTowary");
+    const QHeaderView* naglowek = siatka->horizontalHeader();
+    int pokazane = 0;
+    for (int k = 0; k < siatka->model()->columnCount(); ++k) {
+        if (siatka->isColumnHidden(k))
+            continue;
+        ++pokazane;
+        const QString tytul = siatka->model()->headerData(k, Qt::Horizontal).toString();
+        QFont czcionka = naglowek->font();
+        if (const QVariant f = siatka->model()->headerData(k, Qt::Horizontal, Qt::FontRole); f.isValid())
+            czcionka = f.value<QFont>();
+        QVERIFY2(QFontMetrics(czcionka).horizontalAdvance(tytul) < siatka->columnWidth(k), qPrintable(tytul));
+    }
+    QCOMPARE(pokazane, 10);
+    SPRAWDZ_NAPISY(okno);
 }
 
 // A query the database refuses keeps the previous grid and shows the database's message.

@@ -1,6 +1,6 @@
 #include "okna/fInfo.h"
 
-#include "okna/JednostkiDialogu.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "logika/KodyWyniku.h"
 #include "logika/WidokOkna.h"
-#include "okna/JednostkiDialogu.h"
+#include "wspolne/JednostkiDialogu.h"
 #include "okna/fInfo.h"
 #include "okna/fWynik.h"
 

@@ -4,6 +4,7 @@
 #include "core/SpisHistorii.h"
 #include "core/Srodowisko.h"
 #include "core/okna/ListaHistorii.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -63,7 +64,8 @@ TformWyborHistori::TformWyborHistori(Srodowisko& srodowisko, TBazaPLU& produkty,
     uklad->addWidget(lista);
     uklad->addWidget(podglad, 1);
     uklad->addLayout(przyciski);
-    resize(std::max(420, sizeHint().width()), 420);
+    const JednostkiDialogu j(font());
+    resize(std::max(j.ZProjektuX(420), sizeHint().width()), j.ZProjektuY(420));
 }
 
 bool TformWyborHistori::Wybierz()

@@ -2,6 +2,7 @@
 
 #include "core/Srodowisko.h"
 #include "dialogs/okna/Dialogi.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -115,7 +116,8 @@ void TformSprawdzarka::Zbuduj()
     uklad->addWidget(przebieg);
     uklad->addWidget(lbLog, 1);
     uklad->addWidget(bZamknij, 0, Qt::AlignRight);
-    resize(std::max(389, KolumnaStanu(font()) + 160), 270);
+    const JednostkiDialogu j(font());
+    resize(std::max(j.ZProjektuX(389), KolumnaStanu(font()) + 160), j.ZProjektuY(270));
 }
 
 void TformSprawdzarka::miTransmisjaSprawdzarekClick()

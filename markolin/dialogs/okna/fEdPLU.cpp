@@ -2,6 +2,7 @@
 
 #include "core/Srodowisko.h"
 #include "dialogs/okna/PoleDialogu.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,7 +115,7 @@ TformEdycjaPLU::TformEdycjaPLU(Srodowisko& srodowisko, const TBazaKrojow& kroje,
     uklad->setContentsMargins(10, 8, 10, 10);
     uklad->addLayout(siatka);
     uklad->addStretch();
-    setFixedSize(uklad->minimumSize().expandedTo(QSize(409, 260)));
+    setFixedSize(uklad->minimumSize().expandedTo(JednostkiDialogu(font()).ZProjektu({409, 260})));
 
     // The boxes in the order of the product's fields, then the buttons.
     const std::array<QWidget*, 15> kolejnosc = {eKod,      eKodPask,       eNazwa, eCena1,     eCena2,

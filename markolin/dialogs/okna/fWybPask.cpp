@@ -5,6 +5,7 @@
 #include "core/Srodowisko.h"
 #include "shopdb/WczytywanieTowarow.h"
 #include "shopdb/ZapytanieTowarow.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -48,7 +49,7 @@ TformWybPaskowy::TformWybPaskowy(const MagazynyImportu& import, QWidget* parent)
     uklad->addWidget(bZnajdz, 1, 1);
     uklad->addWidget(bZamknij, 1, 2);
     uklad->setColumnStretch(0, 1);
-    setFixedSize(uklad->minimumSize().expandedTo(QSize(328, 74)));
+    setFixedSize(uklad->minimumSize().expandedTo(JednostkiDialogu(font()).ZProjektu({328, 74})));
     Wysrodkuj(*this);
 }
 

@@ -7,6 +7,7 @@
 #include "layouts/PodgladyKrojow.h"
 #include "layouts/TBazaKrojow.h"
 #include "layouts/okna/kCenowka.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -89,7 +90,7 @@ TformKrojeCenowek::TformKrojeCenowek(Srodowisko& srodowisko, TBazaKrojow& kroje,
     uklad->addLayout(polecenia);
     uklad->addWidget(gbDomyslny);
     uklad->addLayout(zamkniecie);
-    setFixedSize(QSize(345, 441).expandedTo(uklad->minimumSize()));
+    setFixedSize(JednostkiDialogu(font()).ZProjektu({345, 441}).expandedTo(uklad->minimumSize()));
 }
 
 TformKrojeCenowek::~TformKrojeCenowek() = default;

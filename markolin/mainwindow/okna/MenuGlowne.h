@@ -8,10 +8,13 @@ class QToolButton;
 class QWidget;
 
 // The command surface of the main window: the menu bar and the tool bar, every item with its
-// caption, shortcut and name. The items of subsystems that do not exist yet stay disabled.
+// caption, shortcut and name. The items of subsystems that do not exist yet stay disabled. Every
+// menu and item has an access key of its own within its menu; F10 opens the first menu, and
+// Enter presses a focused tool-bar button.
 struct MenuGlowne {
     // "Dane"
     QAction* miSpisownikOdczyt = nullptr;
+    QAction* miWczytajZmienione = nullptr; // as the tool bar's sbZaznaczZmienione
     QAction* miWczytajZaznaczone = nullptr;
     QAction* miZapamietajZaz = nullptr;
     QAction* miZapamietajZazJako = nullptr;

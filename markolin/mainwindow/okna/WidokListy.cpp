@@ -5,6 +5,7 @@
 #include "core/okna/PoleRysowania.h"
 #include "mainwindow/KolumnyListy.h"
 #include "mainwindow/RysowanieListy.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -43,10 +44,18 @@ constexpr PozycjaMenuKolumn MenuKolumn[] = {
     {"pmiStanMag", "Stan magazynowy", TKolumna::StanMag},
 };
 
-// The header's titles in a plain face small enough for its 17 pixels.
-QFont CzcionkaNaglowka(QFont czcionka)
+// The header's titles in a plain face small enough for its 17 pixels (design pixels, as the
+// list's font and the columns' positions are).
+QFont CzcionkaNaglowka(QFont czcionka, const JednostkiDialogu& j)
 {
-    czcionka.setPixelSize(12);
+    czcionka.setPixelSize(j.ZProjektuY(12));
+    return czcionka;
+}
+
+QFont CzcionkaWierszy(const JednostkiDialogu& j)
+{
+    QFont czcionka = CzcionkaListy();
+    czcionka.setPixelSize(j.ZProjektuY(czcionka.pixelSize()));
     return czcionka;
 }
 
@@ -77,23 +86,24 @@ bool TylkoDlaListy(int klawisz)
 } // namespace
 
 WidokListy::WidokListy(TBazaPLU& produkty, TOpcje& opcje, const QLocale& locale, QWidget* rodzic)
-    : QWidget(rodzic), produkty_(produkty), opcje_(opcje), locale_(locale)
+    : QWidget(rodzic), produkty_(produkty), opcje_(opcje), locale_(locale),
+      jednostki_(font())
 {
     setObjectName(QStringLiteral("panelListy"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
 
     pbNaglListy = new PoleRysowania(QStringLiteral("pbNaglListy"), this);
-    pbNaglListy->setFixedHeight(WysokoscNaglowka);
-    pbNaglListy->setFont(CzcionkaNaglowka(font()));
+    pbNaglListy->setFixedHeight(jednostki_.ZProjektuY(WysokoscNaglowka));
+    pbNaglListy->setFont(CzcionkaNaglowka(font(), jednostki_));
     pbNaglListy->setContextMenuPolicy(Qt::CustomContextMenu);
     pbNaglListy->przyRysowaniu = [this](QPainter& m) { RysujNaglowek(m); };
     pbNaglListy->przyNacisnieciu = [this](QMouseEvent& z) { NaglowekNacisniety(z); };
     pbNaglListy->przyRuchu = [this](QMouseEvent& z) { NaglowekRuch(z); };
-    pbNaglListy->przyZwolnieniu = [this](QMouseEvent&) { pbOknoListy->update(); };
+    pbNaglListy->przyZwolnieniu = [this](QMouseEvent& z) { NaglowekZwolniony(z); };
 
     pbOknoListy = new PoleRysowania(QStringLiteral("pbOknoListy"), this);
-    pbOknoListy->setFont(CzcionkaListy());
+    pbOknoListy->setFont(CzcionkaWierszy(jednostki_));
     pbOknoListy->przyRysowaniu = [this](QPainter& m) { RysujWiersze(m); };
     pbOknoListy->przyNacisnieciu = [this](QMouseEvent& z) { WierszNacisniety(z); };
     pbOknoListy->przyKolku = [this](QWheelEvent& z) {
@@ -169,6 +179,8 @@ void WidokListy::OdswiezListe()
     widoczne_ = WidoczneWiersze(pbOknoListy->height(), wysokoscWiersza_, liczba);
     pasekListy->setPageStep(widoczne_);
     pasekListy->setMaximum(std::max(1, liczba));
+    PrzeliczKolumny();
+    pbNaglListy->update();
     pbOknoListy->update();
     Q_EMIT PozycjaZmieniona(Pozycja());
 }
@@ -192,15 +204,21 @@ void WidokListy::UstawPozycje(int pozycja)
     pasekListy->setValue(pozycja);
 }
 
+void WidokListy::PrzeliczKolumny()
+{
+    ekran_ = KolumnyNaEkranie(opcje_, jednostki_, pbOknoListy->width(), pbOknoListy->font(), pbNaglListy->font());
+}
+
 void WidokListy::Przerysuj()
 {
+    PrzeliczKolumny();
     pbNaglListy->update();
     pbOknoListy->update();
 }
 
 void WidokListy::RysujNaglowek(QPainter& m)
 {
-    ::RysujNaglowek(m, opcje_, kolejnosc_, pbNaglListy->size(), KoloryZPalety(palette()));
+    ::RysujNaglowek(m, ekran_, kolejnosc_, pbNaglListy->size(), KoloryZPalety(palette()));
 }
 
 void WidokListy::RysujWiersze(QPainter& m)
@@ -214,7 +232,7 @@ void WidokListy::RysujWiersze(QPainter& m)
     uklad.widoczne = widoczne_;
     uklad.wysokoscWiersza = wysokoscWiersza_;
     uklad.szerokosc = pbOknoListy->width();
-    ::RysujWiersze(m, produkty_, opcje_, locale_, uklad, kolory);
+    ::RysujWiersze(m, produkty_, ekran_, locale_, uklad, kolory);
 }
 
 void WidokListy::NaglowekNacisniety(const QMouseEvent& z)
@@ -222,24 +240,42 @@ void WidokListy::NaglowekNacisniety(const QMouseEvent& z)
     if (z.button() != Qt::LeftButton)
         return;
     // A press outside every grab zone lets go of the column dragged before.
-    przeciagana_ = KolumnaDoPrzeciagniecia(opcje_, z.position().toPoint().x());
+    przeciagana_ = KolumnaDoPrzeciagniecia(ekran_, z.position().toPoint().x());
     ostatnieX_ = z.position().toPoint().x();
+    xNacisniecia_ = ostatnieX_;
+    przesunieto_ = false;
+}
+
+void WidokListy::NaglowekZwolniony(const QMouseEvent& z)
+{
+    Przerysuj();
+    if (z.button() != Qt::LeftButton || przesunieto_)
+        return;
+    if (const auto kolejnosc = KolejnoscTytulu(ekran_, z.position().toPoint().x(), pbNaglListy->font()))
+        Q_EMIT KliknietoTytul(*kolejnosc);
 }
 
 void WidokListy::NaglowekRuch(const QMouseEvent& z)
 {
     const int x = z.position().toPoint().x();
+    if ((z.buttons() & Qt::LeftButton) && x != xNacisniecia_)
+        przesunieto_ = true;
     const bool ciagnie = z.buttons() == Qt::LeftButton && z.modifiers() == Qt::NoModifier;
     if (!ciagnie) {
-        const bool wStrefie = KolumnaDoPrzeciagniecia(opcje_, x).has_value();
+        const bool wStrefie = KolumnaDoPrzeciagniecia(ekran_, x).has_value();
         pbNaglListy->setCursor(wStrefie ? Qt::SizeAllCursor : Qt::ArrowCursor);
         return;
     }
     if (!przeciagana_ || x == ostatnieX_)
         return;
-    std::int32_t& pozycja = opcje_.Kolumny[size_t(*przeciagana_)].Pozycja;
-    pozycja = std::int32_t(std::clamp<qint64>(qint64(pozycja) + x - ostatnieX_, std::numeric_limits<std::int32_t>::min(),
-                                              std::numeric_limits<std::int32_t>::max()));
+    // The column follows the mouse on the screen; the options move by the same distance in design
+    // pixels. The screen's columns are laid out anew when the button is released.
+    const auto przesun = [](std::int32_t& pozycja, qint64 o) {
+        pozycja = std::int32_t(std::clamp<qint64>(qint64(pozycja) + o, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max()));
+    };
+    przesun(opcje_.Kolumny[size_t(*przeciagana_)].Pozycja, jednostki_.DoProjektuX(x) - jednostki_.DoProjektuX(ostatnieX_));
+    przesun(ekran_.Kolumny[size_t(*przeciagana_)].Pozycja, x - ostatnieX_);
     ostatnieX_ = x;
     pbNaglListy->update();
 }

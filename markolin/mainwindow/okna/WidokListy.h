@@ -2,6 +2,7 @@
 
 #include "core/TOpcje.h"
 #include "mainwindow/KolejnoscListy.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QWidget>
 
@@ -35,6 +36,8 @@ public:
     void UstawPozycje(int pozycja);
     [[nodiscard]] int WysokoscWiersza() const { return wysokoscWiersza_; }
     [[nodiscard]] int Widoczne() const { return widoczne_; }
+    // The columns as the screen shows them: positions in pixels (KolumnyNaEkranie).
+    [[nodiscard]] const TOpcje& KolumnyEkranu() const { return ekran_; }
 
     // The pop-up's check marks from the columns' Widoczna.
     void UstawZnacznikiKolumn();
@@ -47,6 +50,8 @@ Q_SIGNALS:
     void PozycjaZmieniona(int pozycja);
     // The rows got a new size: the window refreshes the list.
     void ZmienionoRozmiar();
+    // A click (no drag) on the title of a column that has an order.
+    void KliknietoTytul(Kolejnosc kolejnosc);
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -56,14 +61,19 @@ private:
     void RysujWiersze(QPainter& malarz);
     void NaglowekNacisniety(const QMouseEvent& zdarzenie);
     void NaglowekRuch(const QMouseEvent& zdarzenie);
+    void NaglowekZwolniony(const QMouseEvent& zdarzenie);
     void WierszNacisniety(const QMouseEvent& zdarzenie);
     void UtworzMenuKolumn();
+    void PrzeliczKolumny();
     void ZnacznikiDoKolumn();
     [[nodiscard]] bool PrzekazKlawisz(const QKeyEvent& klawisz);
 
     TBazaPLU& produkty_;
     TOpcje& opcje_; // the columns: shown, hidden, moved
     const QLocale& locale_;
+    // Column positions are design pixels; the screen shows them in the platform's font.
+    JednostkiDialogu jednostki_;
+    TOpcje ekran_; // the columns as drawn (KolumnyNaEkranie)
     PoleRysowania* pbNaglListy = nullptr;
     PoleRysowania* pbOknoListy = nullptr;
     QScrollBar* pasekListy = nullptr;
@@ -76,4 +86,6 @@ private:
     int widoczne_ = 0;
     std::optional<TKolumna> przeciagana_; // the column the header drags
     int ostatnieX_ = 0;
+    int xNacisniecia_ = 0;
+    bool przesunieto_ = false; // the mouse moved with the left button down since the press
 };

@@ -72,6 +72,8 @@ TformMain::TformMain(const MagazynyOknaGlownego& magazyny, QWidget* parent)
 
     connect(panelListy, &WidokListy::PozycjaZmieniona, this, &TformMain::PozycjaZmieniona);
     connect(panelListy, &WidokListy::ZmienionoRozmiar, this, &TformMain::RozmiarZmieniony);
+    connect(panelListy, &WidokListy::KliknietoTytul, this, &TformMain::SortujWedlug);
+    connect(menu_.eSzybkieSzuk, &QLineEdit::textEdited, this, &TformMain::SzukajSzybko);
     connect(panelOpisu_, &PanelOpisu::PokazHistorieCen, menu_.miHistoriaCen, &QAction::trigger);
     polecenia_ = std::make_unique<PoleceniaGlowne>(*this, magazyny_);
     serwis_ = std::make_unique<PoleceniaSerwisowe>(*this, magazyny_);
@@ -134,6 +136,12 @@ void TformMain::SortujWedlug(Kolejnosc kolejnosc)
             akcja->setChecked(true);
     panelListy->Sortuj(kolejnosc);
     menu_.lSzybkieSzuk->setText(TekstSzukania(kolejnosc));
+}
+
+void TformMain::SzukajSzybko(const QString& tekst)
+{
+    if (const auto pozycja = SzukajWListy(magazyny_.produkty, panelListy->KolejnoscListy(), tekst))
+        panelListy->UstawPozycje(*pozycja);
 }
 
 void TformMain::PoliczCenowki()

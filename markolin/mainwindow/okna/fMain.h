@@ -42,6 +42,9 @@ public:
     // A "Kolejność" item: the item checked, the table sorted, the first product current, the
     // search label and the header set.
     void SortujWedlug(Kolejnosc kolejnosc);
+    // The quick search box: the first product whose key for the list's order starts with the
+    // text typed becomes the current one; without such a product the position stays.
+    void SzukajSzybko(const QString& tekst);
     // PoliczCenowki, and the total in lCenDoDruku.
     void PoliczCenowki();
     // The rows, the position label and the details panel once more, for a changed product.

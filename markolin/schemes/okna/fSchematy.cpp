@@ -5,6 +5,7 @@
 #include "schemes/PlikiSchematow.h"
 #include "schemes/SkrotSchematu.h"
 #include "schemes/TSchemat.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -132,7 +133,7 @@ void TformSchemat::Zbuduj()
     uklad->addWidget(gbKrok2);
     uklad->addLayout(przyciski);
     // The design size, or more where the platform's fonts need it.
-    setFixedSize(sizeHint().expandedTo(QSize(333, 264)));
+    setFixedSize(sizeHint().expandedTo(JednostkiDialogu(font()).ZProjektu({333, 264})));
 }
 
 void TformSchemat::Nowy()

@@ -5,6 +5,7 @@
 #include "core/okna/Wysrodkuj.h"
 #include "printing/cele/CeleWydruku.h"
 #include "shopdb/okna/StronaPolaczenia.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,7 +60,7 @@ TformKonfig::TformKonfig(Srodowisko& srodowisko, TOpcje& opcje, TCiagPolaczenia&
     setObjectName(QStringLiteral("formKonfig"));
     setWindowTitle(QStringLiteral("formKonfig"));
     Zbuduj();
-    resize(minimumSizeHint().expandedTo(QSize(560, 420)));
+    resize(minimumSizeHint().expandedTo(JednostkiDialogu(font()).ZProjektu({560, 420})));
     Wysrodkuj(*this);
 }
 

@@ -1,11 +1,13 @@
 #include "shopdb/okna/fWybKod.h"
 
 #include "core/Srodowisko.h"
+#include "core/okna/KolumnySiatki.h"
 #include "core/okna/Wysrodkuj.h"
 #include "shopdb/ModelDokumentow.h"
 #include "shopdb/PostepOperacji.h"
 #include "shopdb/WczytywanieTowarow.h"
 #include "shopdb/okna/CheckDBGrid.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,7 +49,7 @@ TformWybDok::TformWybDok(const MagazynyImportu& import, QWidget* parent)
     setObjectName(QStringLiteral("formWybDok"));
     setWindowTitle(TytulListyDokumentow(0, import_.srodowisko.locale));
     Zbuduj();
-    resize(580, 402);
+    resize(JednostkiDialogu(font()).ZProjektu({580, 402}));
     Wysrodkuj(*this);
 }
 
@@ -165,7 +167,7 @@ bool TformWybDok::OtworzDokumenty()
     cdbgDokumenty->OdznaczWszystkie();
     setWindowTitle(TytulListyDokumentow(model_->rowCount(), import_.srodowisko.locale));
     for (int k = 0; k < model_->columnCount(); ++k)
-        cdbgDokumenty->setColumnWidth(k, model_->Kolumny()[size_t(k)].szerokosc);
+        UstawSzerokoscKolumny(*cdbgDokumenty, k, model_->Kolumny()[size_t(k)].szerokosc);
     PokazDostawce();
     return wynik.ok;
 }

@@ -1,11 +1,13 @@
 #include "shopdb/okna/fWybTow.h"
 
 #include "core/Srodowisko.h"
+#include "core/okna/KolumnySiatki.h"
 #include "core/okna/Wysrodkuj.h"
 #include "dialogs/okna/fHint.h"
 #include "shopdb/ModelTowarow.h"
 #include "shopdb/WczytywanieTowarow.h"
 #include "shopdb/ZapytanieTowarow.h"
+#include "wspolne/JednostkiDialogu.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -33,7 +35,7 @@ TformWybTow::TformWybTow(const MagazynyImportu& import, TOpcje& opcje, QWidget* 
     setObjectName(QStringLiteral("formWybTow"));
     setWindowTitle(TytulListyTowarow(0, import_.srodowisko.locale));
     Zbuduj();
-    resize(573, 334);
+    resize(JednostkiDialogu(font()).ZProjektu({573, 334}));
     Wysrodkuj(*this);
 }
 
@@ -137,10 +139,11 @@ void TformWybTow::PokazWynik()
     setWindowTitle(TytulListyTowarow(z.LiczbaWierszy(), import_.srodowisko.locale));
     model_->Przebuduj(opcje_, z.Tryb);
     const auto& kolumny = model_->Kolumny();
+    pokazaneSzerokosci_.assign(kolumny.size(), 0);
     for (size_t k = 0; k < kolumny.size(); ++k) {
         dbgTowary->setColumnHidden(int(k), !kolumny[k].widoczna);
         if (kolumny[k].widoczna)
-            dbgTowary->setColumnWidth(int(k), kolumny[k].szerokosc);
+            pokazaneSzerokosci_[k] = UstawSzerokoscKolumny(*dbgTowary, int(k), kolumny[k].szerokosc);
     }
     int pierwsza = 0;
     while (pierwsza + 1 < int(kolumny.size()) && !kolumny[size_t(pierwsza)].widoczna)
@@ -241,14 +244,21 @@ void TformWybTow::showEvent(QShowEvent* zdarzenie)
     dbgTowary->setFocus();
 }
 
-// Closing only hides the window: the widths of the shown columns go into the options.
+// Closing only hides the window: the widths of the shown columns go into the options, in design
+// pixels. A column the operator left as shown keeps its stored width, though it was shown wider
+// for its title.
 void TformWybTow::hideEvent(QHideEvent* zdarzenie)
 {
     QDialog::hideEvent(zdarzenie);
+    const JednostkiDialogu j(dbgTowary->font());
+    const auto& kolumny = model_->Kolumny();
     std::vector<int> szerokosci;
-    for (int k = 0; k < model_->columnCount(); ++k)
-        szerokosci.push_back(dbgTowary->columnWidth(k));
-    ZapamietajSzerokosci(opcje_, model_->Kolumny(), szerokosci);
+    for (size_t k = 0; k < kolumny.size(); ++k) {
+        const int szerokosc = dbgTowary->columnWidth(int(k));
+        const bool zmieniona = k >= pokazaneSzerokosci_.size() || szerokosc != pokazaneSzerokosci_[k];
+        szerokosci.push_back(zmieniona ? j.DoProjektuX(szerokosc) : kolumny[k].szerokosc);
+    }
+    ZapamietajSzerokosci(opcje_, kolumny, szerokosci);
 }
 
 void TformWybTow::UstawPodpowiedz(TformHint* podpowiedz)

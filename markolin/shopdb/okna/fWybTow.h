@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <vector>
+
 class ModelTowarow;
 class QGroupBox;
 class QLabel;
@@ -60,6 +62,7 @@ private:
     QPointer<TformHint> podpowiedz_;
     ModelTowarow* model_ = nullptr;
     int tykniecia_ = 0;
+    std::vector<int> pokazaneSzerokosci_; // pixels, as PokazWynik set them
 
     QGroupBox* gbTowary = nullptr;
     QTableView* dbgTowary = nullptr;

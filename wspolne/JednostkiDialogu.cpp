@@ -1,6 +1,6 @@
-#include "okna/JednostkiDialogu.h"
+#include "wspolne/JednostkiDialogu.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFontMetrics>
 
 namespace {
@@ -38,11 +38,31 @@ QRect JednostkiDialogu::Prostokat(int x, int y, int szerokosc, int wysokosc) con
     return {X(x), Y(y), X(szerokosc), Y(wysokosc)};
 }
 
+int JednostkiDialogu::ZProjektuX(int piksele) const
+{
+    return MnozDziel(piksele, szerokoscZnaku_, SzerokoscZnakuProjektu);
+}
+
+int JednostkiDialogu::ZProjektuY(int piksele) const
+{
+    return MnozDziel(piksele, wysokoscZnaku_, WysokoscZnakuProjektu);
+}
+
+QSize JednostkiDialogu::ZProjektu(QSize piksele) const
+{
+    return {ZProjektuX(piksele.width()), ZProjektuY(piksele.height())};
+}
+
+int JednostkiDialogu::DoProjektuX(int piksele) const
+{
+    return szerokoscZnaku_ > 0 ? MnozDziel(piksele, SzerokoscZnakuProjektu, szerokoscZnaku_) : piksele;
+}
+
 QFont CzcionkaDialogu()
 {
 #ifdef Q_OS_WIN
     return QFont(QStringLiteral("MS Shell Dlg 2"), 8);
 #else
-    return QApplication::font();
+    return QGuiApplication::font();
 #endif
 }
