@@ -8,6 +8,8 @@
 #include "program/okna/SchematProgramu.h"
 #include "program/okna/Uruchomienie.h"
 
+#include "TlumaczeniaQt.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
@@ -16,6 +18,7 @@ int main(int argc, char* argv[])
     UstawLokalizacjeProgramu();
     ZachowujPamiecWydrukow();
     QApplication aplikacja(argc, argv);
+    ZaladujTlumaczeniaQt(aplikacja);
     KomunikatyOkien komunikaty;
     TProgram program(KatalogPlikowProgramu(), komunikaty);
     const QStringList argumenty = aplikacja.arguments().mid(1);

@@ -54,6 +54,11 @@ inline const QString FiltrZaznaczonych = QStringLiteral("Pliki zaznaczonych PLU 
 inline const QString ZapamietajZaznaczoneJako = QStringLiteral("Zapamiętaj zaznaczone jako");
 inline const QString WczytajZaznaczone = QStringLiteral("Wczytaj zaznaczone");
 inline const QString WczytajNazwyZTxt = QStringLiteral("Wczytaj nazwy z txt");
+inline const QString OdznaczWydrukowane = QStringLiteral("Odznacz wydr&ukowane");
+inline const QString WyczyscListe = QStringLiteral("Wyczyść &listę");
+inline const QString PytanieWyczyscListe = QStringLiteral("Czy wyczyścić listę cenówek?");
+inline const QString BrakZmienionych = QStringLiteral("Brak zmienionych i nowych towarów.");
+inline const QString BrakWydrukowanych = QStringLiteral("Na liście nie ma towarów z ostatniego wydruku.");
 
 // A quantity the table cannot hold (it keeps 0..65535 labels per product).
 inline QString IloscPozaZakresem(const QString& tekst)

@@ -82,6 +82,10 @@ void MenuDane(Budowa& b, MenuGlowne& m)
                                QKeySequence(Qt::CTRL | Qt::Key_P));
     m.miDrukuj = b.Pozycja(dane, "miDrukuj", QStringLiteral("Drukuj"));
     m.miPodgladDrukuAuto = b.Pozycja(dane, "miPodgladDrukuAuto", QStringLiteral("Podgląd wydruku auto"));
+    // Printing keeps the marks; these start the next print afresh.
+    dane->addSeparator();
+    m.miOdznaczWydrukowane = b.Pozycja(dane, "miOdznaczWydrukowane", TekstyOknaGlownego::OdznaczWydrukowane);
+    m.miWyczyscListe = b.Pozycja(dane, "miWyczyscListe", TekstyOknaGlownego::WyczyscListe);
 }
 
 void MenuEdycja(Budowa& b, MenuGlowne& m)

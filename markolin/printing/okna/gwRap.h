@@ -44,6 +44,7 @@ private:
     void suwakZoomuChange();
     void sbDrukujClick();
     void sbZapiszPdfClick();
+    void ZglosPlikPdf(const WynikWydruku& wynik);
     void RysujPodglad(QPainter& malarz);
 
     double zoom_ = 4.0;
