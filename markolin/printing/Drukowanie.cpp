@@ -281,7 +281,7 @@ void ZapamietajNastepnaWolna(const MagazynyWydruku& m, const QString& drukarka, 
 QString TekstOstrzezeniaWydruku(int liczba)
 {
     return QStringLiteral("Wybrano %1 cenówek do wydruku. Jest to zbyt wielka ilość jak na pojedynczy wydruk.\r\n"
-                          "W zalezności od systemu, drukarki i innych parametrów, mogą wystapić zakłucenia w trakcie "
+                          "W zależności od systemu, drukarki i innych parametrów, mogą wystąpić zakłócenia w trakcie "
                           "wydruku\r\n\r\nWydruk można kontynuować, jednak nie jest to zalecane")
         .arg(liczba);
 }

@@ -243,7 +243,7 @@ void TestPodstawy::opisBleduIO_data()
     QTest::newRow("15") << 15u << QStringLiteral("Błędne oznaczenie napędu");
     QTest::newRow("155 same as 15") << 155u << QStringLiteral("Błędne oznaczenie napędu");
     QTest::newRow("100") << 100u << QStringLiteral("Błąd odczytu z dysku");
-    QTest::newRow("102 as written") << 102u << QStringLiteral("Nie skojarzono zmiennej plikowej z pliem fizycznym");
+    QTest::newRow("102") << 102u << QStringLiteral("Nie skojarzono zmiennej plikowej z plikiem fizycznym");
     QTest::newRow("162") << 162u << QStringLiteral("Awaria sprzętu");
     QTest::newRow("7 undescribed") << 7u << QStringLiteral("Błąd nieopisany");
     QTest::newRow("159 undescribed") << 159u << QStringLiteral("Błąd nieopisany");

@@ -33,12 +33,12 @@ void TestObslugiListy::kolejnosc_data()
     QTest::addColumn<int>("klawisz");
     QTest::addColumn<QString>("etykieta");
     QTest::addColumn<QStringList>("pierwsze"); // the names of the first three products afterwards
-    QTest::newRow("nazwa") << "miSortNazwa" << int(Qt::Key_F1) << "Szybie szukanie po NAZWIE"
+    QTest::newRow("nazwa") << "miSortNazwa" << int(Qt::Key_F1) << "Szybkie szukanie po NAZWIE"
                            << QStringList{"ąb", "Bc", "cd"};
-    QTest::newRow("kod") << "miSortKod" << int(Qt::Key_F2) << "Szybie szukanie po KODZIE" << QStringList{"cd", "ąb", "Bc"};
-    QTest::newRow("kod paskowy") << "miSortKodPaskowy" << int(Qt::Key_F3) << "Szybie szukanie po KODZIE PASK."
+    QTest::newRow("kod") << "miSortKod" << int(Qt::Key_F2) << "Szybkie szukanie po KODZIE" << QStringList{"cd", "ąb", "Bc"};
+    QTest::newRow("kod paskowy") << "miSortKodPaskowy" << int(Qt::Key_F3) << "Szybkie szukanie po KODZIE PASK."
                                  << QStringList{"Bc", "cd", "ąb"};
-    QTest::newRow("grupa") << "miSortGrupa" << int(Qt::Key_F4) << "Szybie szukanie po GRUPIE"
+    QTest::newRow("grupa") << "miSortGrupa" << int(Qt::Key_F4) << "Szybkie szukanie po GRUPIE"
                            << QStringList{"cd", "Bc", "ąb"};
 }
 

@@ -89,7 +89,7 @@ void TestPolecenDanych::plikiZaznaczen()
         QCOMPARE(int(o.Produkty()[i].IloscDoDruku), ilosci[i - 1]);
     }
     QVERIFY(o.Akcja(QStringLiteral("miSortNazwa"))->isChecked());
-    QCOMPARE(o.Tekst(QStringLiteral("lSzybkieSzuk")), QStringLiteral("Szybie szukanie po NAZWIE"));
+    QCOMPARE(o.Tekst(QStringLiteral("lSzybkieSzuk")), QStringLiteral("Szybkie szukanie po NAZWIE"));
     QCOMPARE(o.Glowne().Pozycja(), 1);
     QCOMPARE(o.Tekst(QStringLiteral("lCenDoDruku")), Grupy(QStringLiteral("65_836")));
 

@@ -140,7 +140,7 @@ void MenuNarzedzia(Budowa& b, MenuGlowne& m)
     m.miKompaktowanieRejestru = b.Pozycja(serwis, "miKompaktowanieRejestru",
                                           QStringLiteral("Kompaktowanie rejestru wydruków"));
     m.miZapisKodowdoTxt = b.Pozycja(serwis, "miZapisKodowdoTxt", QStringLiteral("Zapis kodów do txt"));
-    m.miWyrownajSprawdzarki = b.Pozycja(serwis, "Wyruwnajsprawdzarkcen1", QStringLiteral("Wyruwnaj sprawdzarkę cen"));
+    m.miWyrownajSprawdzarki = b.Pozycja(serwis, "Wyruwnajsprawdzarkcen1", QStringLiteral("Wyrównaj sprawdzarkę cen"));
     m.miWczytajNazwyTXT = b.Pozycja(serwis, "miWczytajNazwyTXT", TekstyOknaGlownego::WczytajNazwyZTxt);
     m.miTransmisjaSprawdzarek = b.Pozycja(narzedzia, "Transmisjanasprawdzark1",
                                           QStringLiteral("Transmisja na sprawdzarkę"));

@@ -126,7 +126,7 @@ std::optional<WyborDokumentow> TformWybDok::WybierzDokumenty(PostepOperacji* sta
 {
     potwierdzone_ = false;
     if (status)
-        status->Tekst(QStringLiteral("Łączenie z serverem SQL"));
+        status->Tekst(QStringLiteral("Łączenie z serwerem SQL"));
     if (status)
         status->Tekst(QStringLiteral("Przygotowanie danych"));
     if (!OtworzDokumenty())

@@ -33,7 +33,7 @@ public:
     ~TformWybDok() override;
 
     // Opens the documents and shows the window modally. `status` is the splash during a scheme
-    // run ("Łączenie z serverem SQL", "Przygotowanie danych"). A document query that fails has
+    // run ("Łączenie z serwerem SQL", "Przygotowanie danych"). A document query that fails has
     // shown the database's message and the window is not shown. Nothing when cancelled or failed.
     [[nodiscard]] std::optional<WyborDokumentow> WybierzDokumenty(PostepOperacji* status = nullptr);
 
