@@ -1,3 +1,4 @@
+#include "wspolne/TlumaczeniaQt.h"
 #include "logika/KodyWyniku.h"
 #include "logika/Przebieg.h"
 #include "okna/EkranOkna.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     char* argvQt[] = {argv[0], nullptr};
     QApplication aplikacja(argcQt, argvQt);
     aplikacja.setQuitOnLastWindowClosed(false);
+    ZaladujTlumaczeniaQt(aplikacja);
 
     std::atomic<bool> przerwano = false;
     TformLoad okno(przerwano);

@@ -12,6 +12,8 @@
 #include "program/okna/SchematProgramu.h"
 #include "program/okna/Uruchomienie.h"
 
+#include "wspolne/TlumaczeniaQt.h"
+
 #include <QApplication>
 
 namespace {
@@ -33,6 +35,7 @@ int main(int argc, char* argv[])
     UstawLokalizacjeProgramu();
     ZachowujPamiecWydrukow();
     QApplication aplikacja(argc, argv);
+    ZaladujTlumaczeniaQt(aplikacja);
     KomunikatyOkien komunikaty;
     const KatalogPlikow katalog = KatalogPlikowProgramu();
     TProgram program(katalog.sciezka, komunikaty);

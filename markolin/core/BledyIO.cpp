@@ -30,7 +30,7 @@ QString OpisBleduIO(unsigned kod)
         {39, "Dysk jest pełny"},
         {100, "Błąd odczytu z dysku"},
         {101, "Błąd zapisu na dysk"},
-        {102, "Nie skojarzono zmiennej plikowej z pliem fizycznym"},
+        {102, "Nie skojarzono zmiennej plikowej z plikiem fizycznym"},
         {103, "Nie otwarty plik"},
         {104, "Nie otwarty plik do operacji wejścia"},
         {105, "Nie otwarty plik do operacji wyjścia"},

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QString>
 
-// The one way the program asks and tells the operator something, and lets the operator choose a
-// file. The program shows message boxes and file choosers; tests answer them from a script and
+// The one way the program asks and tells the operator something, lets the operator choose a
+// file, and opens a folder for the operator. The program shows message boxes and file choosers; tests answer them from a script and
 // keep every text.
 enum class Ikona { Brak, Blad, Informacja, Pytanie, Ostrzezenie };
 enum class Przyciski { Ok, OkAnuluj, TakNie, TakNieAnuluj };
@@ -42,6 +42,8 @@ public:
     // The file the operator chose; empty when the chooser was cancelled (always, without windows).
     virtual QString WybierzPlikDoZapisu(const WyborPliku&) { return {}; }
     virtual QString WybierzPlikDoOdczytu(const WyborPliku&) { return {}; }
+    // Shows the folder in the desktop's file manager (nothing without windows).
+    virtual void OtworzKatalog(const QString&) {}
 
     void Blad(const QString& tekst, QObject* wlasciciel = nullptr);
     void Informacja(const QString& tekst, QObject* wlasciciel = nullptr);

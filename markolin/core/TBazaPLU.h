@@ -28,6 +28,9 @@ struct tPLU {
     std::uint16_t NumerDodatkowy = 0;
     QString Opis1;
     QString Opis2;
+    // Among the products of the last real print of this run: "Odznacz wydrukowane" unmarks them.
+    // Kept in memory only, never in a file.
+    bool Wydrukowany = false;
 
     [[nodiscard]] bool Zaznaczony() const { return IloscDoDruku > 0; }
 };

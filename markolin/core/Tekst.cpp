@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace Tekst {
 namespace {
@@ -147,6 +148,15 @@ QString BezOgonkow(const QString& tekst)
             wynik += znak;
     }
     return wynik.toCaseFolded();
+}
+
+const QString& Odmiana(qint64 n, const QString& jeden, const QString& kilka, const QString& wiele)
+{
+    if (n == 1)
+        return jeden;
+    const qint64 jednosci = std::abs(n % 10);
+    const qint64 setki = std::abs(n % 100);
+    return jednosci >= 2 && jednosci <= 4 && (setki < 12 || setki > 14) ? kilka : wiele;
 }
 
 } // namespace Tekst

@@ -25,4 +25,8 @@ qsizetype Zapisz1250(QStringView tekst, char* cel, qsizetype pojemnosc);
 // A text for searching where case and diacritics do not count: "Żółw" and "zolw" give the same.
 [[nodiscard]] QString BezOgonkow(const QString& tekst);
 
+// The form of a noun after the number `n`, by the Polish rules: "1 plik", "2 pliki", "5 plików",
+// "22 pliki", "12 plików".
+[[nodiscard]] const QString& Odmiana(qint64 n, const QString& jeden, const QString& kilka, const QString& wiele);
+
 } // namespace Tekst

@@ -5,6 +5,7 @@
 #include "core/TOpcje.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 
@@ -53,6 +54,16 @@ QString TekstBleduStartu(const QString& program, const QString& powod)
         .arg(QDir::toNativeSeparators(program), powod);
 }
 
+QString OpisBleduStartu(const QString& program, const QString& katalog, const QString& komunikatSystemu)
+{
+    QString opis = QStringLiteral("Program nie dał się uruchomić");
+    if (!QFileInfo(katalog).isDir())
+        opis = QStringLiteral("Nie ma katalogu %1").arg(QDir::toNativeSeparators(katalog));
+    else if (!QFileInfo::exists(program))
+        opis = QStringLiteral("Nie ma pliku programu");
+    return opis + QStringLiteral(" (komunikat systemu: %1).").arg(komunikatSystemu);
+}
+
 bool WywSterownika(Srodowisko& s, const TOpcje& opcje, const std::function<void()>& odswiez, QString* bladStartu)
 {
     s.dziennik.DopiszLogBezKonca(QStringLiteral("Odczyt Spisownik."));
@@ -72,7 +83,8 @@ bool WywSterownika(Srodowisko& s, const TOpcje& opcje, const std::function<void(
     proces.start(program, argumenty);
     if (!proces.waitForStarted()) {
         if (bladStartu)
-            *bladStartu = TekstBleduStartu(program, proces.errorString());
+            *bladStartu = TekstBleduStartu(
+                program, OpisBleduStartu(program, proces.workingDirectory(), proces.errorString()));
         return false;
     }
     for (int spojrzen = 1; proces.state() != QProcess::NotRunning && !proces.waitForFinished(OdstepSprawdzania);

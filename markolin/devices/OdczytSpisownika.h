@@ -40,6 +40,9 @@ struct TPozycjaOdczytu {
 [[nodiscard]] bool WywSterownika(Srodowisko& srodowisko, const TOpcje& opcje, const std::function<void()>& odswiez,
                                  QString* bladStartu = nullptr);
 [[nodiscard]] QString TekstBleduStartu(const QString& program, const QString& powod);
+// Why `program` did not start in `katalog`, in Polish words around what the system said
+// (`komunikatSystemu`, such as "chdir: No such file or directory").
+[[nodiscard]] QString OpisBleduStartu(const QString& program, const QString& katalog, const QString& komunikatSystemu);
 
 // A line of Odczytane.txt: nothing for a line that is not 42 characters long (such lines are
 // passed over and take no part in the neighbours of unknown codes); an empty quantity for one

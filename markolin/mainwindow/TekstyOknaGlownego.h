@@ -7,10 +7,10 @@ namespace TekstyOknaGlownego {
 
 // The list's search label, by the sort in force.
 inline const QString ProsteSzukanie = QStringLiteral("Proste szukanie");
-inline const QString SzukaniePoNazwie = QStringLiteral("Szybie szukanie po NAZWIE");
-inline const QString SzukaniePoKodzie = QStringLiteral("Szybie szukanie po KODZIE");
-inline const QString SzukaniePoKodziePaskowym = QStringLiteral("Szybie szukanie po KODZIE PASK.");
-inline const QString SzukaniePoGrupie = QStringLiteral("Szybie szukanie po GRUPIE");
+inline const QString SzukaniePoNazwie = QStringLiteral("Szybkie szukanie po NAZWIE");
+inline const QString SzukaniePoKodzie = QStringLiteral("Szybkie szukanie po KODZIE");
+inline const QString SzukaniePoKodziePaskowym = QStringLiteral("Szybkie szukanie po KODZIE PASK.");
+inline const QString SzukaniePoGrupie = QStringLiteral("Szybkie szukanie po GRUPIE");
 
 // The layout picker's default button for "Drukuj".
 inline const QString Drukuj = QStringLiteral("Drukuj");
@@ -44,9 +44,9 @@ inline const QString WzorzecGramatury = QStringLiteral("#,##0.000");
 inline const QString WzorzecIlosci = QStringLiteral("#,##0");
 
 // Commands and their questions.
-inline const QString IloscCenowek = QStringLiteral("Ilośc cenówek do wydrukowania");
+inline const QString IloscCenowek = QStringLiteral("Ilość cenówek do wydrukowania");
 inline const QString KursEuro = QStringLiteral("Kurs EURO");
-inline const QString ZlotychZa1Euro = QStringLiteral("Wprowadz ilość złoty za 1 EURO");
+inline const QString ZlotychZa1Euro = QStringLiteral("Wprowadź liczbę złotych za 1 EURO");
 inline const QString WzorzecKursu = QStringLiteral("#,###0.000");
 inline constexpr double NajwiekszyKursEuro = 999;
 inline const QString CiagPoKodzie = QStringLiteral("Ciąg znaków po kodzie: ");
@@ -54,6 +54,11 @@ inline const QString FiltrZaznaczonych = QStringLiteral("Pliki zaznaczonych PLU 
 inline const QString ZapamietajZaznaczoneJako = QStringLiteral("Zapamiętaj zaznaczone jako");
 inline const QString WczytajZaznaczone = QStringLiteral("Wczytaj zaznaczone");
 inline const QString WczytajNazwyZTxt = QStringLiteral("Wczytaj nazwy z txt");
+inline const QString OdznaczWydrukowane = QStringLiteral("Odznacz wydr&ukowane");
+inline const QString WyczyscListe = QStringLiteral("Wyczyść &listę");
+inline const QString PytanieWyczyscListe = QStringLiteral("Czy wyczyścić listę cenówek?");
+inline const QString BrakZmienionych = QStringLiteral("Brak zmienionych i nowych towarów.");
+inline const QString BrakWydrukowanych = QStringLiteral("Na liście nie ma towarów z ostatniego wydruku.");
 
 // A quantity the table cannot hold (it keeps 0..65535 labels per product).
 inline QString IloscPozaZakresem(const QString& tekst)

@@ -5,11 +5,13 @@
 #include "core/TBazaPLU.h"
 #include "core/TBazaRejestru.h"
 #include "core/TOpcje.h"
+#include "core/Tekst.h"
 #include "layouts/TBazaKrojow.h"
 #include "layouts/TekstyElementow.h"
 #include "printing/EtykietyWydruku.h"
 #include "printing/TRaport.h"
 #include "printing/UstawieniaDrukarek.h"
+#include "printing/cele/DokumentPdf.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +24,17 @@ QString TekstPotwierdzenia(qint64 suma, qint64 kartki, const QString& nazwaKroju
 {
     return QStringLiteral("Przygotuj drukarkę do wydrukowania %1 etykiet na %2 kartkach papieru o kroju:\r\n\"%3\".")
         .arg(QString::number(suma), QString::number(kartki), nazwaKroju);
+}
+
+// "Plik PDF" needs no printer and no paper: the operator is asked about a file.
+QString TekstPotwierdzeniaPdf(qint64 suma, qint64 strony, const QString& nazwaKroju)
+{
+    return QStringLiteral("Zapisać do pliku PDF %1 %2 na %3 %4 o kroju:\r\n\"%5\"?")
+        .arg(QString::number(suma),
+             Tekst::Odmiana(suma, QStringLiteral("etykietę"), QStringLiteral("etykiety"), QStringLiteral("etykiet")),
+             QString::number(strony),
+             Tekst::Odmiana(strony, QStringLiteral("stronie"), QStringLiteral("stronach"), QStringLiteral("stronach")),
+             nazwaKroju);
 }
 
 QString TekstPozycjiStartowej(int pozycja)
@@ -135,12 +148,14 @@ bool Potwierdzone(Srodowisko& s, const QString& tekst, Odpowiedz domyslna, QObje
 
 // The confirmation of a job, with its sheet count from the start position; with the windows its
 // "Pozycja startowa..." changes the position and asks again.
-bool PotwierdzonyStart(Srodowisko& s, const TKrojCenowki& kroj, int numer, qint64 suma, int& pozycja,
+bool PotwierdzonyStart(Srodowisko& s, const TKrojCenowki& kroj, int numer, qint64 suma, int& pozycja, bool doPdf,
                        const UstawieniaDrukowania& ustawienia)
 {
     const qint64 naKartce = kroj.EtykietNaKartce();
     for (;;) {
-        QString tekst = TekstPotwierdzenia(suma, (pozycja - 1 + suma + naKartce - 1) / naKartce, kroj.nazwaKroju);
+        const qint64 kartki = (pozycja - 1 + suma + naKartce - 1) / naKartce;
+        QString tekst = doPdf ? TekstPotwierdzeniaPdf(suma, kartki, kroj.nazwaKroju)
+                              : TekstPotwierdzenia(suma, kartki, kroj.nazwaKroju);
         if (pozycja > 1)
             tekst += TekstPozycjiStartowej(pozycja);
         Komunikat k = Potwierdzenie(tekst, Odpowiedz::Ok, ustawienia.okno);
@@ -237,6 +252,19 @@ int PozycjaZadania(const MagazynyWydruku& m, const QString& drukarka, int numerK
     return UstawieniaDrukarek(m.srodowisko.katalog).NastepnaWolna(drukarka, numerKroju, int(naKartce));
 }
 
+// The products of a printed job become those of the last print; the first job of a request
+// that printed (`pierwszy`) forgets the print before. The labels stay marked.
+void OznaczWydrukowane(TBazaPLU& produkty, int numerKroju, bool pierwszy)
+{
+    for (int i = 1; i <= produkty.LiczbaPLU; ++i) {
+        tPLU& p = produkty[i];
+        if (Wybrany(p, numerKroju))
+            p.Wydrukowany = true;
+        else if (pierwszy)
+            p.Wydrukowany = false;
+    }
+}
+
 // After a real print, the position after its last label is where the next job of the layout on
 // this printer may start.
 void ZapamietajNastepnaWolna(const MagazynyWydruku& m, const QString& drukarka, int numerKroju, qint64 naKartce,
@@ -253,7 +281,7 @@ void ZapamietajNastepnaWolna(const MagazynyWydruku& m, const QString& drukarka, 
 QString TekstOstrzezeniaWydruku(int liczba)
 {
     return QStringLiteral("Wybrano %1 cenówek do wydruku. Jest to zbyt wielka ilość jak na pojedynczy wydruk.\r\n"
-                          "W zalezności od systemu, drukarki i innych parametrów, mogą wystapić zakłucenia w trakcie "
+                          "W zależności od systemu, drukarki i innych parametrów, mogą wystąpić zakłócenia w trakcie "
                           "wydruku\r\n\r\nWydruk można kontynuować, jednak nie jest to zalecane")
         .arg(liczba);
 }
@@ -305,7 +333,9 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
         return Nieudane(s, poza);
     if (!DrukowacBezCenyJednostkowej(s, m, kroj, numerKroju, ustawienia))
         return WynikZadania::Pominiete;
-    if (ustawienia.pytania && !PotwierdzonyStart(s, kroj, numer, suma, pozycja, ustawienia))
+    // A preview prints nothing by itself: there is nothing to prepare.
+    if (ustawienia.pytania && !ustawienia.podglad
+        && !PotwierdzonyStart(s, kroj, numer, suma, pozycja, drukarka == NazwaPlikuPdf, ustawienia))
         return WynikZadania::Pominiete;
     if (EtykietyWydruku::PominieCeneWEuro(kroj, m.opcje))
         s.komunikaty.Informacja(TekstBezKursuEuro(kroj.nazwaKroju), ustawienia.okno);
@@ -330,6 +360,18 @@ WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowk
     return wydrukowano ? WynikZadania::Wydrukowane : WynikZadania::Podglad;
 }
 
+bool OdznaczWydrukowane(TBazaPLU& produkty)
+{
+    bool byly = false;
+    for (int i = 1; i <= produkty.LiczbaPLU; ++i)
+        if (tPLU& p = produkty[i]; p.Wydrukowany) {
+            p.IloscDoDruku = 0;
+            byly = true;
+        }
+    produkty.PoliczCenowki();
+    return byly;
+}
+
 WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const UstawieniaDrukowania& ustawienia)
 {
     Srodowisko& s = m.srodowisko;
@@ -340,7 +382,9 @@ WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const U
         return {.anulowane = 1};
 
     WynikDrukowania wynik;
-    const auto dolicz = [&](WynikZadania zadanie) {
+    const auto dolicz = [&](WynikZadania zadanie, int numerKroju) {
+        if (zadanie == WynikZadania::Wydrukowane)
+            OznaczWydrukowane(m.produkty, numerKroju, wynik.wydrukowane == 0);
         wynik.wydrukowane += zadanie == WynikZadania::Wydrukowane;
         wynik.nieudane += zadanie == WynikZadania::Nieudane;
         wynik.podgladow += zadanie == WynikZadania::Podglad;
@@ -349,11 +393,11 @@ WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const U
     if (ustawienia.wgKrojow) {
         for (int n = 1; n <= TBazaKrojow::LiczbaKrojow; ++n)
             if (m.kroje.Aktywny(n))
-                dolicz(Drukuj(m, raport, m.kroje.Kroj(n), n, ustawienia));
+                dolicz(Drukuj(m, raport, m.kroje.Kroj(n), n, ustawienia), n);
     } else if (ustawienia.numerKroju < 1 || ustawienia.numerKroju > TBazaKrojow::LiczbaKrojow) {
-        dolicz(Nieudane(s, TekstBrakuKroju(ustawienia.numerKroju)));
+        dolicz(Nieudane(s, TekstBrakuKroju(ustawienia.numerKroju)), 0);
     } else {
-        dolicz(Drukuj(m, raport, m.kroje.Kroj(ustawienia.numerKroju), 0, ustawienia));
+        dolicz(Drukuj(m, raport, m.kroje.Kroj(ustawienia.numerKroju), 0, ustawienia), 0);
     }
     // Products marked only for groups that are not printed ("Nie drukowana", the default of new
     // groups while no layout is the default) would otherwise give a print command with no word.

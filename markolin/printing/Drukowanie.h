@@ -90,6 +90,10 @@ inline const QString TekstBrakuCenowek = QStringLiteral("Brak cenówek do wydruk
 // operator (when there is one to ask: `pytania`).
 WynikDrukowania DrukujCenowki(const MagazynyWydruku& m, TRaport& raport, const UstawieniaDrukowania& ustawienia);
 
+// "Odznacz wydrukowane": the labels of the products of the last real print set to 0; false when
+// the table holds none of them.
+bool OdznaczWydrukowane(TBazaPLU& produkty);
+
 // One job with `kroj`: every marked product (numerKroju 0) or those whose layout is numerKroju.
 WynikZadania Drukuj(const MagazynyWydruku& m, TRaport& raport, const TKrojCenowki& kroj, int numerKroju,
                     const UstawieniaDrukowania& ustawienia);

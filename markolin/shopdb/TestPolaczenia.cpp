@@ -136,7 +136,7 @@ ZakonczenieTestu ZapiszPolaczenie(Srodowisko& s, HasloBazy& hasla, TCiagPolaczen
     if (!ZapiszDirBaza(s.katalog, ciagOkna, wPliku ? haslo : QString())) {
         s.komunikaty.Pokaz({.tekst = TekstBrakuDirBaza(s.katalog),
                             .ikona = Ikona::Blad,
-                            .tytul = QStringLiteral("formKonfig"),
+                            .tytul = QStringLiteral("Konfiguracja"),
                             .wlasciciel = okno});
         return ZakonczenieTestu::BladZapisu;
     }

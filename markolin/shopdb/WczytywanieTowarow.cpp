@@ -59,6 +59,7 @@ void UstawTowar(tPLU& t, const WierszTowaru& w, const TOpcje& o, int kroj, Liczb
 {
     t.Nazwa = w.NAZWA_TOW;
     t.Kod = w.KOD;
+    t.Wydrukowany = false; // the entry may hold a product of a list cleared before
     t.KodPaskowy = KodPaskowyPoWycieciu(w.PASKOWY, o);
     t.Cena1 = ZaokraglijDoGroszy(w.CENA_1);
     t.Cena2 = ZaokraglijDoGroszy(w.CENA_2);

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void porzadekPolski();
     void wielkieLitery_data();
     void wielkieLitery();
+    void odmiana_data();
+    void odmiana();
     void opisBleduIO_data();
     void opisBleduIO();
     void tekstBleduPliku();
@@ -202,6 +204,35 @@ void TestPodstawy::wielkieLitery()
     QCOMPARE(Tekst::Wielkie(tekst).size(), tekst.size());
 }
 
+void TestPodstawy::odmiana_data()
+{
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("forma");
+    const auto w = [](qint64 n, const char* forma) {
+        QTest::addRow("%lld", n) << n << QString::fromUtf8(forma);
+    };
+    w(0, "plików");
+    w(1, "plik");
+    w(2, "pliki");
+    w(4, "pliki");
+    w(5, "plików");
+    w(11, "plików");
+    w(12, "plików");
+    w(14, "plików");
+    w(21, "plików");
+    w(22, "pliki");
+    w(104, "pliki");
+    w(112, "plików");
+    w(1001, "plików");
+}
+
+void TestPodstawy::odmiana()
+{
+    QFETCH(qint64, n);
+    QFETCH(QString, forma);
+    QCOMPARE(Tekst::Odmiana(n, QStringLiteral("plik"), QStringLiteral("pliki"), QStringLiteral("plików")), forma);
+}
+
 void TestPodstawy::opisBleduIO_data()
 {
     QTest::addColumn<uint>("kod");
@@ -212,7 +243,7 @@ void TestPodstawy::opisBleduIO_data()
     QTest::newRow("15") << 15u << QStringLiteral("Błędne oznaczenie napędu");
     QTest::newRow("155 same as 15") << 155u << QStringLiteral("Błędne oznaczenie napędu");
     QTest::newRow("100") << 100u << QStringLiteral("Błąd odczytu z dysku");
-    QTest::newRow("102 as written") << 102u << QStringLiteral("Nie skojarzono zmiennej plikowej z pliem fizycznym");
+    QTest::newRow("102") << 102u << QStringLiteral("Nie skojarzono zmiennej plikowej z plikiem fizycznym");
     QTest::newRow("162") << 162u << QStringLiteral("Awaria sprzętu");
     QTest::newRow("7 undescribed") << 7u << QStringLiteral("Błąd nieopisany");
     QTest::newRow("159 undescribed") << 159u << QStringLiteral("Błąd nieopisany");

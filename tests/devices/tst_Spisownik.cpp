@@ -50,6 +50,8 @@ private slots:
     void iloscNieLiczba();
     void sterownik_data();
     void sterownik();
+    void bladStartu_data();
+    void bladStartu();
 };
 
 void TestSpisownika::argumenty_data()
@@ -195,6 +197,37 @@ void TestSpisownika::sterownik()
                                                                                QStringLiteral("spisownik/kavlarogui")));
     if (kodWyjscia >= 0 && model == 0 && !awaryjny)
         QCOMPARE(t.Czytaj(QStringLiteral("spisownik/kavlarogui/argumenty.txt")), QByteArray("-p3 -b115200 -e1 Odczytane.txt\n"));
+}
+
+void TestSpisownika::bladStartu_data()
+{
+    QTest::addColumn<bool>("katalog");    // Spisownik/KavlaroGui is there
+    QTest::addColumn<bool>("program");    // download is there, not executable
+    QTest::addColumn<QString>("przyczyna"); // %1: the program directory
+    QTest::newRow("brak katalogu") << false << false
+                                   << "Nie ma katalogu %1/Spisownik/KavlaroGui (komunikat systemu: chdir: ";
+    QTest::newRow("brak programu") << true << false << "Nie ma pliku programu (komunikat systemu: ";
+    QTest::newRow("nie do uruchomienia") << true << true << "Program nie dał się uruchomić (komunikat systemu: ";
+}
+
+// A tool that does not start: Polish words say why, around what the system said.
+void TestSpisownika::bladStartu()
+{
+    QFETCH(bool, katalog);
+    QFETCH(bool, program);
+    QFETCH(QString, przyczyna);
+    ProgramTestowy t;
+    if (katalog)
+        QVERIFY(QDir(t.katalog.path()).mkpath(QStringLiteral("Spisownik/KavlaroGui")));
+    if (program)
+        t.Zapisz(QStringLiteral("Spisownik/KavlaroGui/download"), "#!/bin/sh\nexit 0\n");
+    QString blad;
+    QVERIFY(!WywSterownika(t.srodowisko(), TOpcje(), {}, &blad));
+    const QString poczatek = QStringLiteral("Nie można uruchomić programu spisownika:\r\n%1/Spisownik/KavlaroGui/download\r\n")
+                             + przyczyna;
+    QVERIFY2(blad.startsWith(poczatek.arg(t.katalog.path())), qPrintable(blad));
+    QVERIFY2(blad.endsWith(QStringLiteral(").")) && blad.size() > poczatek.arg(t.katalog.path()).size() + 2,
+             qPrintable(blad));
 }
 
 QTEST_GUILESS_MAIN(TestSpisownika)

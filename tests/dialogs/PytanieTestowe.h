@@ -14,9 +14,9 @@
 namespace PytanieTestowe {
 
 inline const QString Tytul = QStringLiteral("Markolin SQL 1.04.04");
-inline const QString NapisKursu = QStringLiteral("Wprowadz ilość złoty za 1 EURO");
+inline const QString NapisKursu = QStringLiteral("Wprowadź liczbę złotych za 1 EURO");
 inline const QString FormatKursu = QStringLiteral("#,###0.000");
-inline const QString NapisIlosci = QStringLiteral("Ilośc cenówek do wydrukowania");
+inline const QString NapisIlosci = QStringLiteral("Ilość cenówek do wydrukowania");
 inline const QString NapisKodow = QStringLiteral("Ciąg znaków po kodzie: ");
 
 // What the test saw of a dialog while it ran.

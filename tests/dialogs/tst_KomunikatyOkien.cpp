@@ -81,8 +81,8 @@ void TestKomunikatowOkien::przyciskiIOdpowiedzi_data()
     QTest::addColumn<QString>("nacisnij");
     QTest::addColumn<int>("odpowiedz");
     const QString ostrzezenie1600 = QStringLiteral(
-        "Wybrano 1601 cenówek do wydruku. Jest to zbyt wielka ilość jak na pojedynczy wydruk.\r\nW zalezności od "
-        "systemu, drukarki i innych parametrów, mogą wystapić zakłucenia w trakcie wydruku\r\n\r\nWydruk można "
+        "Wybrano 1601 cenówek do wydruku. Jest to zbyt wielka ilość jak na pojedynczy wydruk.\r\nW zależności od "
+        "systemu, drukarki i innych parametrów, mogą wystąpić zakłócenia w trakcie wydruku\r\n\r\nWydruk można "
         "kontynuować, jednak nie jest to zalecane");
     const QString bladPliku = TekstBleduPliku(
         {4, QStringLiteral("/home/sklep/markolin/bardzo/dlugi/katalog/z/historia/wydrukow/Store51.plu"), 100});

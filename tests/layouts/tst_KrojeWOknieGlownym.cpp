@@ -24,11 +24,10 @@ QStringList Wydruki(const OknoTestowe& o)
     return QDir(o.t.Sciezka(QStringLiteral("Wydruki"))).entryList({QStringLiteral("*.pdf")}, QDir::Files);
 }
 
-QString Potwierdzenie(int etykiet, const QString& kroj)
+// The confirmation of a job of 3 labels on "Plik PDF".
+QString Potwierdzenie(const QString& kroj)
 {
-    return QStringLiteral("Przygotuj drukarkę do wydrukowania %1 etykiet na 1 kartkach papieru o kroju:\r\n\"%2\".")
-        .arg(etykiet)
-        .arg(kroj);
+    return QStringLiteral("Zapisać do pliku PDF 3 etykiety na 1 stronie o kroju:\r\n\"%1\"?").arg(kroj);
 }
 
 // Three marked products of layout 1, printed on "Plik PDF".
@@ -75,14 +74,14 @@ void TestKrojowWOknieGlownym::drukujWybranymKrojem_data()
     QTest::addColumn<QString>("potwierdzenie");
     QTest::addColumn<int>("pdf");           // files written into Wydruki
     QTest::addColumn<bool>("podglad");      // the print preview opened
-    QTest::newRow("krój domyślny, Drukuj") << -1 << "bOk" << Potwierdzenie(3, "Domyślna 600x400") << 1 << false;
-    QTest::newRow("Lista duża, Drukuj") << 2 << "bOk" << Potwierdzenie(3, "Lista duża") << 1 << false;
-    QTest::newRow("Lista duża, Podgląd") << 2 << "bPodglad" << Potwierdzenie(3, "Lista duża") << 0 << true;
+    QTest::newRow("krój domyślny, Drukuj") << -1 << "bOk" << Potwierdzenie("Domyślna 600x400") << 1 << false;
+    QTest::newRow("Lista duża, Drukuj") << 2 << "bOk" << Potwierdzenie("Lista duża") << 1 << false;
+    QTest::newRow("Lista duża, Podgląd") << 2 << "bPodglad" << QString() << 0 << true;
     QTest::newRow("Anuluj: nic") << 2 << "bAnuluj" << QString() << 0 << false;
 }
 
 // The picker shows "Drukuj" on its default button and the store's default layout; the job's
-// confirmation names the layout chosen, and the PDF is written.
+// confirmation names the layout chosen, and the PDF is written and named; a preview asks nothing.
 void TestKrojowWOknieGlownym::drukujWybranymKrojem()
 {
     QFETCH(int, pozycja);
@@ -114,8 +113,14 @@ void TestKrojowWOknieGlownym::drukujWybranymKrojem()
     QVERIFY(przy.Wykonano() && !przy.Zostawiono());
     QCOMPARE(naPoczatku, 1);
     QCOMPARE(napis, QStringLiteral("Drukuj"));
-    QCOMPARE(o.t.komunikaty.Teksty(), potwierdzenie.isEmpty() ? QStringList() : QStringList{potwierdzenie});
     QCOMPARE(Wydruki(o).size(), pdf);
+    QStringList komunikaty;
+    if (!potwierdzenie.isEmpty())
+        komunikaty << potwierdzenie;
+    if (pdf == 1)
+        komunikaty << QStringLiteral("Zapisano 1 plik PDF w katalogu %1:\r\n- %2")
+                          .arg(QDir::toNativeSeparators(o.t.Sciezka(QStringLiteral("Wydruki"))), Wydruki(o)[0]);
+    QCOMPARE(o.t.komunikaty.Teksty(), komunikaty);
     QCOMPARE(okienkoPodgladu, podglad ? QStringLiteral("fRaport") : QString());
 }
 

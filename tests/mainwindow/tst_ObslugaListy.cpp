@@ -40,12 +40,12 @@ void TestObslugiListy::kolejnosc_data()
     QTest::addColumn<int>("klawisz");
     QTest::addColumn<QString>("etykieta");
     QTest::addColumn<QStringList>("pierwsze"); // the names of the first three products afterwards
-    QTest::newRow("nazwa") << "miSortNazwa" << int(Qt::Key_F1) << "Szybie szukanie po NAZWIE"
+    QTest::newRow("nazwa") << "miSortNazwa" << int(Qt::Key_F1) << "Szybkie szukanie po NAZWIE"
                            << QStringList{"ąb", "Bc", "cd"};
-    QTest::newRow("kod") << "miSortKod" << int(Qt::Key_F2) << "Szybie szukanie po KODZIE" << QStringList{"cd", "ąb", "Bc"};
-    QTest::newRow("kod paskowy") << "miSortKodPaskowy" << int(Qt::Key_F3) << "Szybie szukanie po KODZIE PASK."
+    QTest::newRow("kod") << "miSortKod" << int(Qt::Key_F2) << "Szybkie szukanie po KODZIE" << QStringList{"cd", "ąb", "Bc"};
+    QTest::newRow("kod paskowy") << "miSortKodPaskowy" << int(Qt::Key_F3) << "Szybkie szukanie po KODZIE PASK."
                                  << QStringList{"Bc", "cd", "ąb"};
-    QTest::newRow("grupa") << "miSortGrupa" << int(Qt::Key_F4) << "Szybie szukanie po GRUPIE"
+    QTest::newRow("grupa") << "miSortGrupa" << int(Qt::Key_F4) << "Szybkie szukanie po GRUPIE"
                            << QStringList{"cd", "Bc", "ąb"};
 }
 
@@ -203,9 +203,9 @@ void TestObslugiListy::klikWTytul_data()
     QTest::addColumn<int>("odTytulu"); // pixels from the title's start
     QTest::addColumn<int>("ruch");     // pixels the mouse moves before the release
     QTest::addColumn<QString>("etykieta");
-    QTest::newRow("Nazwa") << int(TKolumna::Nazwa) << 10 << 0 << "Szybie szukanie po NAZWIE";
-    QTest::newRow("Kod paskowy") << int(TKolumna::KodPaskowy) << 30 << 0 << "Szybie szukanie po KODZIE PASK.";
-    QTest::newRow("Grupa") << int(TKolumna::Grupa) << 2 << 0 << "Szybie szukanie po GRUPIE";
+    QTest::newRow("Nazwa") << int(TKolumna::Nazwa) << 10 << 0 << "Szybkie szukanie po NAZWIE";
+    QTest::newRow("Kod paskowy") << int(TKolumna::KodPaskowy) << 30 << 0 << "Szybkie szukanie po KODZIE PASK.";
+    QTest::newRow("Grupa") << int(TKolumna::Grupa) << 2 << 0 << "Szybkie szukanie po GRUPIE";
     QTest::newRow("Cena 1 bez kolejności") << int(TKolumna::Cena1) << -10 << 0 << "Proste szukanie";
     QTest::newRow("przeciągnięcie nie sortuje") << int(TKolumna::Grupa) << 5 << 12 << "Proste szukanie";
 }

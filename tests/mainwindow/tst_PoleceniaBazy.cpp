@@ -4,12 +4,14 @@
 #include "OknoTestowe.h"
 #include "SklepTestowy.h"
 
+#include "core/TBazaRejestru.h"
 #include "shopdb/KompaktowanieRejestru.h"
 #include "shopdb/okna/CheckDBGrid.h"
 #include "shopdb/okna/fWybTow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
 
@@ -50,11 +52,14 @@ private slots:
     void wczytajZmienione();
     void wybierzZListy();
     void wybierzZDokumentu();
+    void dokumentyBezTowarow_data();
+    void dokumentyBezTowarow();
     void szukajPoKodzie();
     void kompaktowanieIKonfiguracja();
 };
 
-// Every product is new against an empty register; the list shows them; no box.
+// Every product is new against an empty register; the list shows them; no box. Once they are
+// printed, a load finds nothing and says so.
 void TestPolecenBazy::wczytajZmienione()
 {
     OknoSklepu o;
@@ -67,6 +72,13 @@ void TestPolecenBazy::wczytajZmienione()
     QCOMPARE(nazwy, QStringList({"Chleb", "Cukier", "Mleko"}));
     // The browser shows the last product result, whoever opened it.
     QCOMPARE(o.okna->formWybTow->windowTitle(), QStringLiteral("Lista towarów: 3"));
+
+    ZapamWydrEx(o.s.t.srodowisko(), o.s.program().BazaRejestru, o.Produkty(), o.s.program().Opcje, 0);
+    o.Znajdz<QToolButton>(QStringLiteral("sbZaznaczZmienione"))->click();
+    QCOMPARE(o.Komunikaty().Teksty(), QStringList{QStringLiteral("Brak zmienionych i nowych towarów.")});
+    QCOMPARE(o.Komunikaty().pokazane[0].wlasciciel.data(), &o.Glowne());
+    QCOMPARE(o.Produkty().LiczbaPLU, 3);
+    o.Komunikaty().pokazane.clear();
 
     // A query the database refuses: its message, and the table as it was.
     o.s.ZapiszSzablon(QStringLiteral("Tow_Naz.sql"), "SELECT * FROM nie_ma_towarow");
@@ -108,6 +120,46 @@ void TestPolecenBazy::wybierzZDokumentu()
     QCOMPARE(o.Produkty().LiczbaPLU, 1);
     QCOMPARE(o.Produkty()[1].Nazwa, QStringLiteral("Chleb"));
     QCOMPARE(o.okna->formWybTow->windowTitle(), QStringLiteral("Lista towarów: 1"));
+}
+
+void TestPolecenBazy::dokumentyBezTowarow_data()
+{
+    QTest::addColumn<bool>("zaznacz");     // the document of Chleb, already printed at its price
+    QTest::addColumn<bool>("wszystkie");   // "wszystkie" instead of "zmienione i nowe"
+    QTest::addColumn<QString>("komunikat"); // empty: none
+    QTest::addColumn<int>("dodane");
+    QTest::newRow("nic nie zaznaczono") << false << false
+                                        << "Nie zaznaczono żadnego dokumentu. Zaznacz dokumenty, których towary mają "
+                                           "być wczytane."
+                                        << 0;
+    QTest::newRow("bez zmienionych") << true << false
+                                     << "Wybrane dokumenty nie zawierają zmienionych ani nowych towarów." << 0;
+    QTest::newRow("wszystkie") << true << true << "" << 1;
+}
+
+// The document window's OK with nothing ticked, and documents that add no product, say so.
+void TestPolecenBazy::dokumentyBezTowarow()
+{
+    QFETCH(bool, zaznacz);
+    QFETCH(bool, wszystkie);
+    QFETCH(QString, komunikat);
+    QFETCH(int, dodane);
+    OknoSklepu o;
+    o.s.program().BazaRejestru.SprawdzZmiane(RodzajKlucza::Kod, QStringLiteral("2"), QString(), true, 4.5);
+    OknoModalne przy([&](QDialog& okno) {
+        if (zaznacz)
+            okno.findChild<TCheckDBGrid*>(QStringLiteral("cdbgDokumenty"))->PrzelaczZaznaczenie(0);
+        okno.findChild<QRadioButton*>(wszystkie ? QStringLiteral("rbTowaryWszystkie")
+                                                : QStringLiteral("rbTowaryZmienione"))
+            ->setChecked(true);
+        okno.findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        if (okno.isVisible()) // OK refused: the window stays for another choice
+            okno.findChild<QPushButton*>(QStringLiteral("bAnuluj"))->click();
+    });
+    o.Znajdz<QToolButton>(QStringLiteral("sbZazGrupe"))->click();
+    QVERIFY(przy.Wykonano());
+    QCOMPARE(o.Produkty().LiczbaPLU, dodane);
+    QCOMPARE(o.Komunikaty().Teksty(), komunikat.isEmpty() ? QStringList() : QStringList{komunikat});
 }
 
 void TestPolecenBazy::szukajPoKodzie()

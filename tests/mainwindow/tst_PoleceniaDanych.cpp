@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -16,6 +17,15 @@ namespace {
 QStringList Pdfy(const QString& katalog)
 {
     return QDir(katalog + QStringLiteral("/Wydruki")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+// The title of the menu that holds the action, without its mnemonic.
+QString MenuAkcji(const QAction* akcja)
+{
+    for (const QObject* w : akcja->associatedObjects())
+        if (const auto* menu = qobject_cast<const QMenu*>(w))
+            return menu->title().remove(u'&');
+    return {};
 }
 
 void Kliknij(QDialog& okno, const char* przycisk)
@@ -32,6 +42,9 @@ private Q_SLOTS:
     void historiaZMenu();
     void drukDoPdf();
     void podgladBezHistorii();
+    void wyczyscListe_data();
+    void wyczyscListe();
+    void odznaczWydrukowane();
     void drukBezCenowek_data();
     void drukBezCenowek();
     void nazwyZTxt();
@@ -76,7 +89,7 @@ void TestPolecenDanych::plikiZaznaczen()
         QCOMPARE(int(o.Produkty()[i].IloscDoDruku), ilosci[i - 1]);
     }
     QVERIFY(o.Akcja(QStringLiteral("miSortNazwa"))->isChecked());
-    QCOMPARE(o.Tekst(QStringLiteral("lSzybkieSzuk")), QStringLiteral("Szybie szukanie po NAZWIE"));
+    QCOMPARE(o.Tekst(QStringLiteral("lSzybkieSzuk")), QStringLiteral("Szybkie szukanie po NAZWIE"));
     QCOMPARE(o.Glowne().Pozycja(), 1);
     QCOMPARE(o.Tekst(QStringLiteral("lCenDoDruku")), Grupy(QStringLiteral("65_836")));
 
@@ -163,13 +176,28 @@ void TestPolecenDanych::drukDoPdf()
         QVERIFY2(tekst.contains(QStringLiteral("Kiełbasa %1").arg(i)), qPrintable(tekst));
     QVERIFY(QFileInfo::exists(o.t.Sciezka(QStringLiteral("Store1.plu"))));
     QCOMPARE(p.BazaRejestru.LiczbaPozycji, 3);
-    // Two confirmations, one per job, owned by the main window.
-    QCOMPARE(o.t.komunikaty.pokazane.size(), 2);
-    QCOMPARE(o.t.komunikaty.pokazane[0].wlasciciel.data(), &o.Glowne());
+    // Two confirmations of a file, one per job, then one word of where both went; all owned by
+    // the main window. "OK" leaves the folder closed.
+    const QString wydruki = QDir::toNativeSeparators(o.t.Sciezka(QStringLiteral("Wydruki")));
+    const QList<Komunikat>& pokazane = o.t.komunikaty.pokazane;
+    QCOMPARE(pokazane.size(), 3);
+    QVERIFY2(pokazane[0].tekst.startsWith(QStringLiteral("Zapisać do pliku PDF 2 etykiety na 1 stronie")),
+             qPrintable(pokazane[0].tekst));
+    QCOMPARE(pokazane[2].tekst, QStringLiteral("Zapisano 2 pliki PDF w katalogu %1:\r\n- %2\r\n- %3")
+                                    .arg(wydruki, pdfy[0], pdfy[1]));
+    QCOMPARE(pokazane[2].dodatkowy, QStringLiteral("Otwórz katalog"));
+    for (const Komunikat& k : pokazane)
+        QCOMPARE(k.wlasciciel.data(), &o.Glowne());
+    QVERIFY(o.t.komunikaty.otwarteKatalogi.isEmpty());
 
+    // "Otwórz katalog" shows the folder of the files.
+    o.t.komunikaty.odpowiedzi << Odpowiedz::Ok << Odpowiedz::Ok << Odpowiedz::Dodatkowa;
     QTest::mouseClick(o.Znajdz<QToolButton>(QStringLiteral("sbDrukujauto")), Qt::LeftButton);
     QCOMPARE(Pdfy(o.t.katalog.path()).size(), 4);
     QVERIFY(QFileInfo::exists(o.t.Sciezka(QStringLiteral("Store2.plu"))));
+    QCOMPARE(pokazane.size(), 6);
+    QVERIFY(pokazane[5].tekst.startsWith(QStringLiteral("Zapisano 2 pliki PDF w katalogu ")));
+    QCOMPARE(o.t.komunikaty.otwarteKatalogi, QStringList{o.t.Sciezka(QStringLiteral("Wydruki"))});
 }
 
 // A preview prints nothing: no PDF, no history, nothing remembered.
@@ -186,6 +214,67 @@ void TestPolecenDanych::podgladBezHistorii()
     QVERIFY(Pdfy(o.t.katalog.path()).isEmpty());
     QVERIFY(!QFileInfo::exists(o.t.Sciezka(QStringLiteral("Store1.plu"))));
     QCOMPARE(o.Program().BazaRejestru.LiczbaPozycji, 0);
+}
+
+void TestPolecenDanych::wyczyscListe_data()
+{
+    QTest::addColumn<Odpowiedz>("odpowiedz");
+    QTest::addColumn<int>("zostaje");
+    QTest::newRow("Tak") << Odpowiedz::Tak << 0;
+    QTest::newRow("Nie") << Odpowiedz::Nie << 3;
+}
+
+// "Wyczyść listę" asks first, "Nie" by default; "Tak" empties the list, which is then no history.
+void TestPolecenDanych::wyczyscListe()
+{
+    QFETCH(Odpowiedz, odpowiedz);
+    QFETCH(int, zostaje);
+    OknoTestowe o;
+    o.Dodaj(3);
+    o.Produkty()[2].IloscDoDruku = 4;
+    o.Produkty().ZHistorii = true;
+    o.Glowne().OdswiezListe();
+    o.t.komunikaty.odpowiedzi << odpowiedz;
+    QAction* akcja = o.Akcja(QStringLiteral("miWyczyscListe"));
+    QCOMPARE(MenuAkcji(akcja), QStringLiteral("Dane"));
+    akcja->trigger();
+    const Komunikat& pytanie = o.t.komunikaty.pokazane.value(0);
+    QCOMPARE(o.t.komunikaty.Teksty(), QStringList{QStringLiteral("Czy wyczyścić listę cenówek?")});
+    QCOMPARE(pytanie.przyciski, Przyciski::TakNie);
+    QCOMPARE(pytanie.domyslna, Odpowiedz::Nie);
+    QCOMPARE(o.Produkty().LiczbaPLU, zostaje);
+    QCOMPARE(o.Produkty().ZHistorii, zostaje > 0);
+    QCOMPARE(o.Tekst(QStringLiteral("lCenDoDruku")), zostaje > 0 ? QStringLiteral("4") : QStringLiteral("0"));
+    QCOMPARE(o.Pasek()->maximum(), std::max(zostaje, 1));
+}
+
+// "Odznacz wydrukowane" after a print to "Plik PDF": the printed labels go to 0, the total with
+// them; before any print it says there is nothing to unmark.
+void TestPolecenDanych::odznaczWydrukowane()
+{
+    OknoTestowe o;
+    o.Program().Opcje.Drukarka = int(CzytajListeDrukarek().size()) - 1;
+    o.Dodaj(3);
+    o.Produkty()[1].IloscDoDruku = 2;
+    o.Produkty()[3].IloscDoDruku = 1;
+    o.Glowne().OdswiezListe();
+    QAction* akcja = o.Akcja(QStringLiteral("miOdznaczWydrukowane"));
+    QCOMPARE(MenuAkcji(akcja), QStringLiteral("Dane"));
+    akcja->trigger();
+    QCOMPARE(o.t.komunikaty.Teksty(),
+             QStringList{QStringLiteral("Na liście nie ma towarów z ostatniego wydruku.")});
+    QCOMPARE(o.Tekst(QStringLiteral("lCenDoDruku")), QStringLiteral("3"));
+
+    o.Akcja(QStringLiteral("miDrukujAuto"))->trigger();
+    QCOMPARE(o.Tekst(QStringLiteral("lCenDoDruku")), QStringLiteral("3"));
+    o.Dodaj(1);
+    o.Produkty()[4].IloscDoDruku = 7;
+    o.t.komunikaty.pokazane.clear();
+    akcja->trigger();
+    QVERIFY(o.t.komunikaty.pokazane.isEmpty());
+    QCOMPARE(o.Produkty()[1].IloscDoDruku, 0);
+    QCOMPARE(o.Produkty()[3].IloscDoDruku, 0);
+    QCOMPARE(o.Tekst(QStringLiteral("lCenDoDruku")), QStringLiteral("7"));
 }
 
 void TestPolecenDanych::drukBezCenowek_data()

@@ -19,8 +19,8 @@
 namespace {
 
 const QString TekstUwagi1601 = QStringLiteral(
-    "Wybrano 1601 cenówek do wydruku. Jest to zbyt wielka ilość jak na pojedynczy wydruk.\r\nW zalezności od systemu, "
-    "drukarki i innych parametrów, mogą wystapić zakłucenia w trakcie wydruku\r\n\r\nWydruk można kontynuować, jednak "
+    "Wybrano 1601 cenówek do wydruku. Jest to zbyt wielka ilość jak na pojedynczy wydruk.\r\nW zależności od systemu, "
+    "drukarki i innych parametrów, mogą wystąpić zakłócenia w trakcie wydruku\r\n\r\nWydruk można kontynuować, jednak "
     "nie jest to zalecane");
 
 // A caption as the operator reads it: the access key's "&" is not shown.
@@ -138,7 +138,7 @@ void TestPolecenGlownych::menu_data()
     w("SchematyOTWURZ1", "Narzędzia", "Schematy OTWÓRZ", "", true);
     w("miKompaktowanieRejestru", "Narzędzia/Serwis", "Kompaktowanie rejestru wydruków", "", true);
     w("miZapisKodowdoTxt", "Narzędzia/Serwis", "Zapis kodów do txt", "", true);
-    w("Wyruwnajsprawdzarkcen1", "Narzędzia/Serwis", "Wyruwnaj sprawdzarkę cen", "", true);
+    w("Wyruwnajsprawdzarkcen1", "Narzędzia/Serwis", "Wyrównaj sprawdzarkę cen", "", true);
     w("miWczytajNazwyTXT", "Narzędzia/Serwis", "Wczytaj nazwy z txt", "", true);
     w("Transmisjanasprawdzark1", "Narzędzia", "Transmisja na sprawdzarkę", "", true);
     w("Informacjeoprogramie1", "Pomoc", "Informacje o programie", "", true);
@@ -311,7 +311,7 @@ void TestPolecenGlownych::iloscCenowek()
 
     const OknoModalne dialog([&](QDialog& okno) {
         QCOMPARE(okno.windowTitle(), QStringLiteral("Markolin SQL 1.04.04"));
-        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("lNapis"))->text(), QStringLiteral("Ilośc cenówek do wydrukowania"));
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("lNapis"))->text(), QStringLiteral("Ilość cenówek do wydrukowania"));
         QCOMPARE(okno.findChild<QLineEdit*>(QStringLiteral("ePole"))->text(), QStringLiteral("7"));
         Wpisz(okno, wpisana);
         Kliknij(okno, "bOk");
@@ -364,7 +364,7 @@ void TestPolecenGlownych::kursEuro()
     QString tekstPrzyOk;
     const OknoModalne dialog([&](QDialog& okno) {
         QCOMPARE(okno.windowTitle(), QStringLiteral("Kurs EURO"));
-        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("lNapis"))->text(), QStringLiteral("Wprowadz ilość złoty za 1 EURO"));
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("lNapis"))->text(), QStringLiteral("Wprowadź liczbę złotych za 1 EURO"));
         QCOMPARE(okno.findChild<QLineEdit*>(QStringLiteral("ePole"))->text(), QStringLiteral("4,300"));
         Wpisz(okno, wpisany);
         Kliknij(okno, "bOk");

@@ -60,7 +60,12 @@ public:
         zadania.append(z);
         return podglad ? drukZPodgladu : wydrukowano;
     }
-    QString NazwaDrukarki(int drukarka) const override { return QStringLiteral("Drukarka %1").arg(drukarka); }
+    QString NazwaDrukarki(int drukarka) const override
+    {
+        return nazwa.isEmpty() ? QStringLiteral("Drukarka %1").arg(drukarka) : nazwa;
+    }
+
+    QString nazwa; // of every printer; empty: "Drukarka n"
 
     QList<Zadanie> zadania;
     bool odmowaStartu = false;
@@ -144,6 +149,8 @@ class TestDrukowania : public QObject {
 private slots:
     void siatkaKartek_data();
     void siatkaKartek();
+    void potwierdzenieWgCelu_data();
+    void potwierdzenieWgCelu();
     void pozycjaStartowa_data();
     void pozycjaStartowa();
     void pozycjaZPotwierdzenia();
@@ -162,6 +169,7 @@ private slots:
     void kodPaskowy();
     void nazwaBezKoncowychSpacji();
     void obrazNaKazdejStronie();
+    void odznaczWydrukowane();
     void podgladIDrukZPodgladu_data();
     void podgladIDrukZPodgladu();
     void wydrukZapamietujeTylkoPojedyncze();
@@ -194,6 +202,43 @@ void TestDrukowania::siatkaKartek_data()
     QTest::newRow("12 na 2x3: dwie pełne") << QList<int>{12} << 2
                                            << "Przygotuj drukarkę do wydrukowania 12 etykiet na 2 kartkach papieru o "
                                               "kroju:\r\n\"Próbny\".";
+}
+
+void TestDrukowania::potwierdzenieWgCelu_data()
+{
+    QTest::addColumn<QString>("drukarka");
+    QTest::addColumn<int>("etykiety"); // on a 2 x 3 layout
+    QTest::addColumn<bool>("podglad");
+    QTest::addColumn<QStringList>("pytania");
+    const auto pdf = [](const char* ile) {
+        return QStringList{QStringLiteral("Zapisać do pliku PDF %1 o kroju:\r\n\"Próbny\"?").arg(QString::fromUtf8(ile))};
+    };
+    QTest::newRow("drukarka") << "Drukarka 0" << 7 << false
+                              << QStringList{"Przygotuj drukarkę do wydrukowania 7 etykiet na 2 kartkach papieru o "
+                                             "kroju:\r\n\"Próbny\"."};
+    QTest::newRow("PDF: 1 etykieta") << "Plik PDF" << 1 << false << pdf("1 etykietę na 1 stronie");
+    QTest::newRow("PDF: 3 etykiety") << "Plik PDF" << 3 << false << pdf("3 etykiety na 1 stronie");
+    QTest::newRow("PDF: 7 etykiet") << "Plik PDF" << 7 << false << pdf("7 etykiet na 2 stronach");
+    QTest::newRow("PDF: 22 etykiety") << "Plik PDF" << 22 << false << pdf("22 etykiety na 4 stronach");
+    QTest::newRow("podgląd") << "Drukarka 0" << 7 << true << QStringList{};
+    QTest::newRow("podgląd, PDF") << "Plik PDF" << 7 << true << QStringList{};
+}
+
+// The confirmation speaks of a printer and paper, or of a PDF file; a preview asks nothing.
+void TestDrukowania::potwierdzenieWgCelu()
+{
+    QFETCH(QString, drukarka);
+    QFETCH(int, etykiety);
+    QFETCH(bool, podglad);
+    QFETCH(QStringList, pytania);
+    Stanowisko s(Kroj(2, 3, {elNazwa}));
+    s.raport.nazwa = drukarka;
+    s.raport.drukZPodgladu = true;
+    s.Produkty().Dodaj(Produkt(QStringLiteral("A"), quint16(etykiety)));
+    const WynikDrukowania w = s.Drukuj(podglad);
+    QCOMPARE(s.t.komunikaty.Teksty(), pytania);
+    QCOMPARE(s.raport.zadania.size(), 1);
+    QCOMPARE(w.wydrukowane, 1);
 }
 
 // Labels run along a row, then down the rows, then on to the next sheet; a product's labels
@@ -737,6 +782,44 @@ void TestDrukowania::anulowanieIBladDrukarki()
     QCOMPARE(s.Drukuj().nieudane, 1);
     QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, 0);
     QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))));
+}
+
+QList<int> Ilosci(const TBazaPLU& produkty)
+{
+    QList<int> ilosci;
+    for (int i = 1; i <= produkty.LiczbaPLU; ++i)
+        ilosci << produkty[i].IloscDoDruku;
+    return ilosci;
+}
+
+// Printing keeps the marks; "Odznacz wydrukowane" unmarks the products of the last request that
+// printed, every job of it, and not those added since; a cancelled job or a preview leaves the
+// print before.
+void TestDrukowania::odznaczWydrukowane()
+{
+    Stanowisko s(Kroj(2, 3, {elNazwa}));
+    s.t.program->BazaKrojow.Kroj(2) = Kroj(2, 3, {elNazwa});
+    TBazaPLU& p = s.Produkty();
+    p.Dodaj(Produkt(QStringLiteral("A"), 1, 1));
+    p.Dodaj(Produkt(QStringLiteral("B"), 2, 2));
+    p.Dodaj(Produkt(QStringLiteral("C"), 3, 1));
+    QVERIFY(!OdznaczWydrukowane(p));
+    QCOMPARE(Ilosci(p), (QList<int>{1, 2, 3}));
+
+    s.t.komunikaty.odpowiedzi << Odpowiedz::Ok << Odpowiedz::Anuluj; // layout 2's job cancelled
+    QCOMPARE(s.Drukuj(false, true).wydrukowane, 1);
+    QCOMPARE(Ilosci(p), (QList<int>{1, 2, 3}));
+    QCOMPARE(s.Drukuj(true, true).podgladow, 2);
+    p.Dodaj(Produkt(QStringLiteral("D"), 4, 1));
+    QVERIFY(OdznaczWydrukowane(p));
+    QCOMPARE(Ilosci(p), (QList<int>{0, 2, 0, 4}));
+    QCOMPARE(p.LiczbaCenowek, 6);
+
+    // Both jobs of the next request printed: B with layout 2, D with layout 1.
+    QCOMPARE(s.Drukuj(false, true).wydrukowane, 2);
+    p[1].IloscDoDruku = 5;
+    QVERIFY(OdznaczWydrukowane(p));
+    QCOMPARE(Ilosci(p), (QList<int>{5, 0, 0, 0}));
 }
 
 void TestDrukowania::brakCenowek_data()

@@ -243,18 +243,25 @@ void TestPodgladu::rejestrIHistoriaPoPodgladzie_data()
     QTest::addColumn<QStringList>("przyciski"); // pressed in the preview, in this order
     QTest::addColumn<bool>("drukarkaOdmawia");  // "Wydruki" is a file: "Plik PDF" cannot write
     QTest::addColumn<int>("zapamietane");
+    // {wydruki}: the folder Wydruki, {katalog}: the program directory, {1}, {2}: the files in
+    // Wydruki in the order written.
     QTest::addColumn<QStringList>("komunikaty");
+    const QString zapisanoWWydrukach = QStringLiteral("Zapisano 1 plik PDF w katalogu {wydruki}:\r\n- ");
     QTest::newRow("tylko podgląd") << QStringList{} << false << 0 << QStringList{};
-    QTest::newRow("Drukuj") << QStringList{"SpeedButton1"} << false << 15 << QStringList{};
-    QTest::newRow("Drukuj dwa razy") << QStringList{"SpeedButton1", "SpeedButton1"} << false << 15 << QStringList{};
+    QTest::newRow("Drukuj") << QStringList{"SpeedButton1"} << false << 15 << QStringList{zapisanoWWydrukach + "{1}"};
+    QTest::newRow("Drukuj dwa razy") << QStringList{"SpeedButton1", "SpeedButton1"} << false << 15
+                                     << QStringList{zapisanoWWydrukach + "{1}", zapisanoWWydrukach + "{2}"};
     // A PDF file saved where the operator chose is a copy of the job, not its print.
-    QTest::newRow("tylko zapis PDF") << QStringList{"sbZapiszPdf"} << false << 0 << QStringList{};
+    QTest::newRow("tylko zapis PDF") << QStringList{"sbZapiszPdf"} << false << 0
+                                     << QStringList{"Zapisano 1 plik PDF w katalogu {katalog}:\r\n- kopia.pdf"};
     QTest::newRow("drukarka nie przyjęła") << QStringList{"SpeedButton1"} << true << 0
-                                           << QStringList{"Nie można zapisać pliku PDF:\r\n%1\r\nNie można utworzyć "
-                                                          "folderu."};
+                                           << QStringList{"Nie można zapisać pliku PDF:\r\n{wydruki}\r\nNie można "
+                                                          "utworzyć folderu."};
 }
 
-// What the register and the history hold after a preview request, by what the operator did in it.
+// What the register and the history hold after a preview request, by what the operator did in
+// it, and what the operator was told: a preview asks nothing before it opens, and every PDF file
+// written from it is named at once.
 void TestPodgladu::rejestrIHistoriaPoPodgladzie()
 {
     QFETCH(QStringList, przyciski);
@@ -274,11 +281,16 @@ void TestPodgladu::rejestrIHistoriaPoPodgladzie()
     QCOMPARE(s.t.program->BazaRejestru.LiczbaPozycji, zapamietane);
     QCOMPARE(QFile::exists(s.t.Sciezka(Historia::NazwaPliku(1))), zapamietane > 0);
     QVERIFY(!QFile::exists(s.t.Sciezka(Historia::NazwaPliku(2))));
+    const QStringList pliki = drukarkaOdmawia ? QStringList() : s.Wydruki();
     QStringList oczekiwane;
-    for (const QString& k : komunikaty)
-        oczekiwane << k.arg(QDir::toNativeSeparators(wydruki));
-    // After the job's confirmation.
-    QCOMPARE(s.t.komunikaty.Teksty().mid(1), oczekiwane);
+    for (QString k : komunikaty) {
+        k.replace(QStringLiteral("{wydruki}"), QDir::toNativeSeparators(wydruki));
+        k.replace(QStringLiteral("{katalog}"), QDir::toNativeSeparators(s.t.katalog.path()));
+        for (qsizetype i = 0; i < pliki.size(); ++i)
+            k.replace(QStringLiteral("{%1}").arg(i + 1), pliki[i]);
+        oczekiwane << k;
+    }
+    QCOMPARE(s.t.komunikaty.Teksty(), oczekiwane);
 }
 
 // The preview shows the page as designed whatever the printer's calibration; a print from the

@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +29,7 @@ class TestUruchomienie : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void oknaWKolejnosciIGlowneOkno();
+    void tytulyBezNazwWewnetrznych();
     void splashZamykaSiePoPierwszymTyknieciu();
     void napisySplasha_data();
     void napisySplasha();
@@ -67,6 +69,36 @@ void TestUruchomienie::oknaWKolejnosciIGlowneOkno()
     QCOMPARE(start.Splash().size(), QSize(400, 255));
 }
 
+// An internal name (the objectName, "formKonfig", "tsSpisownik") is no caption: no window of the
+// program, nor any window inside one, nor any tab shows one as its title.
+void TestUruchomienie::tytulyBezNazwWewnetrznych()
+{
+    ProgramTestowy t;
+    WczytajMagazyny(*t.program);
+    Uruchomienie start(*t.program, {});
+    QVERIFY(start.Start());
+    const auto wewnetrzna = [](const QString& napis, const QString& nazwa) {
+        const QString tekst = QString(napis).remove(u'&');
+        return tekst == nazwa || tekst.startsWith(QStringLiteral("form")) || tekst.startsWith(QStringLiteral("Tform"))
+            || tekst.startsWith(QStringLiteral("ts"));
+    };
+    QStringList zle;
+    for (QWidget* okno : start.Okna().Wszystkie()) {
+        QList<QWidget*> okna{okno};
+        for (QWidget* w : okno->findChildren<QWidget*>())
+            if (w->isWindow())
+                okna << w;
+        for (const QWidget* w : okna)
+            if (wewnetrzna(w->windowTitle(), w->objectName()))
+                zle << w->objectName() + QStringLiteral(": ") + w->windowTitle();
+        for (const QTabWidget* zakladki : okno->findChildren<QTabWidget*>())
+            for (int i = 0; i < zakladki->count(); ++i)
+                if (wewnetrzna(zakladki->tabText(i), zakladki->widget(i)->objectName()))
+                    zle << zakladki->widget(i)->objectName() + QStringLiteral(": ") + zakladki->tabText(i);
+    }
+    QVERIFY2(zle.isEmpty(), qPrintable(zle.join(u'\n')));
+}
+
 void TestUruchomienie::napisySplasha_data()
 {
     QTest::addColumn<QString>("status");
@@ -76,7 +108,7 @@ void TestUruchomienie::napisySplasha_data()
     QTest::newRow("przygotowanie") << QStringLiteral("Przygotowanie danych przez serwer SQL.") << QString();
     QTest::newRow("wczytywanie") << QStringLiteral("Sprawdzanie i wczytywanie towarów.")
                                  << QStringLiteral("30000/1234567");
-    QTest::newRow("schemat") << QStringLiteral("Łączenie z serverem SQL") << QStringLiteral("Wczytywanie danych...");
+    QTest::newRow("schemat") << QStringLiteral("Łączenie z serwerem SQL") << QStringLiteral("Wczytywanie danych...");
 }
 
 // The splash and the main window show their texts whole, with the longest status texts of a load.

@@ -114,7 +114,7 @@ void TestWykonaniaSchematu::kroki()
         QCOMPARE(s.SlowaWydrukow()[i] & wszystkie, wydruki[i]);
     int pytan = 0;
     for (const QString& tekst : s.t().komunikaty.Teksty())
-        pytan += tekst.startsWith(QStringLiteral("Przygotuj drukarkę do wydrukowania"));
+        pytan += tekst.startsWith(QStringLiteral("Zapisać do pliku PDF ")); // the run prints on "Plik PDF"
     QCOMPARE(pytan, potwierdzen);
     QCOMPARE(s.t().komunikaty.Teksty().contains(QStringLiteral("Brak cenówek do wydrukowania.")), brakCenowek);
     QCOMPARE(s.t().komunikaty.pokazane.size(), potwierdzen + brakCenowek); // and no other box

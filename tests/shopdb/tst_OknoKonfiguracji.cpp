@@ -80,7 +80,7 @@ void TestOknaKonfiguracji::okSprawdzaIZapisuje()
     const bool ok = Konfiguruj(okno, [&] {
         auto* strony = Znajdz<QTabWidget>(okno, "PageControl1");
         QCOMPARE(strony->count(), 3);
-        QCOMPARE(strony->tabText(2), QStringLiteral("tsSpisownik"));
+        QCOMPARE(strony->tabText(2), QStringLiteral("Spisownik"));
         bledyNapisow = UcieteNapisy(okno);
         for (int i = 0; i < strony->count(); ++i) {
             strony->setCurrentIndex(i);

@@ -6,7 +6,7 @@
 #include <QQueue>
 
 // Message boxes and file choosers for tests: every box is kept, and answered from the script in
-// order; when the script is empty, the box's default button answers.
+// order; when the script is empty, the box's default button answers. Folders are only noted.
 class KomunikatySkryptowe final : public Komunikaty {
 public:
     Odpowiedz Pokaz(const Komunikat& komunikat) override
@@ -18,6 +18,7 @@ public:
     // Each chooser takes the next path of `pliki`; none left: cancelled.
     QString WybierzPlikDoZapisu(const WyborPliku& wybor) override { return Wybierz(wybor); }
     QString WybierzPlikDoOdczytu(const WyborPliku& wybor) override { return Wybierz(wybor); }
+    void OtworzKatalog(const QString& katalog) override { otwarteKatalogi.append(katalog); }
 
     [[nodiscard]] QStringList Teksty() const
     {
@@ -31,6 +32,7 @@ public:
     QQueue<Odpowiedz> odpowiedzi;
     QList<WyborPliku> wybory;
     QQueue<QString> pliki;
+    QStringList otwarteKatalogi;
 
 private:
     QString Wybierz(const WyborPliku& wybor)

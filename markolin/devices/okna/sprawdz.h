@@ -21,7 +21,7 @@ public:
     // "Transmisja na sprawdzarkę": every checker cleared of the vanished products and loaded
     // with the marked ones.
     void miTransmisjaSprawdzarekClick();
-    // "Wyruwnaj sprawdzarkę cen": one checker chosen, reset and loaded anew, then, when the
+    // "Wyrównaj sprawdzarkę cen": one checker chosen, reset and loaded anew, then, when the
     // operator agrees, every checker's transmission.
     void miWyrownajSprawdzarkiClick();
 

@@ -1,6 +1,7 @@
 #include "dialogs/okna/KomunikatyOkien.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -133,4 +135,9 @@ QString KomunikatyOkien::WybierzPlikDoOdczytu(const WyborPliku& wybor)
 {
     return QFileDialog::getOpenFileName(qobject_cast<QWidget*>(wybor.wlasciciel.data()), wybor.tytul, wybor.katalog,
                                         wybor.filtr);
+}
+
+void KomunikatyOkien::OtworzKatalog(const QString& katalog)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(katalog));
 }

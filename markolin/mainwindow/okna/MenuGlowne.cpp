@@ -125,6 +125,10 @@ void MenuDane(Budowa& b, MenuGlowne& m)
                                QKeySequence(Qt::CTRL | Qt::Key_P));
     m.miDrukuj = b.Pozycja(dane, "miDrukuj", QStringLiteral("D&rukuj"));
     m.miPodgladDrukuAuto = b.Pozycja(dane, "miPodgladDrukuAuto", QStringLiteral("&Podgląd wydruku auto"));
+    // Printing keeps the marks; these start the next print afresh.
+    dane->addSeparator();
+    m.miOdznaczWydrukowane = b.Pozycja(dane, "miOdznaczWydrukowane", TekstyOknaGlownego::OdznaczWydrukowane);
+    m.miWyczyscListe = b.Pozycja(dane, "miWyczyscListe", TekstyOknaGlownego::WyczyscListe);
 }
 
 void MenuEdycja(Budowa& b, MenuGlowne& m)
@@ -180,7 +184,7 @@ void MenuNarzedzia(Budowa& b, MenuGlowne& m)
     m.miKompaktowanieRejestru = b.Pozycja(serwis, "miKompaktowanieRejestru",
                                           QStringLiteral("&Kompaktowanie rejestru wydruków"));
     m.miZapisKodowdoTxt = b.Pozycja(serwis, "miZapisKodowdoTxt", QStringLiteral("&Zapis kodów do txt"));
-    m.miWyrownajSprawdzarki = b.Pozycja(serwis, "Wyruwnajsprawdzarkcen1", QStringLiteral("&Wyruwnaj sprawdzarkę cen"));
+    m.miWyrownajSprawdzarki = b.Pozycja(serwis, "Wyruwnajsprawdzarkcen1", QStringLiteral("&Wyrównaj sprawdzarkę cen"));
     m.miWczytajNazwyTXT = b.Pozycja(serwis, "miWczytajNazwyTXT", ZKlawiszem(TekstyOknaGlownego::WczytajNazwyZTxt, 8));
     m.miTransmisjaSprawdzarek = b.Pozycja(narzedzia, "Transmisjanasprawdzark1",
                                           QStringLiteral("T&ransmisja na sprawdzarkę"));

@@ -22,6 +22,8 @@ struct MenuGlowne {
     QAction* miDrukujAuto = nullptr;
     QAction* miDrukuj = nullptr;
     QAction* miPodgladDrukuAuto = nullptr;
+    QAction* miOdznaczWydrukowane = nullptr;
+    QAction* miWyczyscListe = nullptr;
     // "Edycja"
     QAction* miNowy = nullptr;
     QAction* miEdytuj = nullptr;

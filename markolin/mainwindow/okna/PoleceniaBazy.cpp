@@ -4,6 +4,7 @@
 #include "core/okna/splash.h"
 #include "dialogs/okna/OknoPostepu.h"
 #include "dialogs/okna/fWybPask.h"
+#include "mainwindow/TekstyOknaGlownego.h"
 #include "mainwindow/okna/fMain.h"
 #include "shopdb/KompaktowanieRejestru.h"
 #include "shopdb/PostepNaOknie.h"
@@ -66,10 +67,12 @@ void PoleceniaBazy::WczytajZmienione()
     PostepSplasha postep(*splash);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MagazynyImportu m = m_.import;
-    CzytajTowary(m, &postep);
+    const WynikImportu wynik = CzytajTowary(m, &postep);
     QApplication::restoreOverrideCursor();
     PokazWynikPrzegladarki();
     okno_.OdswiezListe();
+    if (wynik.ok && wynik.dodane == 0 && !wynik.pelnaTabela)
+        m_.srodowisko.komunikaty.Informacja(TekstyOknaGlownego::BrakZmienionych, &okno_);
 }
 
 void PoleceniaBazy::WybierzZListy()
@@ -83,8 +86,15 @@ void PoleceniaBazy::WybierzZDokumentu()
 {
     PolaczOkna();
     TformWybDok* dokumenty = okno_.Okna().wyborDokumentow.data();
-    if (dokumenty && dokumenty->WczytajZDokumentow().ok)
-        okno_.OdswiezListe();
+    if (!dokumenty)
+        return;
+    const TformWybDok::Wczytanie wczytanie = dokumenty->WczytajZDokumentow();
+    if (!wczytanie.ok)
+        return;
+    okno_.OdswiezListe();
+    if (wczytanie.dodane == 0 && !wczytanie.pelnaTabela)
+        m_.srodowisko.komunikaty.Informacja(
+            wczytanie.tylkoZmienione ? TekstDokumentowBezZmienionych : TekstDokumentowBezTowarow, &okno_);
 }
 
 void PoleceniaBazy::SzukajPoKodzie()

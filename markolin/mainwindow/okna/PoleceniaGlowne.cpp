@@ -13,6 +13,7 @@
 #include "mainwindow/okna/fHistoriaCen.h"
 #include "mainwindow/okna/fMain.h"
 #include "printing/Drukowanie.h"
+#include "printing/ZapisanePdf.h"
 #include "printing/okna/fPozycjaStartowa.h"
 #include "printing/okna/gwRap.h"
 
@@ -33,6 +34,8 @@ PoleceniaGlowne::PoleceniaGlowne(TformMain& okno, const MagazynyOknaGlownego& ma
     connect(m.sbDrukujauto, &QToolButton::clicked, this, [this] { Drukuj(false); });
     connect(m.miPodgladDrukuAuto, &QAction::triggered, this, [this] { Drukuj(true); });
     connect(m.miDrukuj, &QAction::triggered, this, &PoleceniaGlowne::DrukujWybranymKrojem);
+    connect(m.miOdznaczWydrukowane, &QAction::triggered, this, &PoleceniaGlowne::OdznaczWydrukowane);
+    connect(m.miWyczyscListe, &QAction::triggered, this, &PoleceniaGlowne::WyczyscListe);
     connect(m.miSortNazwa, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::Nazwa); });
     connect(m.miSortKod, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::Kod); });
     connect(m.miSortKodPaskowy, &QAction::triggered, this, [this] { okno_.SortujWedlug(Kolejnosc::KodPaskowy); });
@@ -109,8 +112,17 @@ void PoleceniaGlowne::Drukuj(bool podglad)
         return WybierzPozycje(kroj, numer, pozycja);
     };
     ustawienia.okno = &okno_;
-    DrukujCenowki(m_.wydruk, *raport, ustawienia);
+    DrukujIZglos(*raport, ustawienia);
+}
+
+// The request, then one word of the PDF files it wrote (the preview tells of its own).
+void PoleceniaGlowne::DrukujIZglos(TfRaport& raport, const UstawieniaDrukowania& ustawienia)
+{
+    const qsizetype przed = raport.PlikiPdf().size();
+    DrukujCenowki(m_.wydruk, raport, ustawienia);
     okno_.PoliczCenowki();
+    if (!ustawienia.podglad)
+        ZglosZapisanePdf(m_.srodowisko.komunikaty, raport.PlikiPdf().mid(przed), &okno_);
 }
 
 // The start position window for a job of layout `numer` on the printer of the options.
@@ -143,8 +155,24 @@ void PoleceniaGlowne::DrukujWybranymKrojem()
         return WybierzPozycje(kroj, numer, pozycja);
     };
     ustawienia.okno = &okno_;
-    DrukujCenowki(m_.wydruk, *raport, ustawienia);
-    okno_.PoliczCenowki();
+    DrukujIZglos(*raport, ustawienia);
+}
+
+void PoleceniaGlowne::OdznaczWydrukowane()
+{
+    if (!::OdznaczWydrukowane(m_.produkty))
+        m_.srodowisko.komunikaty.Informacja(TekstyOknaGlownego::BrakWydrukowanych, &okno_);
+    okno_.OdswiezListe();
+}
+
+// Loads append: this is the way to start over. A list read from a history is one no more.
+void PoleceniaGlowne::WyczyscListe()
+{
+    if (!m_.srodowisko.komunikaty.PytanieDomyslnieNie(TekstyOknaGlownego::PytanieWyczyscListe, &okno_))
+        return;
+    m_.produkty.Wyczysc();
+    m_.produkty.ZHistorii = false;
+    okno_.OdswiezListe();
 }
 
 void PoleceniaGlowne::ZmienIlosc()

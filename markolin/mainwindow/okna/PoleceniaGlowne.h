@@ -7,6 +7,8 @@
 #include <optional>
 
 class TformMain;
+class TfRaport;
+struct UstawieniaDrukowania;
 struct TKrojCenowki;
 
 // The commands of the "Dane", "Edycja" and "Widok" menus and of the tool bar: selection files,
@@ -24,7 +26,10 @@ private:
     void WczytajHistorie();
     void Drukuj(bool podglad);
     void DrukujWybranymKrojem();
+    void DrukujIZglos(TfRaport& raport, const UstawieniaDrukowania& ustawienia);
     std::optional<int> WybierzPozycje(const TKrojCenowki& kroj, int numer, int pozycja);
+    void OdznaczWydrukowane();
+    void WyczyscListe();
     void ZmienIlosc();
     void UstawIlosc(const QString& tekst);
     void ZmienKursEuro();

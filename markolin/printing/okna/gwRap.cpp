@@ -2,6 +2,7 @@
 
 #include "core/Srodowisko.h"
 #include "printing/RysujStrone.h"
+#include "printing/ZapisanePdf.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -247,7 +248,7 @@ void TfRaport::resizeEvent(QResizeEvent* zdarzenie)
 // Printing from the preview: a new document on the job's printer; the preview keeps its job and scale.
 void TfRaport::sbDrukujClick()
 {
-    (void)DrukujPonownie();
+    ZglosPlikPdf(DrukujPonownie());
 }
 
 void TfRaport::sbZapiszPdfClick()
@@ -263,7 +264,14 @@ void TfRaport::sbZapiszPdfClick()
         return;
     if (!sciezka.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         sciezka += QStringLiteral(".pdf");
-    (void)ZapiszJakoPdf(sciezka);
+    ZglosPlikPdf(ZapiszJakoPdf(sciezka));
+}
+
+// A PDF written from the preview ("PDF", or "Drukuj" on "Plik PDF") is named at once, over the preview.
+void TfRaport::ZglosPlikPdf(const WynikWydruku& wynik)
+{
+    if (wynik.Udany() && !wynik.sciezka.isEmpty())
+        ZglosZapisanePdf(srodowisko_.komunikaty, {wynik.sciezka}, this);
 }
 
 void TfRaport::RysujPodglad(QPainter& malarz)

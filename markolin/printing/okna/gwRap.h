@@ -48,6 +48,7 @@ private:
     void suwakZoomuChange();
     void sbDrukujClick();
     void sbZapiszPdfClick();
+    void ZglosPlikPdf(const WynikWydruku& wynik);
     void RysujPodglad(QPainter& malarz);
 
     double zoom_ = 0;

@@ -143,7 +143,7 @@ void StronaPolaczenia::Wypelnij()
     if (p.brakPliku)
         srodowisko_.komunikaty.Pokaz({.tekst = TekstBrakuDirBaza(katalog),
                                               .ikona = Ikona::Blad,
-                                              .tytul = QStringLiteral("formKonfig"),
+                                              .tytul = QStringLiteral("Konfiguracja"),
                                               .wlasciciel = {}});
     eConnectionString->setText(p.ciag.Tekst());
     eConnectionString->setCursorPosition(0);

@@ -58,7 +58,7 @@ TformKonfig::TformKonfig(Srodowisko& srodowisko, TOpcje& opcje, TCiagPolaczenia&
       ciagPolaczenia_(ciagPolaczenia), haslo_(haslo)
 {
     setObjectName(QStringLiteral("formKonfig"));
-    setWindowTitle(QStringLiteral("formKonfig"));
+    setWindowTitle(QStringLiteral("Konfiguracja"));
     Zbuduj();
     resize(minimumSizeHint().expandedTo(JednostkiDialogu(font()).ZProjektu({560, 420})));
     Wysrodkuj(*this);
@@ -72,7 +72,7 @@ void TformKonfig::Zbuduj()
     tsSpisownik = StronaSpisownik();
     pcKonfiguracja->addTab(tsOgolne, QStringLiteral("Ogólne"));
     pcKonfiguracja->addTab(tsPolaczenie, QStringLiteral("Konfiguracja połączenia"));
-    pcKonfiguracja->addTab(tsSpisownik, QStringLiteral("tsSpisownik"));
+    pcKonfiguracja->addTab(tsSpisownik, QStringLiteral("Spisownik"));
 
     bDomyslne = Kontrolka<QPushButton>(this, "bDomyslne", QStringLiteral("Domyślne"));
     bOk = Kontrolka<QPushButton>(this, "bOk", QStringLiteral("OK"));
@@ -162,7 +162,7 @@ QWidget* TformKonfig::StronaSpisownik()
     cbSpisownikPort = Lista(strona, "cbSpisownikPort", PortySpisownika());
     lSpisownikPort = Kontrolka<QLabel>(strona, "lSpisownikPort", QStringLiteral("Port COM"));
     cbSpisownikSzybkosc = Lista(strona, "cbSpisownikSzybkosc", SzybkosciSpisownika());
-    lSpisownikSzybkosc = Kontrolka<QLabel>(strona, "lSpisownikSzybkosc", QStringLiteral("Szbkośc transmisji"));
+    lSpisownikSzybkosc = Kontrolka<QLabel>(strona, "lSpisownikSzybkosc", QStringLiteral("Szybkość transmisji"));
     seSpisownikCzasZakoncz = Kontrolka<QSpinBox>(strona, "seSpisownikCzasZakoncz");
     seSpisownikCzasZakoncz->setRange(NajkrotszyCzasZakoncz, NajdluzszyCzasZakoncz);
     lSpisownikCzasZakoncz = Kontrolka<QLabel>(strona, "lSpisownikCzasZakoncz", QStringLiteral("Czas rozłączenia"));

@@ -128,7 +128,7 @@ std::optional<WyborDokumentow> TformWybDok::WybierzDokumenty(PostepOperacji* sta
 {
     potwierdzone_ = false;
     if (status)
-        status->Tekst(QStringLiteral("Łączenie z serverem SQL"));
+        status->Tekst(QStringLiteral("Łączenie z serwerem SQL"));
     if (status)
         status->Tekst(QStringLiteral("Przygotowanie danych"));
     if (!OtworzDokumenty())
@@ -152,7 +152,10 @@ TformWybDok::Wczytanie TformWybDok::WczytajZDokumentow(PostepOperacji* status)
     if (!towary.ok)
         return {};
     const WynikWczytania wczytanie = WczytajWynik(m, wybor->Ktore(), wybor->Cenowki(), nullptr);
-    return {.ok = true, .dodane = wczytanie.dodane};
+    return {.ok = true,
+            .dodane = wczytanie.dodane,
+            .tylkoZmienione = wybor->tylkoZmienione,
+            .pelnaTabela = wczytanie.pelnaTabela};
 }
 
 // A failure keeps the documents listed before and shows the database's message.
@@ -194,8 +197,10 @@ void TformWybDok::rbZakresDatClick()
 
 void TformWybDok::bOkClick()
 {
-    if (cdbgDokumenty->LiczbaZaznaczonych() == 0)
+    if (cdbgDokumenty->LiczbaZaznaczonych() == 0) {
+        import_.srodowisko.komunikaty.Informacja(TekstBezZaznaczonychDokumentow, this);
         return;
+    }
     potwierdzone_ = true;
     accept();
 }
