@@ -191,10 +191,9 @@ WynikHarmonogramu Zaplanuj(const HarmonogramSchematu& harmonogram, const QString
     QDir().mkpath(katalogJednostek);
     for (const auto& [sciezka, tresc] : {std::pair{usluga, TrescUslugiSchematu(harmonogram)},
                                          std::pair{timer, TrescTimeraSchematu(harmonogram)}}) {
-        if (const WynikZapisu zapis = ZapiszPlikAtomowo(sciezka, tresc.toUtf8()); !zapis) {
-            QFile::remove(usluga);
+        // A service without its timer starts nothing: left as it is.
+        if (const WynikZapisu zapis = ZapiszPlikAtomowo(sciezka, tresc.toUtf8()); !zapis)
             return Blad(Teksty::NieZapisano.arg(QDir::toNativeSeparators(sciezka), zapis.opis));
-        }
     }
     std::optional<QString> blad = BladSystemctl({QStringLiteral("daemon-reload")});
     if (!blad)
