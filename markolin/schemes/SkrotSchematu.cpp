@@ -118,6 +118,8 @@ QString TrescSkrotuDesktop(const SkrotSchematu& skrot)
         QStringLiteral("Comment=") + WartoscWpisu(QStringLiteral("Markolin SQL: schemat ") + skrot.nazwa),
         QStringLiteral("Exec=") + WartoscWpisu(exec),
         QStringLiteral("Path=") + WartoscWpisu(skrot.katalogRoboczy),
+        // The program's icon, which the package installs in the hicolor theme.
+        QStringLiteral("Icon=markolin"),
         QStringLiteral("Terminal=false"),
     };
     return linie.join(u'\n') + u'\n';

@@ -4,7 +4,7 @@
 
 // The desktop shortcut of a scheme: a double-click starts the program with "RUN=<name>" in its
 // own directory. On Windows a .lnk file; elsewhere an XDG desktop entry (<name>.desktop) with the
-// same target, argument and working directory.
+// same target, argument and working directory, and the program's icon.
 struct SkrotSchematu {
     QString nazwa;          // the scheme's name: the shortcut's file name and its argument
     QString program;        // the target, the program's full path

@@ -1,8 +1,9 @@
 // The scheme editor: a scheme file opened shows its name and steps, a new scheme is saved at its
 // offsets, an existing name answered No keeps the old file, names that cannot name a file are
-// refused, and the desktop launcher is made when asked for.
+// refused, the desktop launcher is made when asked for, and the daily timer is set and removed.
 #include "OknaKrojow.h"
 #include "OknoModalne.h"
+#include "SystemctlZastepczy.h"
 
 #include "schemes/TSchemat.h"
 #include "schemes/okna/fSchematy.h"
@@ -10,10 +11,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTimeEdit>
 #include <QTest>
 
 using namespace OknaKrojow;
@@ -77,6 +80,8 @@ private slots:
     void nazwyOdrzucone_data();
     void nazwyOdrzucone();
     void skrotNaPulpicie();
+    void harmonogram();
+    void harmonogramBezMenedzera();
 };
 
 // "Schematy OTWÓRZ": the chooser starts in the program directory with the scheme filter; the file
@@ -245,6 +250,117 @@ void TestOknaSchematu::skrotNaPulpicie()
                          }),
              qPrintable(linie.join(u'\n')));
     QVERIFY(linie.contains(QStringLiteral("Path=") + t.katalog.path()));
+}
+
+namespace {
+
+// The schedule's part of the window, read while it is open.
+struct WidokHarmonogramu {
+    QString opis;
+    QTime godzina;
+    bool zaplanujDostepny = false;
+    bool usunDostepny = false;
+    QStringList uciete;
+};
+
+WidokHarmonogramu OdczytajHarmonogram(QDialog& okno)
+{
+    return {.opis = Znajdz<QLabel>(okno, QStringLiteral("lHarmonogram"))->text(),
+            .godzina = Znajdz<QTimeEdit>(okno, QStringLiteral("teGodzina"))->time(),
+            .zaplanujDostepny = Znajdz<QPushButton>(okno, QStringLiteral("bZaplanuj"))->isEnabled(),
+            .usunDostepny = Znajdz<QPushButton>(okno, QStringLiteral("bUsunHarmonogram"))->isEnabled(),
+            .uciete = UcieteNapisy(okno)};
+}
+
+// The user's configuration folder in a temporary one while the test runs.
+class KonfiguracjaTymczasowa {
+public:
+    KonfiguracjaTymczasowa()
+        : stara_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", katalog_.path().toUtf8());
+    }
+    ~KonfiguracjaTymczasowa() { qputenv("XDG_CONFIG_HOME", stara_); }
+    KonfiguracjaTymczasowa(const KonfiguracjaTymczasowa&) = delete;
+    KonfiguracjaTymczasowa& operator=(const KonfiguracjaTymczasowa&) = delete;
+    [[nodiscard]] QStringList Jednostki() const
+    {
+        return QDir(katalog_.filePath(QStringLiteral("systemd/user"))).entryList(QDir::Files, QDir::Name);
+    }
+
+private:
+    QTemporaryDir katalog_;
+    QByteArray stara_;
+};
+
+} // namespace
+
+// An opened scheme, not scheduled, is scheduled at the time typed: the window says so and reads
+// the time back from the timer; the schedule removed, it says it is not scheduled.
+void TestOknaSchematu::harmonogram()
+{
+    ProgramTestowy t;
+    t.Zapisz(QStringLiteral("Dzienny sklep.shm"), TSchemat().Bajty());
+    SystemctlZastepczy systemctl;
+    KonfiguracjaTymczasowa konfiguracja;
+    TformSchemat okno(t.srodowisko(), t.program->Schemat);
+    WidokHarmonogramu przed;
+    WidokHarmonogramu zaplanowany;
+    QStringList jednostki;
+    WidokHarmonogramu usuniety;
+    const OknoModalne przy([&](QDialog& o) {
+        przed = OdczytajHarmonogram(o);
+        Znajdz<QTimeEdit>(o, QStringLiteral("teGodzina"))->setTime(QTime(6, 30));
+        Kliknij(o, QStringLiteral("bZaplanuj"));
+        zaplanowany = OdczytajHarmonogram(o);
+        jednostki = konfiguracja.Jednostki();
+        Zrzut(o, QStringLiteral("harmonogram-schematu"));
+        Znajdz<QTimeEdit>(o, QStringLiteral("teGodzina"))->setTime(QTime(9, 0));
+        Kliknij(o, QStringLiteral("bUsunHarmonogram"));
+        usuniety = OdczytajHarmonogram(o);
+        Kliknij(o, QStringLiteral("bAnuluj"));
+    });
+    okno.Otworz(t.Sciezka(QStringLiteral("Dzienny sklep.shm")));
+    QVERIFY(przy.Wykonano() && !przy.Zostawiono());
+    QCOMPARE(t.komunikaty.Teksty(), QStringList());
+    QCOMPARE(przed.opis, QStringLiteral("Schemat nie jest zaplanowany."));
+    QVERIFY(przed.zaplanujDostepny && !przed.usunDostepny);
+    QVERIFY2(przed.uciete.isEmpty(), qPrintable(przed.uciete.join(u'\n')));
+
+    QCOMPARE(zaplanowany.opis, QStringLiteral("Schemat uruchamia się codziennie o 06:30."));
+    QVERIFY(zaplanowany.usunDostepny);
+    QVERIFY2(zaplanowany.uciete.isEmpty(), qPrintable(zaplanowany.uciete.join(u'\n')));
+    QCOMPARE(jednostki, QStringList({R"(markolin-schemat-Dzienny\x20sklep.service)",
+                                     R"(markolin-schemat-Dzienny\x20sklep.timer)"}));
+    QVERIFY(systemctl.Wywolania().contains(QStringLiteral(R"(--user enable --now markolin-schemat-Dzienny\x20sklep.timer)")));
+
+    QCOMPARE(usuniety.opis, QStringLiteral("Schemat nie jest zaplanowany."));
+    QVERIFY(!usuniety.usunDostepny);
+    QCOMPARE(konfiguracja.Jednostki(), QStringList());
+    QCOMPARE(systemctl.Wywolania().last(), QStringLiteral("--user daemon-reload"));
+}
+
+// Without a user manager the operator reads why, and the scheme stays unscheduled.
+void TestOknaSchematu::harmonogramBezMenedzera()
+{
+    ProgramTestowy t;
+    t.Zapisz(QStringLiteral("Dzienny.shm"), TSchemat().Bajty());
+    SystemctlZastepczy systemctl;
+    systemctl.Zawodzi(QStringLiteral("show-environment"));
+    KonfiguracjaTymczasowa konfiguracja;
+    TformSchemat okno(t.srodowisko(), t.program->Schemat);
+    WidokHarmonogramu po;
+    const OknoModalne przy([&](QDialog& o) {
+        Kliknij(o, QStringLiteral("bZaplanuj"));
+        po = OdczytajHarmonogram(o);
+        Kliknij(o, QStringLiteral("bAnuluj"));
+    });
+    okno.Otworz(t.Sciezka(QStringLiteral("Dzienny.shm")));
+    QVERIFY(przy.Wykonano() && !przy.Zostawiono());
+    QCOMPARE(t.komunikaty.Teksty(), QStringList({"Nie można zaplanować schematu: w tym systemie nie ma menedżera "
+                                                 "usług użytkownika (systemd --user)."}));
+    QCOMPARE(po.opis, QStringLiteral("Schemat nie jest zaplanowany."));
+    QCOMPARE(konfiguracja.Jednostki(), QStringList());
 }
 
 QTEST_MAIN(TestOknaSchematu)

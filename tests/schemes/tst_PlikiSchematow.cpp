@@ -218,7 +218,8 @@ void TestPlikowSchematow::zrzutCli()
     QVERIFY2(krotki.blad.contains(QStringLiteral("za krótki: 1183 bajtów, potrzeba 1184")), qPrintable(krotki.blad));
 }
 
-// The launcher's command line as the entry format writes it: quoted arguments, the name whole.
+// The launcher's command line as the entry format writes it: quoted arguments, the name whole;
+// the program's icon.
 void TestPlikowSchematow::wierszExecSkrotu()
 {
     const QString tresc = TrescSkrotuDesktop(
@@ -230,6 +231,8 @@ void TestPlikowSchematow::wierszExecSkrotu()
     QVERIFY(linie.contains(QStringLiteral("Path=/opt/markolin")));
     QVERIFY(linie.contains(QStringLiteral("Name=Dzienny sklep")));
     QVERIFY(linie.contains(QStringLiteral("Type=Application")));
+    // The icon the package installs in the hicolor theme.
+    QVERIFY(linie.contains(QStringLiteral("Icon=markolin")));
 }
 
 void TestPlikowSchematow::skrotUruchomionyPrzezGio_data()

@@ -2,6 +2,7 @@
 
 #include "core/Srodowisko.h"
 #include "printing/UstawieniaDrukarek.h"
+#include "schemes/HarmonogramSchematu.h"
 #include "schemes/PlikiSchematow.h"
 #include "schemes/SkrotSchematu.h"
 #include "schemes/TSchemat.h"
@@ -13,9 +14,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +32,10 @@ const QString NieZapisano =
     QStringLiteral("Nie udało się zapisać schematu z podana nazwą. Zmień nazwę i spróbuj ponownie.");
 const QString UtworzycSkrot =
     QStringLiteral("Czy do utworzonego schematu działania chcesz utworzyć teraz skrót na pulpicie?");
+const QString BrakNazwyHarmonogramu =
+    QStringLiteral("Brak nazwy schematu. Zaplanowanie schematu bez nazwy jest niemożliwe.");
+const QString Zaplanowany = QStringLiteral("Schemat uruchamia się codziennie o %1.");
+const QString NieZaplanowany = QStringLiteral("Schemat nie jest zaplanowany.");
 const QString FiltrSchematow = QStringLiteral("Schematy (*.shm)");
 } // namespace Teksty
 
@@ -112,6 +119,8 @@ void TformSchemat::Zbuduj()
     druk->addWidget(chbOdNastepnejWolnej);
     static_cast<QVBoxLayout*>(gbKrok2->layout())->addLayout(druk);
 
+    ZbudujHarmonogram();
+
     bSkrot = Kontrolka<QPushButton>(this, "bSkrot", QStringLiteral("Utwórz skrót"));
     bOk = Kontrolka<QPushButton>(this, "bOk", QStringLiteral("OK"));
     bAnuluj = Kontrolka<QPushButton>(this, "bAnuluj", QStringLiteral("Anuluj"));
@@ -131,9 +140,44 @@ void TformSchemat::Zbuduj()
     uklad->addWidget(gbNazwa);
     uklad->addWidget(gbKrok1);
     uklad->addWidget(gbKrok2);
+    uklad->addWidget(gbHarmonogram);
     uklad->addLayout(przyciski);
     // The design size, or more where the platform's fonts need it.
     setFixedSize(sizeHint().expandedTo(JednostkiDialogu(font()).ZProjektu({333, 264})));
+}
+
+void TformSchemat::ZbudujHarmonogram()
+{
+    gbHarmonogram = Ramka(this, "gbHarmonogram", QStringLiteral("Harmonogram"));
+    auto* lGodzina = Kontrolka<QLabel>(gbHarmonogram, "lGodzina", QStringLiteral("Uruchamiaj codziennie o godzinie"));
+    teGodzina = new QTimeEdit(QTime(7, 0), gbHarmonogram);
+    teGodzina->setObjectName(QStringLiteral("teGodzina"));
+    teGodzina->setDisplayFormat(QStringLiteral("HH:mm"));
+    lGodzina->setBuddy(teGodzina);
+    lHarmonogram = Kontrolka<QLabel>(gbHarmonogram, "lHarmonogram", Teksty::NieZaplanowany);
+    bZaplanuj = Kontrolka<QPushButton>(gbHarmonogram, "bZaplanuj", QStringLiteral("Zaplanuj"));
+    bUsunHarmonogram = Kontrolka<QPushButton>(gbHarmonogram, "bUsunHarmonogram", QStringLiteral("Usuń harmonogram"));
+    for (QPushButton* b : {bZaplanuj, bUsunHarmonogram})
+        b->setAutoDefault(false);
+    connect(bZaplanuj, &QPushButton::clicked, this, &TformSchemat::bZaplanujClick);
+    connect(bUsunHarmonogram, &QPushButton::clicked, this, &TformSchemat::bUsunHarmonogramClick);
+    connect(eNazwaSchematu, &QLineEdit::textChanged, this, &TformSchemat::PokazHarmonogram);
+
+    // The window's size is fixed: room for the longer of the two states.
+    lHarmonogram->setMinimumWidth(lHarmonogram->fontMetrics().horizontalAdvance(Teksty::Zaplanowany.arg(u"00:00")));
+
+    auto* godzina = new QHBoxLayout;
+    godzina->addWidget(lGodzina);
+    godzina->addWidget(teGodzina);
+    godzina->addStretch();
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    przyciski->addWidget(bZaplanuj);
+    przyciski->addWidget(bUsunHarmonogram);
+    auto* uklad = static_cast<QVBoxLayout*>(gbHarmonogram->layout());
+    uklad->addLayout(godzina);
+    uklad->addWidget(lHarmonogram);
+    uklad->addLayout(przyciski);
 }
 
 void TformSchemat::Nowy()
@@ -165,7 +209,9 @@ void TformSchemat::Otworz(const QString& sciezka)
 void TformSchemat::Pokaz(bool istniejacy)
 {
     bSkrot->setEnabled(istniejacy);
+    bZaplanuj->setEnabled(istniejacy);
     PokazSchemat();
+    PokazHarmonogram();
     eNazwaSchematu->setFocus();
     exec();
 }
@@ -237,14 +283,48 @@ void TformSchemat::bSkrotClick()
         UtworzSkrot(eNazwaSchematu->text());
 }
 
-void TformSchemat::UtworzSkrot(const QString& nazwa)
+SkrotSchematu TformSchemat::CelSchematu(const QString& nazwa) const
 {
     const QString katalog = srodowisko_.katalog.Sciezka();
-    const SkrotSchematu skrot{.nazwa = nazwa,
-                              .program = QCoreApplication::applicationFilePath(),
-                              .katalogRoboczy = katalog,
-                              .przekazKatalog = QDir(katalog) != QDir(QCoreApplication::applicationDirPath())};
-    const WynikSkrotu wynik = ::UtworzSkrot(skrot, KatalogPulpitu());
+    return {.nazwa = nazwa,
+            .program = QCoreApplication::applicationFilePath(),
+            .katalogRoboczy = katalog,
+            .przekazKatalog = QDir(katalog) != QDir(QCoreApplication::applicationDirPath())};
+}
+
+void TformSchemat::UtworzSkrot(const QString& nazwa)
+{
+    const WynikSkrotu wynik = ::UtworzSkrot(CelSchematu(nazwa), KatalogPulpitu());
     if (!wynik.ok)
         srodowisko_.komunikaty.Blad(TekstBleduSkrotu(wynik), this);
+}
+
+void TformSchemat::PokazHarmonogram()
+{
+    const QString nazwa = eNazwaSchematu->text();
+    const std::optional<QTime> godzina =
+        nazwa.isEmpty() ? std::nullopt : GodzinaHarmonogramu(nazwa, KatalogJednostekUzytkownika());
+    if (godzina)
+        teGodzina->setTime(*godzina);
+    lHarmonogram->setText(godzina ? Teksty::Zaplanowany.arg(godzina->toString(QStringLiteral("HH:mm")))
+                                  : Teksty::NieZaplanowany);
+    bUsunHarmonogram->setEnabled(godzina.has_value());
+}
+
+void TformSchemat::bZaplanujClick()
+{
+    if (!NazwaPoprawna(Teksty::BrakNazwyHarmonogramu))
+        return;
+    const HarmonogramSchematu harmonogram{.cel = CelSchematu(eNazwaSchematu->text()), .godzina = teGodzina->time()};
+    if (const WynikHarmonogramu wynik = Zaplanuj(harmonogram, KatalogJednostekUzytkownika()); !wynik.ok)
+        srodowisko_.komunikaty.Blad(wynik.blad, this);
+    PokazHarmonogram();
+}
+
+void TformSchemat::bUsunHarmonogramClick()
+{
+    const WynikHarmonogramu wynik = UsunHarmonogram(eNazwaSchematu->text(), KatalogJednostekUzytkownika());
+    if (!wynik.ok)
+        srodowisko_.komunikaty.Blad(wynik.blad, this);
+    PokazHarmonogram();
 }

@@ -2,16 +2,21 @@
 
 #include <QDialog>
 
+struct SkrotSchematu;
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QLabel;
 class QRadioButton;
+class QTimeEdit;
 class Srodowisko;
 class TSchemat;
 
 // Window TformSchemat, the scheme editor: a name and the two steps of a scheme, saved as
-// <name>.shm in the program directory, with a desktop shortcut that runs it.
+// <name>.shm in the program directory, with a desktop shortcut that runs it and a daily timer
+// (a systemd user timer) that runs it at a set time.
 class TformSchemat : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +32,7 @@ public:
 
 private:
     void Zbuduj();
+    void ZbudujHarmonogram();
     void Pokaz(bool istniejacy);
     void PokazSchemat();
     void PrzepiszDoSchematu();
@@ -35,6 +41,12 @@ private:
     void bOkClick();
     void bSkrotClick();
     void UtworzSkrot(const QString& nazwa);
+    // The program run with the scheme `nazwa`, as the launcher and the timer start it.
+    [[nodiscard]] SkrotSchematu CelSchematu(const QString& nazwa) const;
+    // Whether the scheme named in the field is scheduled, read back from its timer file.
+    void PokazHarmonogram();
+    void bZaplanujClick();
+    void bUsunHarmonogramClick();
 
     Srodowisko& srodowisko_;
     TSchemat& schemat_;
@@ -50,6 +62,11 @@ private:
     QCheckBox* chbPrzedDrukiemWybKroju = nullptr;
     QCheckBox* chbPrzedDrukiemPotwierdz = nullptr;
     QCheckBox* chbOdNastepnejWolnej = nullptr; // kept in Drukarki.ini, not in the scheme file
+    QGroupBox* gbHarmonogram = nullptr;
+    QTimeEdit* teGodzina = nullptr;
+    QLabel* lHarmonogram = nullptr;
+    QPushButton* bZaplanuj = nullptr;
+    QPushButton* bUsunHarmonogram = nullptr;
     QPushButton* bSkrot = nullptr;
     QPushButton* bOk = nullptr;
     QPushButton* bAnuluj = nullptr;
