@@ -79,6 +79,8 @@ void TestUruchomienie::tytulyBezNazwWewnetrznych()
     QVERIFY(start.Start());
     const auto wewnetrzna = [](const QString& napis, const QString& nazwa) {
         const QString tekst = QString(napis).remove(u'&');
+        if (tekst.isEmpty()) // an untitled popup, or a window titled only when opened
+            return false;
         return tekst == nazwa || tekst.startsWith(QStringLiteral("form")) || tekst.startsWith(QStringLiteral("Tform"))
             || tekst.startsWith(QStringLiteral("ts"));
     };
