@@ -9,7 +9,11 @@
 #include "printing/cele/DokumentPdf.h"
 #include "printing/cele/RaportDrukarki.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace ZadanieTestowe;
 
@@ -121,35 +125,49 @@ void TestZadaniaPdf::pozycjaStartowa()
 // word of both pages lands where the calibration sends the word of the uncalibrated job.
 void TestZadaniaPdf::kalibracjaDrukarki()
 {
-    ProgramTestowy t;
-    Przygotuj(*t.program, int(CzytajListeDrukarek().size()) - 1);
+    // Each job in a program directory of its own, the print's time hidden: it would move on
+    // between the two jobs, and pdftotext may split it differently.
     const TKalibracja kalibracja{.przesuniecieX = 1.0, .przesuniecieY = -0.5, .skalaX = 100.5, .skalaY = 100};
-    QVERIFY(UstawieniaDrukarek(t.srodowisko().katalog).ZapiszKalibracje(NazwaPlikuPdf, kalibracja));
-    RaportDrukarki raport(t.srodowisko());
-    QCOMPARE(DrukujCenowki(t.program->DoWydruku(), raport, {.wgKrojow = true, .pytania = false}).wydrukowane, 1);
-    const QString pdf = raport.PlikiPdf().first();
+    const auto drukuj = [&](bool skalibrowana) {
+        ProgramTestowy t;
+        Przygotuj(*t.program, int(CzytajListeDrukarek().size()) - 1);
+        t.program->BazaKrojow.Kroj(1).Element(TRodzajElementu::elDataCzas).widoczny = false;
+        if (skalibrowana && !UstawieniaDrukarek(t.srodowisko().katalog).ZapiszKalibracje(NazwaPlikuPdf, kalibracja))
+            return QString();
+        RaportDrukarki raport(t.srodowisko());
+        if (DrukujCenowki(t.program->DoWydruku(), raport, {.wgKrojow = true, .pytania = false}).wydrukowane != 1)
+            return QString();
+        // The file outlives the program directory: it is read after this returns.
+        const QString kopia = QDir::temp().filePath(QStringLiteral("kalibracja-%1-%2.pdf")
+                                                        .arg(skalibrowana).arg(QCoreApplication::applicationPid()));
+        QFile::remove(kopia);
+        return QFile::copy(raport.PlikiPdf().first(), kopia) ? kopia : QString();
+    };
+    const QString bezKalibracji = drukuj(false);
+    const QString pdf = drukuj(true);
+    QVERIFY(!bezKalibracji.isEmpty() && !pdf.isEmpty());
     const double naPunkty = 72 / 25.4;
     const auto przeniesiony = [&](QPointF p) {
         return QPointF(kalibracja.przesuniecieX * naPunkty + p.x() * kalibracja.skalaX / 100,
                        kalibracja.przesuniecieY * naPunkty + p.y() * kalibracja.skalaY / 100);
     };
     const double dopuszczalny = 0.05 * naPunkty;
-    // The print date's time may have moved on a second between the two jobs: its place still counts.
-    const QRegularExpression godzina(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     for (int strona = 1; strona <= 2; ++strona) {
-        const auto wzor = SlowaStrony(pdf_, strona);
+        const auto wzor = SlowaStrony(bezKalibracji, strona);
         const auto slowa = SlowaStrony(pdf, strona);
         QCOMPARE(slowa.size(), wzor.size());
         QVERIFY(!slowa.isEmpty());
-        for (qsizetype i = 0; i < slowa.size(); ++i) {
-            if (!godzina.match(wzor[i].first).hasMatch())
-                QCOMPARE(slowa[i].first, wzor[i].first);
-            const QPointF lewyGorny = slowa[i].second.topLeft() - przeniesiony(wzor[i].second.topLeft());
-            const QPointF prawyDolny = slowa[i].second.bottomRight() - przeniesiony(wzor[i].second.bottomRight());
-            QVERIFY2(qAbs(lewyGorny.x()) <= dopuszczalny && qAbs(lewyGorny.y()) <= dopuszczalny
-                         && qAbs(prawyDolny.x()) <= dopuszczalny && qAbs(prawyDolny.y()) <= dopuszczalny,
-                     qPrintable(QStringLiteral("strona %1, %2: %3 %4 pt, %5 %6 pt").arg(strona).arg(slowa[i].first)
-                                    .arg(lewyGorny.x()).arg(lewyGorny.y()).arg(prawyDolny.x()).arg(prawyDolny.y())));
+        // pdftotext's reading order may change with the shift: each word is looked for by its text.
+        for (const auto& [tekst, ramka] : wzor) {
+            const QRectF cel(przeniesiony(ramka.topLeft()), przeniesiony(ramka.bottomRight()));
+            const bool znaleziony = std::any_of(slowa.begin(), slowa.end(), [&](const auto& slowo) {
+                const QPointF lg = slowo.second.topLeft() - cel.topLeft();
+                const QPointF pd = slowo.second.bottomRight() - cel.bottomRight();
+                return slowo.first == tekst && qAbs(lg.x()) <= dopuszczalny && qAbs(lg.y()) <= dopuszczalny
+                    && qAbs(pd.x()) <= dopuszczalny && qAbs(pd.y()) <= dopuszczalny;
+            });
+            QVERIFY2(znaleziony, qPrintable(QStringLiteral("strona %1: %2 nie tam, gdzie kalibracja go przenosi")
+                                                .arg(strona).arg(tekst)));
         }
     }
 }
