@@ -9,8 +9,8 @@
 #include "printing/cele/DokumentPdf.h"
 #include "printing/cele/RaportDrukarki.h"
 
-#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -128,6 +128,7 @@ void TestZadaniaPdf::kalibracjaDrukarki()
     // Each job in a program directory of its own, the print's time hidden: it would move on
     // between the two jobs, and pdftotext may split it differently.
     const TKalibracja kalibracja{.przesuniecieX = 1.0, .przesuniecieY = -0.5, .skalaX = 100.5, .skalaY = 100};
+    const QTemporaryDir pliki;
     const auto drukuj = [&](bool skalibrowana) {
         ProgramTestowy t;
         Przygotuj(*t.program, int(CzytajListeDrukarek().size()) - 1);
@@ -138,9 +139,7 @@ void TestZadaniaPdf::kalibracjaDrukarki()
         if (DrukujCenowki(t.program->DoWydruku(), raport, {.wgKrojow = true, .pytania = false}).wydrukowane != 1)
             return QString();
         // The file outlives the program directory: it is read after this returns.
-        const QString kopia = QDir::temp().filePath(QStringLiteral("kalibracja-%1-%2.pdf")
-                                                        .arg(skalibrowana).arg(QCoreApplication::applicationPid()));
-        QFile::remove(kopia);
+        const QString kopia = pliki.filePath(skalibrowana ? QStringLiteral("z.pdf") : QStringLiteral("bez.pdf"));
         return QFile::copy(raport.PlikiPdf().first(), kopia) ? kopia : QString();
     };
     const QString bezKalibracji = drukuj(false);
