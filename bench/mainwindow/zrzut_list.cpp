@@ -22,11 +22,10 @@
 int main(int argc, char* argv[])
 {
     QApplication aplikacja(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "użycie: zrzut_list KATALOG\n");
+    const std::optional<QDir> katalogZrzutow = KatalogZrzutow(argc, argv, "zrzut_list");
+    if (!katalogZrzutow)
         return 2;
-    }
-    const QDir cel(QString::fromLocal8Bit(argv[1]));
+    const QDir& cel = *katalogZrzutow;
     QTemporaryDir katalog;
     const WynikDemo demo = UtworzSklepDemo(katalog.path(), {.produkty = 400});
     if (!demo.ok) {

@@ -36,11 +36,10 @@ void RejestrujGrupy(TProgram& p)
 int main(int argc, char* argv[])
 {
     QApplication aplikacja(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "użycie: zrzuty_okien KATALOG\n");
+    const std::optional<QDir> katalogZrzutow = KatalogZrzutow(argc, argv, "zrzuty_okien");
+    if (!katalogZrzutow)
         return 2;
-    }
-    const QDir cel(QString::fromLocal8Bit(argv[1]));
+    const QDir& cel = *katalogZrzutow;
     QTemporaryDir katalog;
     BezKomunikatow komunikaty;
     TProgram program(katalog.path(), komunikaty, QLocale(QLocale::Polish, QLocale::Poland));

@@ -49,11 +49,10 @@ int main(int argc, char* argv[])
 {
     QApplication aplikacja(argc, argv);
     ZaladujTlumaczeniaQt(aplikacja);
-    if (argc < 2) {
-        std::fprintf(stderr, "użycie: zrzuty_wydruku_pdf KATALOG\n");
+    const std::optional<QDir> katalogZrzutow = KatalogZrzutow(argc, argv, "zrzuty_wydruku_pdf");
+    if (!katalogZrzutow)
         return 2;
-    }
-    const QDir cel(QString::fromLocal8Bit(argv[1]));
+    const QDir& cel = *katalogZrzutow;
     QTemporaryDir katalog;
     KomunikatyOkien komunikaty;
     TProgram program(katalog.path(), komunikaty, QLocale(QLocale::Polish, QLocale::Poland));

@@ -58,13 +58,13 @@ bool ZnakBezZmian(char znak)
            || znak == '_';
 }
 
-QString SciezkaJednostki(const QString& katalog, const QString& nazwa, const QString& rodzaj)
+// The file of unit `jednostka` (NazwaJednostkiSchematu) of kind `rodzaj` (".service", ".timer").
+QString SciezkaJednostki(const QString& katalog, const QString& jednostka, const QString& rodzaj)
 {
-    return QDir(katalog).filePath(NazwaJednostkiSchematu(nazwa) + rodzaj);
+    return QDir(katalog).filePath(jednostka + rodzaj);
 }
 
 struct WynikSystemctl {
-    bool uruchomiony = false; // systemctl started and ended
     bool ok = false;
     QString opis;
 };
@@ -75,10 +75,10 @@ WynikSystemctl Systemctl(const QStringList& argumenty)
     proces.start(QStringLiteral("systemctl"), QStringList{QStringLiteral("--user")} + argumenty);
     if (!proces.waitForStarted() || !proces.waitForFinished(60000)) {
         proces.kill();
-        return {.uruchomiony = false, .ok = false, .opis = proces.errorString()};
+        return {.ok = false, .opis = proces.errorString()};
     }
     const bool ok = proces.exitStatus() == QProcess::NormalExit && proces.exitCode() == 0;
-    return {.uruchomiony = true, .ok = ok, .opis = QString::fromLocal8Bit(proces.readAllStandardError()).trimmed()};
+    return {.ok = ok, .opis = QString::fromLocal8Bit(proces.readAllStandardError()).trimmed()};
 }
 
 // The user manager answers: systemctl is there and reaches it.
@@ -165,9 +165,10 @@ QString KatalogJednostekUzytkownika()
 
 std::optional<QTime> GodzinaHarmonogramu(const QString& nazwa, const QString& katalogJednostek)
 {
-    if (NazwaJednostkiSchematu(nazwa).isEmpty())
+    const QString jednostka = NazwaJednostkiSchematu(nazwa);
+    if (jednostka.isEmpty())
         return std::nullopt;
-    QFile plik(SciezkaJednostki(katalogJednostek, nazwa, QStringLiteral(".timer")));
+    QFile plik(SciezkaJednostki(katalogJednostek, jednostka, QStringLiteral(".timer")));
     if (!plik.open(QIODevice::ReadOnly))
         return std::nullopt;
     for (const QString& linia : QString::fromUtf8(plik.readAll()).split(u'\n')) {
@@ -186,8 +187,8 @@ WynikHarmonogramu Zaplanuj(const HarmonogramSchematu& harmonogram, const QString
         return Blad(Teksty::ZaDlugaNazwa);
     if (!MenedzerDostepny())
         return Blad(Teksty::BrakMenedzera);
-    const QString usluga = QDir(katalogJednostek).filePath(jednostka + QStringLiteral(".service"));
-    const QString timer = QDir(katalogJednostek).filePath(jednostka + QStringLiteral(".timer"));
+    const QString usluga = SciezkaJednostki(katalogJednostek, jednostka, QStringLiteral(".service"));
+    const QString timer = SciezkaJednostki(katalogJednostek, jednostka, QStringLiteral(".timer"));
     QDir().mkpath(katalogJednostek);
     for (const auto& [sciezka, tresc] : {std::pair{usluga, TrescUslugiSchematu(harmonogram)},
                                          std::pair{timer, TrescTimeraSchematu(harmonogram)}}) {
@@ -210,8 +211,8 @@ WynikHarmonogramu Zaplanuj(const HarmonogramSchematu& harmonogram, const QString
 WynikHarmonogramu UsunHarmonogram(const QString& nazwa, const QString& katalogJednostek)
 {
     const QString jednostka = NazwaJednostkiSchematu(nazwa);
-    const QString usluga = QDir(katalogJednostek).filePath(jednostka + QStringLiteral(".service"));
-    const QString timer = QDir(katalogJednostek).filePath(jednostka + QStringLiteral(".timer"));
+    const QString usluga = SciezkaJednostki(katalogJednostek, jednostka, QStringLiteral(".service"));
+    const QString timer = SciezkaJednostki(katalogJednostek, jednostka, QStringLiteral(".timer"));
     if (jednostka.isEmpty() || (!QFile::exists(timer) && !QFile::exists(usluga)))
         return {.ok = true, .blad = {}};
     if (!MenedzerDostepny())

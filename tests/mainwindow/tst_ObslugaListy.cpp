@@ -15,6 +15,19 @@ QWidget* Wiersze(const OknoTestowe& o)
     return o.Znajdz(QStringLiteral("pbOknoListy"));
 }
 
+// Products given as name, code, barcode and group.
+void DodajProdukty(OknoTestowe& o, const QList<QStringList>& produkty)
+{
+    for (const QStringList& d : produkty) {
+        tPLU p;
+        p.Nazwa = d[0];
+        p.Kod = d[1];
+        p.KodPaskowy = d[2];
+        p.Grupa = d[3];
+        o.Produkty().Dodaj(p);
+    }
+}
+
 } // namespace
 
 class TestObslugiListy : public QObject {
@@ -60,14 +73,7 @@ void TestObslugiListy::kolejnosc()
     OknoTestowe o;
     const QList<QStringList> produkty = {
         {"Bc", "30", "1", "B"}, {"cd", "10", "2", "A"}, {"ąb", "20", "3", "Ś"}};
-    for (const QStringList& d : produkty) {
-        tPLU p;
-        p.Nazwa = d[0];
-        p.Kod = d[1];
-        p.KodPaskowy = d[2];
-        p.Grupa = d[3];
-        o.Produkty().Dodaj(p);
-    }
+    DodajProdukty(o, produkty);
     o.Glowne().OdswiezListe();
     o.Glowne().Lista().UstawPozycje(3);
     QCOMPARE(o.Tekst(QStringLiteral("lSzybkieSzuk")), QStringLiteral("Proste szukanie"));
@@ -175,14 +181,7 @@ void TestObslugiListy::szybkieSzukanie()
                                          {"Kawa ziarnista", "20", "5903", "KAWY"},
                                          {"Łódź ozdobna", "30", "5904", "ZABAWKI"},
                                          {"Żółw czekoladowy", "40", "5907", "SŁODYCZE"}};
-    for (const QStringList& d : produkty) {
-        tPLU p;
-        p.Nazwa = d[0];
-        p.Kod = d[1];
-        p.KodPaskowy = d[2];
-        p.Grupa = d[3];
-        o.Produkty().Dodaj(p);
-    }
+    DodajProdukty(o, produkty);
     o.Glowne().OdswiezListe();
     if (Kolejnosc(kolejnosc) != Kolejnosc::Brak)
         o.Glowne().SortujWedlug(Kolejnosc(kolejnosc));

@@ -179,9 +179,7 @@ void WidokListy::OdswiezListe()
     widoczne_ = WidoczneWiersze(pbOknoListy->height(), wysokoscWiersza_, liczba);
     pasekListy->setPageStep(widoczne_);
     pasekListy->setMaximum(std::max(1, liczba));
-    PrzeliczKolumny();
-    pbNaglListy->update();
-    pbOknoListy->update();
+    Przerysuj();
     Q_EMIT PozycjaZmieniona(Pozycja());
 }
 

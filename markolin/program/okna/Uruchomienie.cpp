@@ -71,9 +71,8 @@ void Uruchomienie::PrzygotujSklepDemo()
     program_.Ceny.Dziennik().Zamknij();
     const std::optional<QString> blad = utworzSklep_(program_.srodowisko.katalog.Sciezka());
     CzytajMagazyny(program_);
-    program_.BazaPLU.LiczbaPLU = 0;
+    program_.BazaPLU.Wyczysc();
     okna_->formMain->OdswiezListe();
-    okna_->formMain->PoliczCenowki();
     ZglosSklepDemo(komunikaty, blad, okna_->formMain.get());
 }
 
